@@ -1,0 +1,31 @@
+// The dial sheet: one routine that draws the whole sheet on any canvas.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "canvas.h"
+#include "core/sun_path.h"
+
+namespace horolux {
+
+// The main window's texts that the sheet prints in its validity line, exactly
+// as the controls hold them at drawing time.
+struct DialTexts {
+    std::string latitude;            // Edit1
+    std::string latitudeHemisphere;  // ComboBox6; "North" exactly also sets the arcs' direction
+    std::string longitude;           // Edit2
+    std::string longitudeHemisphere; // ComboBox7
+    std::string day;                 // ComboBox1
+    std::string month;               // ComboBox5
+    std::string year;                // ComboBox2
+};
+
+// Draws the complete sheet (white background, stick circle, compass cross,
+// shadow lines with their labels, the three arcs, validity and credit lines)
+// on a width x height area of a device with the given horizontal resolution in
+// dots per inch. Keeps nothing between calls.
+void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
+              const SunPathTable& sunPath, const DialTexts& texts);
+
+}  // namespace horolux
