@@ -1,0 +1,2 @@
+// Implemented with the dial drawing; see qt_canvas.h.
+#include "qt_canvas.h"
