@@ -1,0 +1,84 @@
+// The geometry of the dial sheet: the lengths derived from the sheet's size and
+// resolution, the classes of the day's moments, and the points where a shadow
+// direction meets an ellipse around the stick.
+//
+// Kept apart from the drawing so that the numbers can be checked on their own.
+#pragma once
+
+#include <cstdint>
+
+namespace horolux {
+
+// Lengths on the sheet, in device pixels. They are the 32-bit values of the
+// sheet's arithmetic (integer quotients truncated toward zero), held in 64 bits
+// so that no sum or difference of them can overflow whatever size and
+// resolution a caller passes; every coordinate is narrowed back to 32 bits, with
+// a check, only when it is handed to the canvas.
+using Length = std::int64_t;
+
+// One centimetre on a device of the given horizontal resolution in dots per
+// inch: resolution / 2.54 to the nearest integer, an exact half to even.
+Length PixelsPerCmFor(std::int32_t resolution);
+
+struct SheetLengths {
+    Length PixelsPerCm = 0;
+    Length CentreX = 0, CentreY = 0;  // the stick's foot
+    Length StickRadius = 0;           // half side of the stick circle's box
+    Length ArrowSize = 0;             // both legs of an arrowhead stroke
+    Length LabelGap = 0;              // between a mark's end and its label
+    Length InnerRadius = 0;           // every shadow line begins on this circle
+    Length BaseSemiAxisX = 0, BaseSemiAxisY = 0;  // the ellipse the shortest lines end on
+    Length HourExtension = 0;                     // full-hour reach beyond that ellipse
+    Length HalfHourExtension = 0;                 // half-hour and ten-minute reach
+
+    // The shadow lines, labels and arcs need a base ellipse with both
+    // semi-axes positive: a sheet more than 6 cm wide and high.
+    bool HasRoomForShadowLines() const { return BaseSemiAxisX > 0 && BaseSemiAxisY > 0; }
+};
+
+SheetLengths SheetLengthsFor(std::int32_t width, std::int32_t height, std::int32_t resolution);
+
+// The kinds of moment, decided by the minutes m = 5 i after 0:00 of table
+// entry i, tested for divisibility by 60, 30, 15 and 10 in this order.
+enum class MomentClass { FullHour, HalfHour, QuarterHour, TenMinute, FiveMinute };
+
+MomentClass ClassOfMinute(std::int32_t minutes);
+
+// How a moment of a class is drawn: the pen width in device pixels, and how
+// far its line reaches beyond the base ellipse.
+enum class Reach { Base, HalfHour, Hour };
+struct MomentStyle {
+    std::int32_t penWidth;
+    Reach reach;
+};
+MomentStyle StyleOf(MomentClass moment);
+Length ExtensionFor(Reach reach, const SheetLengths& lengths);
+
+struct Point {
+    std::int32_t x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// The half turn (0 or the program's pi) that EllipsePoint adds to its arc
+// tangent to put the point on the side of the centre the angle points to.
+//
+// The construction tests the angle against 90 and 270 degrees (or 1.570796 and
+// 4.712388 radians). With pi taken as 3.141592 those bounds convert to slightly
+// less than the true right angles where the tangent changes sign, and in the
+// thin slivers between them the point would land on the far side of the stick.
+// The cosine's sign is the same test everywhere else and right in the slivers.
+double HalfTurnFor(double angleRadians);
+
+// The point at parametric angle arctan(tan(angle) * a / b) + halfTurn on the
+// ellipse of semi-axes a (across) and b (down) centred on (centreX, centreY),
+// rounded to the nearest pixel, halves to even. With HalfTurnFor(angle) and
+// positive semi-axes it is where the ray from the centre at that angle (y
+// down) meets the ellipse. Throws FloatError for b = 0 or a point outside the
+// 32-bit range.
+Point EllipsePoint(double angleRadians, double halfTurn, Length a, Length b, Length centreX,
+                   Length centreY);
+
+// A length as a canvas coordinate: FloatError (overflow) outside 32 bits.
+std::int32_t ToCoordinate(Length value);
+
+}  // namespace horolux
