@@ -7,6 +7,8 @@
 // the program's arithmetic and its published figures depend on them.
 #pragma once
 
+#include <cstdint>
+
 #include "float_checks.h"
 
 namespace horolux {
@@ -22,9 +24,20 @@ inline constexpr double DegreeFactor = 0.01745328888888889;
 inline constexpr double RadianFactor = 57.29579143313327;
 
 // x - 360 * floor(x / 360), in [0, 360) except that -2^-45 <= x < 0 gives 360.
-double Normalize360(double x);
+inline double Normalize360(double x) {
+    const std::int32_t n = Floor(x / 360.0);
+    // n * 360 is a 32-bit product in the program's arithmetic; past that range
+    // it is an invalid operation rather than a wrapped integer.
+    if (n < -5965232 || n > 5965232) [[unlikely]]
+        RaiseFloatFault(FloatFault::InvalidOperation);
+    return x - static_cast<double>(n * 360);
+}
+
 // Normalize360(x), minus 360 when above 180: (-180, 180].
-double Normalize180(double x);
+inline double Normalize180(double x) {
+    const double y = Normalize360(x);
+    return y > 180.0 ? y - 360.0 : y;
+}
 
 // Inverse trigonometric routines in radians. ArcCos and ArcSin are built from
 // the square root and atan2 so that an argument outside [-1, 1] fails with an

@@ -36,21 +36,6 @@ FloatError::FloatError(FloatFault fault) : HoroluxError(MessageFor(fault)), faul
 
 void RaiseFloatFault(FloatFault fault) { throw FloatError(fault); }
 
-std::int32_t Truncate(double x) { return ToInt32(std::trunc(x)); }
-
-std::int32_t Floor(double x) {
-    // Truncate, then step down when the dropped fraction was negative: the
-    // same as std::floor, but the range check is made on the truncated value,
-    // the one a 32-bit conversion would see.
-    const std::int32_t t = Truncate(x);
-    if (x - static_cast<double>(t) < 0.0) {
-        if (t == std::numeric_limits<std::int32_t>::min())
-            RaiseFloatFault(FloatFault::InvalidOperation);
-        return t - 1;
-    }
-    return t;
-}
-
 // std::nearbyint rounds by the current rounding mode, which the program never
 // changes from the default: to nearest, ties to even.
 std::int32_t Round(double x) { return ToInt32(std::nearbyint(x)); }

@@ -61,8 +61,25 @@ inline double SquareRoot(double x) {
 // The three float-to-integer conversions of the program, always to a signed
 // 32-bit integer; an argument outside that range (or NaN) is an invalid
 // operation, never undefined behaviour.
-std::int32_t Truncate(double x);
-std::int32_t Floor(double x);
+inline std::int32_t Truncate(double x) {
+    // Exactly the doubles whose integer part fits; NaN fails both tests.
+    if (!(x > -2147483649.0 && x < 2147483648.0)) [[unlikely]]
+        RaiseFloatFault(FloatFault::InvalidOperation);
+    return static_cast<std::int32_t>(x);
+}
+
+// Truncate, then step down when the dropped fraction was negative; the range
+// check is the truncation's, the one a 32-bit conversion makes.
+inline std::int32_t Floor(double x) {
+    const std::int32_t t = Truncate(x);
+    if (x - static_cast<double>(t) < 0.0) {
+        if (t == INT32_MIN) [[unlikely]]
+            RaiseFloatFault(FloatFault::InvalidOperation);
+        return t - 1;
+    }
+    return t;
+}
+
 std::int32_t Round(double x);  // nearest, an exact half to the even neighbour
 
 }  // namespace horolux

@@ -86,12 +86,13 @@ DayConstants ReadInputs(const SunPathInputs& in) {
 // The sunrise-to-sunset window of one moment, in clock minutes.
 struct Window {
     double sunrise, sunset;
+    bool Contains(double minutes) const { return !(minutes < sunrise || minutes > sunset); }
 };
 
 Window DaylightWindow(const DayConstants& c, double sinDeclination, double cosDeclination,
                       double clockOffset) {
     constexpr Window wholeDay{0.0, 1440.0};
-    constexpr Window empty{1.0, 0.0};  // nothing lies inside it
+    constexpr Window empty{1.0, 0.0};  // contains no moment
     try {
         const double halfArcCosine =
             Divide(Divide(c.sinHorizonAltitude - sinDeclination * c.sinLatitude, c.cosLatitude),
@@ -101,7 +102,12 @@ Window DaylightWindow(const DayConstants& c, double sinDeclination, double cosDe
         // day): the whole day is, as for any other failure of this step.
         if (halfArcCosine > 1.0)
             return empty;
-        const double halfArcMinutes = Checked(ArcCos(halfArcCosine) * RadianFactor * 4.0);
+        if (halfArcCosine < -1.0)
+            return wholeDay;
+        // Inside [-1, 1] the library's arc cosine agrees with the program's
+        // atan2 form to the last bit or two, and is faster; the window's edges
+        // only decide which moments are drawn.
+        const double halfArcMinutes = Checked(std::acos(halfArcCosine) * RadianFactor * 4.0);
         const double offsetMinutes = Checked(clockOffset * 60.0);
         return {Checked(720.0 - halfArcMinutes + offsetMinutes),
                 Checked(720.0 + halfArcMinutes + offsetMinutes)};
@@ -123,17 +129,21 @@ void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
             (c.monthDays + (universalHours / 24.0 + c.dayOfMonth) + c.yearDays - 8707.5) /
             36525.0);
 
-        // Solar position.
+        // Solar position. Every sine is taken as written: a double-angle
+        // identity would save time but move the last bit of the declination
+        // and hour angle, which the arc cosine of the azimuth magnifies near
+        // the meridian.
         const double meanAnomaly = Normalize360(Checked(35999.05 * centuries + 357.528));
         const double centreEquation =
             0.020 * std::sin(2.0 * meanAnomaly * k) + 1.915 * std::sin(meanAnomaly * k);
         const double sunLongitude =
             Normalize360(Checked(36000.77 * centuries + 280.46 + centreEquation));
+        const double sinLong = std::sin(sunLongitude * k);
         const double rightAscension = 0.053 * std::sin(4.0 * sunLongitude * k) +
                                       (sunLongitude - 2.466 * std::sin(2.0 * sunLongitude * k));
         const double obliquity = Checked(23.4393 - 0.013 * centuries);
         const double declination =
-            RadianFactor * ArcTan(std::sin(sunLongitude * k) * Checked(std::tan(obliquity * k)));
+            RadianFactor * ArcTan(sinLong * Checked(std::tan(obliquity * k)));
         const double greenwichHourAngle = Normalize360(Checked(
             universalHours * 15.0 - 180.0 - centreEquation + sunLongitude - rightAscension));
         const double timeEquation = (sunLongitude - centreEquation - rightAscension) / 15.0;
@@ -153,24 +163,31 @@ void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
             solarMinutes -= 1440.0;
         const double morningAngle = (solarMinutes - 720.0) / 4.0 * (-1.0);
 
+        // A moment outside the window is marked, and its azimuth, which
+        // nothing would read, is not computed.
+        if (!window.Contains(clockMinutes)) {
+            table[i] = BelowHorizon;
+            continue;
+        }
+
         // The half turn is added in degrees before the conversion, so this is
-        // cos(hour angle + 3.141592 rad), not exactly -cos(hour angle).
+        // cos(hour angle + 3.141592 rad), not exactly -cos(hour angle). Near
+        // the meridian the arc cosine below magnifies the last bit of its
+        // argument, so these terms are computed exactly as written.
         const double cosHalfTurnHourAngle = std::cos((hourAngle + 180.0) * k);
         const double altitude =
             RadianFactor * ArcSin(sinDeclination * c.sinLatitude -
                                   cosHalfTurnHourAngle * (cosDeclination * c.cosLatitude));
-        const double northAzimuth =
-            RadianFactor *
-            ArcCos(Divide((std::tan(declination * k) * c.cosLatitude +
-                           cosHalfTurnHourAngle * c.sinLatitude) *
-                              cosDeclination,
-                          std::cos(altitude * k)));
-        const double azimuth = (0.0 < morningAngle && morningAngle < 180.0)
-                                   ? 180.0 - northAzimuth
-                                   : northAzimuth - 180.0;
-
-        table[i] = (clockMinutes < window.sunrise || clockMinutes > window.sunset) ? BelowHorizon
-                                                                                   : azimuth;
+        const double cosNorthAzimuth = Divide((std::tan(declination * k) * c.cosLatitude +
+                                               cosHalfTurnHourAngle * c.sinLatitude) *
+                                                  cosDeclination,
+                                              std::cos(altitude * k));
+        if (!(cosNorthAzimuth >= -1.0 && cosNorthAzimuth <= 1.0)) [[unlikely]]
+            RaiseFloatFault(FloatFault::InvalidOperation);
+        // Same domain as the atan2 form; within a few units of the last place.
+        const double northAzimuth = RadianFactor * std::acos(cosNorthAzimuth);
+        table[i] = (0.0 < morningAngle && morningAngle < 180.0) ? 180.0 - northAzimuth
+                                                                : northAzimuth - 180.0;
     }
 }
 

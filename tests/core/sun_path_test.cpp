@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <cmath>
 #include <string>
 
@@ -260,6 +261,48 @@ TEST(ComputeSunPath, HugeInputsFailWithTheArithmeticsMessagesOrStayFinite) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace horolux
+
+#include "plain_sun_path.h"
+
+namespace horolux {
+namespace {
+
+// The program's computation is organised for speed (shared terms, no azimuth
+// for moments outside the window, the library's arc cosine); over places and
+// days all around the world it stays within 1e-12 degrees of the plain form
+// and marks exactly the same moments.
+TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
+    std::mt19937_64 random(20061);
+    std::uniform_real_distribution<double> latitude(0, 89.99), longitude(0, 180), day(1, 32),
+        elevation(-100, 4000);
+    std::uniform_int_distribution<int> zone(0, 35), month(0, 11), year(1900, 2100), coin(0, 1);
+    double worst = 0;
+    for (int n = 0; n < 3000; ++n) {
+        SunPathInputs in;
+        in.latitudeText = std::to_string(latitude(random));
+        in.latitudeHemisphere = coin(random) ? "North" : "South";
+        in.longitudeText = std::to_string(longitude(random));
+        in.longitudeHemisphere = coin(random) ? "East" : "West";
+        in.elevationText = std::to_string(elevation(random));
+        in.dayText = std::to_string(static_cast<int>(day(random)));
+        in.yearText = std::to_string(year(random));
+        in.zoneIndex = zone(random);
+        in.monthIndex = month(random);
+        in.dstText = coin(random) ? "Yes" : "No";
+        SunPathTable fast, plain;
+        ComputeSunPath(in, fast);
+        testing::PlainSunPath(in, plain);
+        for (int i = 0; i < 289; ++i) {
+            ASSERT_EQ(fast[i] == BelowHorizon, plain[i] == BelowHorizon)
+                << "entry " << i << " at " << in.latitudeText << " " << in.latitudeHemisphere;
+            worst = std::max(worst, std::abs(fast[i] - plain[i]));
+        }
+    }
+    EXPECT_LE(worst, 1e-12);
 }
 
 }  // namespace

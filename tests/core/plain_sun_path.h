@@ -1,0 +1,100 @@
+// The sun path computed step by step, as plainly as the algorithm reads: no
+// hoisting, no shared terms, every inverse function built from atan2. The
+// program's own ComputeSunPath is organised for speed; the tests hold it to
+// this form.
+#pragma once
+
+#include <cmath>
+
+#include "core/angle.h"
+#include "core/number_text.h"
+#include "core/sun_path.h"
+
+namespace horolux::testing {
+
+inline void PlainSunPath(const SunPathInputs& in, SunPathTable& table) {
+    constexpr double k = DegreeFactor;
+    double longitude = TextToFloat(in.longitudeText, in.decimalSeparator);
+    double latitude = TextToFloat(in.latitudeText, in.decimalSeparator);
+    double elevation = TextToFloat(in.elevationText, in.decimalSeparator);
+    const double day = TextToFloat(in.dayText, in.decimalSeparator);
+    const double year = TextToFloat(in.yearText, in.decimalSeparator);
+    const double zoneOffset = ZoneOffsets.at(static_cast<std::size_t>(in.zoneIndex));
+    if (latitude == 0)
+        latitude = 0.000000001;
+    if (longitude == 0)
+        longitude = 0.000000001;
+    if (in.longitudeHemisphere == "East")
+        longitude = -longitude;
+    if (in.latitudeHemisphere == "South")
+        latitude = -latitude;
+    const double dst = in.dstText == "Yes" ? 1 : 0;
+    const double zoneMeridian = zoneOffset * (-15);
+    const int monthNumber = in.monthIndex + 1;
+    const int shiftedMonth = monthNumber > 2 ? monthNumber - 3 : monthNumber + 9;
+    const double shiftedYear = monthNumber > 2 ? year : year - 1;
+    const double monthDays = Floor(30.6 * shiftedMonth + 0.5);
+    const double yearDays = Floor((shiftedYear - 1976) * 365.25);
+    if (elevation < 0)
+        elevation = 0;
+
+    for (int i = 0; i <= 288; ++i) {
+        const double clockMinutes = 5.0 * i;
+        const double clockHours = clockMinutes / 60;
+        const double universalHours = clockHours - zoneOffset - dst;
+        const double centuries =
+            (monthDays + (universalHours / 24 + day) + yearDays - 8707.5) / 36525;
+        const double meanAnomaly = Normalize360(35999.05 * centuries + 357.528);
+        const double centreEquation =
+            0.020 * std::sin(2 * meanAnomaly * k) + 1.915 * std::sin(meanAnomaly * k);
+        const double sunLongitude = Normalize360(36000.77 * centuries + 280.46 + centreEquation);
+        const double rightAscension = 0.053 * std::sin(4 * sunLongitude * k) +
+                                      (sunLongitude - 2.466 * std::sin(2 * sunLongitude * k));
+        const double obliquity = 23.4393 - 0.013 * centuries;
+        const double declination =
+            RadianFactor * ArcTan(std::sin(sunLongitude * k) * std::tan(obliquity * k));
+        const double greenwichHourAngle = Normalize360(
+            universalHours * 15 - 180 - centreEquation + sunLongitude - rightAscension);
+        const double timeEquation = (sunLongitude - centreEquation - rightAscension) / 15;
+        const double clockOffset = (longitude - zoneMeridian) / 15 - timeEquation + dst;
+        const double hourAngle = Normalize180(greenwichHourAngle - longitude);
+
+        double sunrise, sunset;
+        const double horizonAltitude = -0.8333 - 0.0347 * std::sqrt(elevation);
+        const double halfArcCosine = ((std::sin(horizonAltitude * k) -
+                                       std::sin(declination * k) * std::sin(latitude * k)) /
+                                      std::cos(latitude * k)) /
+                                     std::cos(declination * k);
+        if (halfArcCosine > 1) {  // the sun stays below the horizon
+            sunrise = 1;
+            sunset = 0;
+        } else if (halfArcCosine < -1) {  // the sun stays above it
+            sunrise = 0;
+            sunset = 1440;
+        } else {
+            const double halfArcMinutes = ArcCos(halfArcCosine) * RadianFactor * 4;
+            sunrise = 720 - halfArcMinutes + clockOffset * 60;
+            sunset = 720 + halfArcMinutes + clockOffset * 60;
+        }
+
+        double solarMinutes = clockMinutes - clockOffset * 60;
+        if (!(solarMinutes >= 0))
+            solarMinutes += 1440;
+        if (!(solarMinutes < 1440))
+            solarMinutes -= 1440;
+        const double morningAngle = (solarMinutes - 720) / 4 * (-1);
+        const double altitude =
+            RadianFactor * ArcSin(std::sin(declination * k) * std::sin(latitude * k) -
+                                  std::cos((hourAngle + 180) * k) *
+                                      (std::cos(declination * k) * std::cos(latitude * k)));
+        const double northAzimuth =
+            RadianFactor * ArcCos((std::tan(declination * k) * std::cos(latitude * k) +
+                                   std::cos((hourAngle + 180) * k) * std::sin(latitude * k)) *
+                                  std::cos(declination * k) / std::cos(altitude * k));
+        const double azimuth = (0 < morningAngle && morningAngle < 180) ? 180 - northAzimuth
+                                                                        : northAzimuth - 180;
+        table[i] = (clockMinutes < sunrise || clockMinutes > sunset) ? BelowHorizon : azimuth;
+    }
+}
+
+}  // namespace horolux::testing
