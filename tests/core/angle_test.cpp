@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "core/angle.h"
 
@@ -94,8 +95,8 @@ TEST(DegreeFactors, RestOnPiAsSixDecimals) {
 
 TEST(InverseTrigonometry, ReturnTruePiRadiansConvertedOnTheProgramsPi) {
     EXPECT_EQ(ArcCos(1), 0);
-    EXPECT_DOUBLE_EQ(ArcCos(-1), M_PI);
-    EXPECT_DOUBLE_EQ(ArcSin(1), M_PI / 2);
+    EXPECT_DOUBLE_EQ(ArcCos(-1), std::numbers::pi);
+    EXPECT_DOUBLE_EQ(ArcSin(1), std::numbers::pi / 2);
     EXPECT_NEAR(ArcCos(-1) * RadianFactor, 180.0000374, 1e-7);
     EXPECT_NEAR(ArcCos(0.5) * RadianFactor, 60.0000125, 1e-7);
     EXPECT_NEAR(ArcTan(1) * RadianFactor, 45.0000094, 1e-7);
