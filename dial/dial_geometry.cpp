@@ -88,10 +88,8 @@ Point EllipsePoint(double angleRadians, double halfTurn, Length a, Length b, Len
     const long double quotient = product / static_cast<long double>(b);
     const double ellipseAngle =
         static_cast<double>(std::atan(quotient) + static_cast<long double>(halfTurn));
-    const double x =
-        static_cast<double>(centreX) + static_cast<double>(a) * std::cos(ellipseAngle);
-    const double y =
-        static_cast<double>(centreY) + static_cast<double>(b) * std::sin(ellipseAngle);
+    const double x = static_cast<double>(centreX) + static_cast<double>(a) * std::cos(ellipseAngle);
+    const double y = static_cast<double>(centreY) + static_cast<double>(b) * std::sin(ellipseAngle);
     return {Round(Checked(x)), Round(Checked(y))};
 }
 
@@ -102,4 +100,4 @@ std::int32_t ToCoordinate(Length value) {
     return static_cast<std::int32_t>(value);
 }
 
-}  // namespace horolux
+} // namespace horolux

@@ -22,14 +22,14 @@ Length PixelsPerCmFor(std::int32_t resolution);
 
 struct SheetLengths {
     Length PixelsPerCm = 0;
-    Length CentreX = 0, CentreY = 0;  // the stick's foot
-    Length StickRadius = 0;           // half side of the stick circle's box
-    Length ArrowSize = 0;             // both legs of an arrowhead stroke
-    Length LabelGap = 0;              // between a mark's end and its label
-    Length InnerRadius = 0;           // every shadow line begins on this circle
-    Length BaseSemiAxisX = 0, BaseSemiAxisY = 0;  // the ellipse the shortest lines end on
-    Length HourExtension = 0;                     // full-hour reach beyond that ellipse
-    Length HalfHourExtension = 0;                 // half-hour and ten-minute reach
+    Length CentreX = 0, CentreY = 0;             // the stick's foot
+    Length StickRadius = 0;                      // half side of the stick circle's box
+    Length ArrowSize = 0;                        // both legs of an arrowhead stroke
+    Length LabelGap = 0;                         // between a mark's end and its label
+    Length InnerRadius = 0;                      // every shadow line begins on this circle
+    Length BaseSemiAxisX = 0, BaseSemiAxisY = 0; // the ellipse the shortest lines end on
+    Length HourExtension = 0;                    // full-hour reach beyond that ellipse
+    Length HalfHourExtension = 0;                // half-hour and ten-minute reach
 
     // The shadow lines, labels and arcs need a base ellipse with both
     // semi-axes positive: a sheet more than 6 cm wide and high.
@@ -81,4 +81,4 @@ Point EllipsePoint(double angleRadians, double halfTurn, Length a, Length b, Len
 // A length as a canvas coordinate: FloatError (overflow) outside 32 bits.
 std::int32_t ToCoordinate(Length value);
 
-}  // namespace horolux
+} // namespace horolux

@@ -2,7 +2,10 @@
 // PDF files and printer pages alike.
 #pragma once
 
+#include <QBrush>
 #include <QFont>
+#include <QPen>
+#include <QPointF>
 
 #include "dial/canvas.h"
 
@@ -12,7 +15,9 @@ namespace horolux {
 
 class QtCanvas final : public Canvas {
 public:
-    // painter must be active on its device for the canvas's whole life.
+    // painter must be active on its device for the canvas's whole life and
+    // draw in the device's own pixels (no transform), so that pen widths are
+    // device pixels. Antialiasing is the caller's choice.
     // verticalResolution is the device's vertical dots per inch, used to turn
     // font sizes in points into pixel heights so that text keeps its physical
     // size on the screen and on a 600 or 1200 dpi printer alike.
@@ -38,9 +43,15 @@ public:
     std::int32_t TextHeight(const std::string& text) override;
 
 private:
+    void ApplyPen();
+    void ApplyFont();
+
     QPainter& painter_;
     int verticalResolution_;
-    // current point, pen and font state are kept here
+    QPen pen_;
+    QBrush brush_;
+    QFont font_;
+    QPointF current_; // the pen's position for LineTo
 };
 
-}  // namespace horolux
+} // namespace horolux

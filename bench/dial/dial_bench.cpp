@@ -1,0 +1,90 @@
+// The dial of the Paris day drawn through the Qt canvas: a screen preview, a
+// 600 dpi page bitmap and a 1200 dpi PDF page.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "dial/draw_dial.h"
+#include "tests/dial/paris_day.h"
+#include "ui/qt_canvas.h"
+
+namespace {
+
+using horolux::DrawDial;
+using horolux::QtCanvas;
+
+const horolux::SunPathTable& ParisDay() {
+    static const horolux::SunPathTable table = horolux::testing::ParisSunPath();
+    return table;
+}
+
+void DrawIntoImage(benchmark::State& state, int width, int height, int dpi, bool antialiased) {
+    QImage image(width, height, QImage::Format_RGB32);
+    const horolux::DialTexts texts = horolux::testing::ParisTexts();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
+        QtCanvas canvas(painter, dpi);
+        DrawDial(canvas, width, height, dpi, ParisDay(), texts);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// A preview redraw while the window is resized.
+void BM_Preview1920x1080At96Dpi(benchmark::State& state) {
+    DrawIntoImage(state, 1920, 1080, 96, state.range(0) != 0);
+}
+BENCHMARK(BM_Preview1920x1080At96Dpi)
+    ->ArgName("antialiased")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+// An A4 landscape page at 600 dpi, as a printer driver's bitmap.
+void BM_PageA4At600Dpi(benchmark::State& state) {
+    DrawIntoImage(state, 7016, 4961, 600, state.range(0) != 0);
+}
+BENCHMARK(BM_PageA4At600Dpi)->ArgName("antialiased")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// An A4 landscape PDF page at 1200 dpi, written to memory.
+void BM_PdfA4At1200Dpi(benchmark::State& state) {
+    const horolux::DialTexts texts = horolux::testing::ParisTexts();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setResolution(1200);
+        QPainter painter(&pdf);
+        QtCanvas canvas(painter, pdf.logicalDpiY());
+        DrawDial(canvas, pdf.width(), pdf.height(), pdf.logicalDpiX(), ParisDay(), texts);
+        painter.end();
+        bytes = static_cast<std::size_t>(buffer.size());
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PdfA4At1200Dpi)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/angle.h"
+#include "core/float_checks.h"
+#include "core/sun_path.h"
+#include "dial/dial_geometry.h"
+#include "dial/draw_dial.h"
+#include "paris_day.h"
+#include "recording_canvas.h"
+
+namespace horolux {
+namespace {
+
+using testing::CanvasCall;
+using testing::Op;
+using testing::RecordingCanvas;
+using Stroke = RecordingCanvas::Stroke;
+
+constexpr std::size_t CompassStrokes = 10;
+
+// The table index of a clock time.
+constexpr std::size_t At(int hour, int minute) {
+    return static_cast<std::size_t>((hour * 60 + minute) / 5);
+}
+
+SunPathTable NoSun() {
+    SunPathTable t;
+    t.fill(BelowHorizon);
+    return t;
+}
+
+DialTexts Texts(const std::string& hemisphere = "North") {
+    return {"48.867", hemisphere, "2.333", "East", "21", "Jun", "2006"};
+}
+
+RecordingCanvas Draw(std::int32_t width, std::int32_t height, std::int32_t resolution,
+                     const SunPathTable& table, const DialTexts& texts = Texts()) {
+    RecordingCanvas canvas;
+    DrawDial(canvas, width, height, resolution, table, texts);
+    return canvas;
+}
+
+std::vector<Stroke> ShadowStrokes(const RecordingCanvas& canvas) {
+    std::vector<Stroke> strokes = canvas.Strokes();
+    EXPECT_GE(strokes.size(), CompassStrokes);
+    strokes.erase(strokes.begin(), strokes.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(strokes.size(), CompassStrokes)));
+    return strokes;
+}
+
+std::vector<std::string> TextsWritten(const RecordingCanvas& canvas) {
+    std::vector<std::string> texts;
+    for (const CanvasCall& c : canvas.Only(Op::WriteText))
+        texts.push_back(c.text);
+    return texts;
+}
+
+// Where the ray at a page angle (degrees, y down, as the program converts it to
+// radians) meets an ellipse, found by plain geometry rather than by the
+// construction the drawing uses.
+struct Spot {
+    double x, y;
+};
+Spot RayMeetsEllipse(double pageAngle, double a, double b, double cx, double cy) {
+    const double angle = pageAngle * DegreeFactor;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double r = 1.0 / std::sqrt(c * c / (a * a) + s * s / (b * b));
+    return {cx + r * c, cy + r * s};
+}
+double PageAngleOf(double azimuth) {
+    return Normalize360(270.0 - azimuth);
+}
+
+void ExpectNearSpot(std::int32_t x, std::int32_t y, Spot expected, double tolerance = 1.0) {
+    EXPECT_NEAR(x, expected.x, tolerance);
+    EXPECT_NEAR(y, expected.y, tolerance);
+}
+
+// The five lines of the 6000 x 4000 sheet at 600 dpi, one of each class.
+SunPathTable FiveClasses() {
+    SunPathTable t = NoSun();
+    t[At(12, 0)] = 45;   // full hour
+    t[At(12, 5)] = -90;  // five minutes
+    t[At(12, 10)] = 30;  // ten minutes
+    t[At(12, 15)] = 90;  // quarter hour
+    t[At(12, 30)] = -45; // half hour
+    return t;
+}
+
+TEST(DialFrame, LandscapeSheetAt600Dpi) {
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, NoSun());
+    const auto& calls = canvas.calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(calls[0].op, Op::SetBrushColor);
+    EXPECT_EQ(calls[0].color, White);
+    EXPECT_EQ(calls[1].op, Op::FillRect);
+    EXPECT_EQ(calls[1].args, (std::vector<std::int32_t>{0, 0, 6000, 4000}));
+    EXPECT_EQ(canvas.Only(Op::SetBrushColor).size(), 1u) << "the brush stays white";
+
+    const auto ellipses = canvas.Only(Op::Ellipse);
+    ASSERT_EQ(ellipses.size(), 1u);
+    EXPECT_EQ(ellipses[0].args, (std::vector<std::int32_t>{2882, 1882, 3118, 2118}));
+    EXPECT_EQ(ellipses[0].penStyle, PenStyle::Dotted);
+    EXPECT_EQ(ellipses[0].penWidth, 1);
+    EXPECT_EQ(ellipses[0].penColor, Black);
+
+    const std::vector<Stroke> expected = {
+        {3000, 1764, 3000, 2236, 1, PenStyle::Dotted},
+        {3000, 1764, 2941, 1823, 1, PenStyle::Dotted},
+        {3000, 1764, 3059, 1823, 1, PenStyle::Dotted},
+        {3000, 2236, 2941, 2177, 1, PenStyle::Dotted},
+        {3000, 2236, 3059, 2177, 1, PenStyle::Dotted},
+        {2764, 2000, 3236, 2000, 1, PenStyle::Dotted},
+        {2764, 2000, 2823, 1941, 1, PenStyle::Dotted},
+        {2764, 2000, 2823, 2059, 1, PenStyle::Dotted},
+        {3236, 2000, 3177, 1941, 1, PenStyle::Dotted},
+        {3236, 2000, 3177, 2059, 1, PenStyle::Dotted},
+    };
+    EXPECT_EQ(canvas.Strokes(), expected);
+
+    // Fake metrics at size 10: "North" and "South" are 50 x 20.
+    const CanvasCall* north = canvas.Written("North");
+    const CanvasCall* south = canvas.Written("South");
+    ASSERT_TRUE(north && south);
+    EXPECT_EQ(north->args, (std::vector<std::int32_t>{2975, 2000 - 236 - 20 - 47}));
+    EXPECT_EQ(south->args, (std::vector<std::int32_t>{2975, 2283}));
+    for (const CanvasCall* label : {north, south}) {
+        EXPECT_EQ(label->fontSize, 10);
+        EXPECT_FALSE(label->bold);
+    }
+
+    const std::string validity =
+        "Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006";
+    const CanvasCall* line = canvas.Written(validity);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->args, (std::vector<std::int32_t>{236, 4000 - 236 - 20}));
+    EXPECT_EQ(line->fontSize, 10);
+    EXPECT_FALSE(line->bold);
+
+    // The credit line is last, right-aligned on the same bottom margin.
+    const CanvasCall credit = canvas.Only(Op::WriteText).back();
+    EXPECT_NE(credit.text, validity);
+    EXPECT_EQ(credit.text.rfind("Horolux", 0), 0u);
+    const std::int32_t creditWidth = RecordingCanvas::FakeTextWidth(credit.text, 10, false);
+    EXPECT_EQ(credit.args, (std::vector<std::int32_t>{6000 - 236 - creditWidth, 3744}));
+    EXPECT_FALSE(credit.bold);
+}
+
+TEST(DialFrame, SmallScreenSheet) {
+    const RecordingCanvas canvas = Draw(673, 497, 96, NoSun());
+    const auto ellipses = canvas.Only(Op::Ellipse);
+    ASSERT_EQ(ellipses.size(), 1u);
+    EXPECT_EQ(ellipses[0].args, (std::vector<std::int32_t>{317, 229, 355, 267}));
+    const std::vector<Stroke> strokes = canvas.Strokes();
+    ASSERT_GE(strokes.size(), CompassStrokes);
+    EXPECT_EQ(strokes[0], (Stroke{336, 210, 336, 286, 1, PenStyle::Dotted}));
+    EXPECT_EQ(strokes[1], (Stroke{336, 210, 327, 219, 1, PenStyle::Dotted}));
+    EXPECT_EQ(strokes[9], (Stroke{374, 248, 365, 257, 1, PenStyle::Dotted}));
+    EXPECT_EQ(canvas.Written("North")->args, (std::vector<std::int32_t>{311, 248 - 38 - 20 - 7}));
+    EXPECT_EQ(canvas.Written("South")->args, (std::vector<std::int32_t>{311, 248 + 38 + 7}));
+}
+
+TEST(DialFrame, TextsStandAsTyped) {
+    DialTexts texts = Texts("north");
+    texts.latitude = "0";
+    texts.longitudeHemisphere = "Eastish";
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, NoSun(), texts);
+    EXPECT_NE(
+        canvas.Written("Sundial valid at 0 degrees north, 2.333 degrees Eastish on 21 Jun 2006"),
+        nullptr);
+}
+
+TEST(ShadowLines, OneOfEachClassOnTheLandscapeSheet) {
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, FiveClasses());
+    const std::vector<Stroke> expected = {
+        {2666, 1666, 1753, 753, 4, PenStyle::Solid},  // 12:00, az 45
+        {3472, 2000, 5292, 2000, 1, PenStyle::Solid}, // 12:05, az -90
+        {2764, 1591, 2250, 700, 1, PenStyle::Solid},  // 12:10, az 30
+        {2528, 2000, 708, 2000, 2, PenStyle::Solid},  // 12:15, az 90
+        {3334, 1666, 4186, 814, 3, PenStyle::Solid},  // 12:30, az -45
+    };
+    EXPECT_EQ(ShadowStrokes(canvas), expected);
+    for (const CanvasCall& c : canvas.Only(Op::LineTo))
+        EXPECT_EQ(c.penColor, Black);
+
+    const auto arcs = canvas.Only(Op::Arc);
+    ASSERT_EQ(arcs.size(), 3u);
+    EXPECT_EQ(arcs[0].penWidth, 4);
+    EXPECT_EQ(arcs[1].penWidth, 3);
+    EXPECT_EQ(arcs[2].penWidth, 1);
+    // Boxes on the ellipses where the lines of each reach end; the points,
+    // k = 4, 3 and 0 pixels further out, give only directions.
+    EXPECT_EQ(arcs[0].args,
+              (std::vector<std::int32_t>{551, 551, 5449, 3449, 1750, 750, 1750, 750}));
+    EXPECT_EQ(arcs[1].args,
+              (std::vector<std::int32_t>{630, 630, 5370, 3370, 2248, 698, 2248, 698}));
+    // "North": from the latest base mark (12:15, left) to the earliest (12:05, right).
+    EXPECT_EQ(arcs[2].args,
+              (std::vector<std::int32_t>{708, 708, 5292, 3292, 708, 2000, 5292, 2000}));
+    EXPECT_EQ(arcs[2].penStyle, PenStyle::Solid);
+}
+
+TEST(ShadowLines, LabelsOfFullAndHalfHours) {
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, FiveClasses());
+    // Fake metrics: "12:00" at 14 bold is 75 x 28, "12:30" at 10 is 50 x 20.
+    // Full hour: reach 157 + 47 + 37 = 241 beyond the base ellipse at 225
+    // degrees; its point is (1688, 688). Half hour: 78 + 78 + 47 + 25 = 228 at
+    // 315 degrees, point (4302, 698).
+    const CanvasCall* hour = canvas.Written("12:00");
+    const CanvasCall* half = canvas.Written("12:30");
+    ASSERT_TRUE(hour && half);
+    EXPECT_EQ(hour->args, (std::vector<std::int32_t>{1688 - 37, 688 - 14}));
+    EXPECT_EQ(hour->fontSize, 14);
+    EXPECT_TRUE(hour->bold);
+    EXPECT_EQ(half->args, (std::vector<std::int32_t>{4302 - 25, 698 - 10}));
+    EXPECT_EQ(half->fontSize, 10);
+    EXPECT_FALSE(half->bold);
+    // Cross-check the points by geometry: on the ray, on the widened ellipse.
+    ExpectNearSpot(1688, 688, RayMeetsEllipse(225, 2292 + 241, 1292 + 241, 3000, 2000));
+    ExpectNearSpot(4302, 698, RayMeetsEllipse(315, 2292 + 228, 1292 + 228, 3000, 2000));
+    EXPECT_EQ(TextsWritten(canvas).size(), 6u); // compass 2, labels 2, foot lines 2
+}
+
+TEST(ShadowLines, MidnightMomentsAreLabelled0And24) {
+    SunPathTable t = NoSun();
+    t[0] = 179.0;
+    t[288] = -179.0;
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, t);
+    EXPECT_NE(canvas.Written("0:00"), nullptr);
+    EXPECT_NE(canvas.Written("24:00"), nullptr);
+    for (const Stroke& s : ShadowStrokes(canvas))
+        EXPECT_EQ(s.penWidth, 4);
+}
+
+struct ArcOrderCase {
+    std::string hemisphere;
+    bool fromLatest;
+};
+
+TEST(Arcs, DirectionFollowsTheHemisphereTextExactly) {
+    const ArcOrderCase cases[] = {
+        {"North", true}, {"South", false}, {"", false}, {"north", false}, {"North ", false}};
+    for (const ArcOrderCase& c : cases) {
+        SCOPED_TRACE("hemisphere '" + c.hemisphere + "'");
+        const RecordingCanvas canvas = Draw(6000, 4000, 600, FiveClasses(), Texts(c.hemisphere));
+        const auto arcs = canvas.Only(Op::Arc);
+        ASSERT_EQ(arcs.size(), 3u);
+        // Base marks: earliest 12:05 (right, 5292), latest 12:15 (left, 708).
+        const std::vector<std::int32_t> points(arcs[2].args.begin() + 4, arcs[2].args.end());
+        EXPECT_EQ(points, c.fromLatest ? (std::vector<std::int32_t>{708, 2000, 5292, 2000})
+                                       : (std::vector<std::int32_t>{5292, 2000, 708, 2000}));
+    }
+}
+
+TEST(Arcs, SunNeverRisesGivesThreeWholeRings) {
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, NoSun());
+    EXPECT_TRUE(ShadowStrokes(canvas).empty());
+    const auto arcs = canvas.Only(Op::Arc);
+    ASSERT_EQ(arcs.size(), 3u);
+    // Unseen marks keep their angles at 0: both points at the right-hand end.
+    EXPECT_EQ(arcs[0].args,
+              (std::vector<std::int32_t>{551, 551, 5449, 3449, 5453, 2000, 5453, 2000}));
+    EXPECT_EQ(arcs[1].args,
+              (std::vector<std::int32_t>{630, 630, 5370, 3370, 5373, 2000, 5373, 2000}));
+    EXPECT_EQ(arcs[2].args,
+              (std::vector<std::int32_t>{708, 708, 5292, 3292, 5292, 2000, 5292, 2000}));
+    EXPECT_EQ(arcs[0].penWidth, 4);
+    EXPECT_EQ(arcs[1].penWidth, 3);
+    EXPECT_EQ(arcs[2].penWidth, 1);
+    EXPECT_EQ(TextsWritten(canvas).size(), 4u); // North, South and the two foot lines
+}
+
+// The sun up from 11:40 to 12:20, swinging a quarter degree a minute.
+SunPathTable ShortDay() {
+    SunPathTable t = NoSun();
+    for (std::size_t i = At(11, 40); i <= At(12, 20); ++i)
+        t[i] = (720.0 - 5.0 * static_cast<double>(i)) / 4.0;
+    return t;
+}
+
+TEST(Arcs, ShortDayAroundNoon) {
+    const SunPathTable t = ShortDay();
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, t, Texts("South"));
+    EXPECT_EQ(ShadowStrokes(canvas).size(), 9u);
+    EXPECT_EQ(TextsWritten(canvas).size(), 5u); // one label: 12:00
+    EXPECT_NE(canvas.Written("12:00"), nullptr);
+
+    const auto arcs = canvas.Only(Op::Arc);
+    ASSERT_EQ(arcs.size(), 3u);
+    // One full hour only: both rays coincide, the whole ellipse.
+    EXPECT_EQ(arcs[0].args[4], arcs[0].args[6]);
+    EXPECT_EQ(arcs[0].args[5], arcs[0].args[7]);
+    const auto startEnd = [&](const CanvasCall& arc, std::size_t first, std::size_t last, double a,
+                              double b) {
+        ExpectNearSpot(arc.args[4], arc.args[5],
+                       RayMeetsEllipse(PageAngleOf(t[first]), a, b, 3000, 2000));
+        ExpectNearSpot(arc.args[6], arc.args[7],
+                       RayMeetsEllipse(PageAngleOf(t[last]), a, b, 3000, 2000));
+    };
+    // Ten-minute marks 11:40 to 12:20, base marks 11:45 to 12:15.
+    startEnd(arcs[1], At(11, 40), At(12, 20), 2292 + 78 + 3, 1292 + 78 + 3);
+    startEnd(arcs[2], At(11, 45), At(12, 15), 2292, 1292);
+}
+
+// A day on which the sun never sets, circling from the north at midnight.
+SunPathTable NeverSets() {
+    SunPathTable t;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = 179.5 - static_cast<double>(i) * 359.0 / 288.0;
+    return t;
+}
+
+TEST(Arcs, NeverSettingDayInTheNorth) {
+    const SunPathTable t = NeverSets();
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, t);
+    EXPECT_EQ(ShadowStrokes(canvas).size(), 289u);
+    const auto texts = TextsWritten(canvas);
+    EXPECT_EQ(texts.size(), 4u + 25u + 24u);
+    EXPECT_EQ(texts[2], "0:00");
+    EXPECT_EQ(texts[3], "0:30");
+    EXPECT_EQ(texts[texts.size() - 3], "24:00");
+
+    // "North": from the 24:00 direction (just right of straight down) back
+    // counter-clockwise to the 0:00 direction (just left of it).
+    const auto arcs = canvas.Only(Op::Arc);
+    ASSERT_EQ(arcs.size(), 3u);
+    ExpectNearSpot(arcs[0].args[4], arcs[0].args[5],
+                   RayMeetsEllipse(PageAngleOf(t[288]), 2292 + 161, 1292 + 161, 3000, 2000));
+    ExpectNearSpot(arcs[0].args[6], arcs[0].args[7],
+                   RayMeetsEllipse(PageAngleOf(t[0]), 2292 + 161, 1292 + 161, 3000, 2000));
+    EXPECT_GT(arcs[0].args[4], 3000);
+    EXPECT_LT(arcs[0].args[6], 3000);
+}
+
+TEST(ShadowLines, EveryLineRunsOnItsRayFromCircleToEllipse) {
+    // A real day (Paris, 21 June 2006) on a printer page and a screen preview.
+    const SunPathTable t = testing::ParisSunPath();
+
+    struct Sheet {
+        std::int32_t width, height, resolution;
+    };
+    for (const Sheet sheet :
+         {Sheet{6000, 4000, 600}, Sheet{673, 497, 96}, Sheet{7016, 4961, 600}}) {
+        SCOPED_TRACE(sheet.width);
+        const RecordingCanvas canvas = Draw(sheet.width, sheet.height, sheet.resolution, t);
+        const SheetLengths s = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
+        const std::vector<Stroke> strokes = ShadowStrokes(canvas);
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == BelowHorizon)
+                continue;
+            ASSERT_LT(n, strokes.size());
+            const Stroke& line = strokes[n++];
+            const MomentStyle style = StyleOf(ClassOfMinute(static_cast<std::int32_t>(5 * i)));
+            EXPECT_EQ(line.penWidth, style.penWidth);
+            const double pageAngle = PageAngleOf(t[i]);
+            const double extension = static_cast<double>(ExtensionFor(style.reach, s));
+            ExpectNearSpot(line.x0, line.y0,
+                           RayMeetsEllipse(pageAngle, double(s.InnerRadius), double(s.InnerRadius),
+                                           double(s.CentreX), double(s.CentreY)));
+            ExpectNearSpot(line.x1, line.y1,
+                           RayMeetsEllipse(pageAngle, double(s.BaseSemiAxisX) + extension,
+                                           double(s.BaseSemiAxisY) + extension, double(s.CentreX),
+                                           double(s.CentreY)));
+        }
+        EXPECT_EQ(n, strokes.size());
+    }
+}
+
+TEST(SmallSheets, FrameAndFootLinesOnlyWithoutError) {
+    struct Size {
+        std::int32_t width, height, resolution;
+    };
+    const Size sizes[] = {{228, 400, 96}, {400, 228, 96}, {229, 229, 96}, {0, 0, 96},
+                          {1, 1, 96},     {100, 60, 600}, {-5, -7, 96}};
+    for (const Size size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        RecordingCanvas canvas;
+        ASSERT_NO_THROW(
+            DrawDial(canvas, size.width, size.height, size.resolution, NeverSets(), Texts()));
+        EXPECT_EQ(canvas.Strokes().size(), CompassStrokes);
+        EXPECT_TRUE(canvas.Only(Op::Arc).empty());
+        EXPECT_EQ(canvas.Only(Op::Ellipse).size(), 1u);
+        const auto texts = TextsWritten(canvas);
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[0], "North");
+        EXPECT_EQ(texts[2].rfind("Sundial valid at", 0), 0u);
+    }
+    // One pixel of semi-axis is enough room.
+    EXPECT_EQ(ShadowStrokes(Draw(230, 230, 96, NeverSets())).size(), 289u);
+}
+
+TEST(DirectionWindows, LinesAndArcsStayOnTheSideTheyPointTo) {
+    struct WindowCase {
+        double azimuth;
+        bool down; // the shadow points down the sheet, else up
+    };
+    // Page angles 90.00001 and 270.00003 lie in the two slivers; 90 itself
+    // lies in the arcs' sliver.
+    const WindowCase cases[] = {{179.99999, true}, {-0.00003, false}, {180.0, true}};
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.azimuth);
+        SunPathTable t = NoSun();
+        t[At(12, 0)] = c.azimuth;
+        t[At(12, 15)] = c.azimuth;
+        t[At(12, 10)] = c.azimuth;
+        const RecordingCanvas canvas = Draw(6000, 4000, 600, t);
+        const std::int32_t sign = c.down ? 1 : -1;
+        for (const Stroke& s : ShadowStrokes(canvas)) {
+            EXPECT_EQ(s.x1, 3000);
+            EXPECT_GT(sign * (s.y1 - 2000), 1000);
+        }
+        const CanvasCall* label = canvas.Written("12:00");
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(sign * (label->args[1] - 2000), 1000);
+        for (const CanvasCall& arc : canvas.Only(Op::Arc)) {
+            EXPECT_GT(sign * (arc.args[5] - 2000), 1000);
+            EXPECT_GT(sign * (arc.args[7] - 2000), 1000);
+        }
+    }
+}
+
+TEST(DamagedTables, NonFiniteEntriesArePassedOver) {
+    SunPathTable t = FiveClasses();
+    t[At(9, 0)] = std::numeric_limits<double>::quiet_NaN();
+    t[At(10, 0)] = std::numeric_limits<double>::infinity();
+    t[At(11, 0)] = -std::numeric_limits<double>::infinity();
+    const RecordingCanvas canvas = Draw(6000, 4000, 600, t);
+    EXPECT_EQ(ShadowStrokes(canvas).size(), 5u);
+    EXPECT_EQ(canvas.Written("9:00"), nullptr);
+    EXPECT_EQ(canvas.Written("10:00"), nullptr);
+}
+
+TEST(DamagedTables, AzimuthBeyondTheArithmeticsRangeFailsCleanly) {
+    SunPathTable t = FiveClasses();
+    t[At(9, 0)] = 1e300;
+    RecordingCanvas canvas;
+    EXPECT_THROW(DrawDial(canvas, 6000, 4000, 600, t, Texts()), FloatError);
+}
+
+TEST(LargeSheets, StayInsideThePageWithoutOverflow) {
+    // 1.05 m x 74 cm at 4800 dpi: every coordinate on the page.
+    const RecordingCanvas canvas = Draw(20000, 14000, 4800, NeverSets());
+    EXPECT_EQ(ShadowStrokes(canvas).size(), 289u);
+    for (const Stroke& s : canvas.Strokes()) {
+        for (const std::int32_t x : {s.x0, s.x1}) {
+            EXPECT_GE(x, 0);
+            EXPECT_LE(x, 20000);
+        }
+        for (const std::int32_t y : {s.y0, s.y1}) {
+            EXPECT_GE(y, 0);
+            EXPECT_LE(y, 14000);
+        }
+    }
+}
+
+TEST(LargeSheets, AbsurdSizesDrawOrFailButNeverWrap) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    struct Size {
+        std::int32_t width, height, resolution;
+    };
+    for (const Size size : {Size{Max, Max, Max}, Size{Min, Min, Max}, Size{Max, Max, Min},
+                            Size{Max, Max, 96}, Size{20000, 20000, Min}}) {
+        RecordingCanvas canvas;
+        try {
+            DrawDial(canvas, size.width, size.height, size.resolution, NeverSets(), Texts());
+        } catch (const FloatError&) {
+            // A coordinate beyond 32 bits ends the drawing, as any overflow does.
+        }
+    }
+}
+
+} // namespace
+} // namespace horolux

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "core/angle.h"
+#include "dial/dial_geometry.h"
+#include "dial/draw_dial.h"
+#include "tests/dial/paris_day.h"
+#include "ui/qt_canvas.h"
+
+namespace horolux {
+namespace {
+
+QImage WhiteImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool IsWhite(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == qRgb(255, 255, 255);
+}
+bool IsDark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 100;
+}
+
+// True when some pixel within `radius` of (x, y) is dark.
+bool DarkNear(const QImage& image, double x, double y, int radius) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int px = static_cast<int>(std::floor(x)) + dx;
+            const int py = static_cast<int>(std::floor(y)) + dy;
+            if (image.valid(px, py) && IsDark(image, px, py))
+                return true;
+        }
+    return false;
+}
+
+class ParisDialImage : public ::testing::Test {
+protected:
+    static constexpr int Width = 1123, Height = 794, Dpi = 96; // A4 landscape on a screen
+
+    void SetUp() override {
+        sunPath_ = testing::ParisSunPath();
+        image_ = QImage(Width, Height, QImage::Format_RGB32);
+        image_.fill(Qt::red); // DrawDial must cover it all itself
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QtCanvas canvas(painter, Dpi);
+        DrawDial(canvas, Width, Height, Dpi, sunPath_, testing::ParisTexts());
+    }
+
+    SunPathTable sunPath_;
+    QImage image_;
+    const SheetLengths s_ = SheetLengthsFor(Width, Height, Dpi);
+};
+
+TEST_F(ParisDialImage, WhiteSheetWithNothingOfTheOldContentLeft) {
+    int white = 0, red = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const QRgb p = image_.pixel(x, y);
+            white += p == qRgb(255, 255, 255);
+            red += qRed(p) > 200 && qGreen(p) < 100;
+        }
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(white, Width * Height * 6 / 10);
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(Width - 1, 0), QPoint(0, Height - 1), QPoint(Width - 1, Height - 1)})
+        EXPECT_TRUE(IsWhite(image_, corner.x(), corner.y()));
+}
+
+TEST_F(ParisDialImage, NoonShadowLineIsBlackAlongItsDirection) {
+    const double azimuth = sunPath_[144]; // 12:00
+    ASSERT_GT(azimuth, BelowHorizon);
+    const double angle = Normalize360(270.0 - azimuth) * DegreeFactor;
+    // 12:00 in Paris on GMT+1 comes before the sun's noon (about 12:50): the
+    // sun stands south-east, the shadow points up and to the left.
+    EXPECT_LT(std::sin(angle), -0.8);
+    EXPECT_LT(std::cos(angle), 0.0);
+    const double inner = double(s_.InnerRadius);
+    const double outer = double(s_.BaseSemiAxisY + s_.HourExtension);
+    for (double f = 0.05; f < 0.96; f += 0.05) {
+        const double r = inner + f * (outer - inner);
+        const double x = double(s_.CentreX) + 0.5 + r * std::cos(angle);
+        const double y = double(s_.CentreY) + 0.5 + r * std::sin(angle);
+        EXPECT_TRUE(IsDark(image_, int(x), int(y))) << "at " << x << ", " << y;
+    }
+    // Four pixels wide: dark a pixel to either side of its middle as well.
+    const double r = (inner + outer) / 2;
+    for (const double side : {-1.0, 1.0}) {
+        const double x = double(s_.CentreX) + 0.5 + r * std::cos(angle) - side * std::sin(angle);
+        const double y = double(s_.CentreY) + 0.5 + r * std::sin(angle) + side * std::cos(angle);
+        EXPECT_TRUE(IsDark(image_, int(x), int(y)));
+    }
+}
+
+TEST_F(ParisDialImage, StickCircleHoldsOnlyItsDottedOutlineAndTheCross) {
+    const double cx = double(s_.CentreX), cy = double(s_.CentreY);
+    const double radius = double(s_.StickRadius);
+    int outlineDark = 0, outlineLight = 0;
+    for (int y = int(cy - radius - 3); y <= int(cy + radius + 3); ++y)
+        for (int x = int(cx - radius - 3); x <= int(cx + radius + 3); ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            const bool onCross = std::abs(x - s_.CentreX) <= 1 || std::abs(y - s_.CentreY) <= 1;
+            if (d < radius - 2.5 && !onCross) {
+                EXPECT_TRUE(IsWhite(image_, x, y)) << x << ", " << y;
+            }
+            // The outline runs through the centres of the box's outermost pixels.
+            if (std::abs(d - (radius - 0.5)) < 0.5 && !onCross)
+                (IsWhite(image_, x, y) ? outlineLight : outlineDark) += 1;
+        }
+    // Dotted: dark dots with light gaps between them.
+    EXPECT_GT(outlineDark, 10);
+    EXPECT_GT(outlineLight, 10);
+    // The cross's arms are dotted too.
+    int armDark = 0, armLight = 0;
+    for (Length y = s_.CentreY - s_.PixelsPerCm + 2; y < s_.CentreY - s_.StickRadius - 2; ++y)
+        (IsWhite(image_, int(s_.CentreX), int(y)) ? armLight : armDark) += 1;
+    EXPECT_GT(armDark, 2);
+    EXPECT_GT(armLight, 2);
+}
+
+// A 400 x 200 box with rays at 45 and 135 degrees: the arc must begin where the
+// 45-degree ray meets the ellipse (26.6 degrees parametric), not at the
+// parametric 45 degrees, which lies on the ray at 26.6 degrees.
+TEST(QtCanvasArc, StartsAndEndsOnTheRaysOfANonCircularBox) {
+    QImage image = WhiteImage(500, 300);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, 96);
+        canvas.SetPenWidth(3);
+        canvas.Arc(50, 50, 450, 250, 350, 50, 150, 50);
+    }
+    const double cx = 250, cy = 150, a = 199.5, b = 99.5;
+    const auto onRay = [&](double degrees) {
+        const double t = degrees * std::numbers::pi / 180;
+        const double r = 1 / std::sqrt(std::pow(std::cos(t) / a, 2) + std::pow(std::sin(t) / b, 2));
+        return QPointF(cx + r * std::cos(t), cy - r * std::sin(t));
+    };
+    // On the rays at both ends and at the top in between.
+    for (const double degrees : {47.0, 90.0, 133.0}) {
+        const QPointF p = onRay(degrees);
+        EXPECT_TRUE(DarkNear(image, p.x(), p.y(), 1)) << degrees;
+    }
+    // Nothing just beyond either ray, nor below.
+    for (const double degrees : {40.0, 26.6, 140.0, 270.0}) {
+        const QPointF p = onRay(degrees);
+        EXPECT_FALSE(DarkNear(image, p.x(), p.y(), 2)) << degrees;
+    }
+}
+
+TEST(QtCanvasArc, CoincidingRaysDrawTheWholeEllipse) {
+    QImage image = WhiteImage(500, 300);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, 96);
+        canvas.SetPenWidth(1);
+        canvas.Arc(50, 50, 450, 250, 460, 150, 460, 150);
+    }
+    EXPECT_TRUE(DarkNear(image, 449.5, 150, 1));
+    EXPECT_TRUE(DarkNear(image, 250, 50.5, 1));
+    EXPECT_TRUE(DarkNear(image, 50.5, 150, 1));
+    EXPECT_TRUE(DarkNear(image, 250, 249.5, 1));
+    EXPECT_TRUE(IsWhite(image, 250, 150)); // an arc, not a filled ellipse
+}
+
+TEST(QtCanvasShapes, BoxesExcludeTheirRightAndBottomEdges) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, 96);
+        canvas.SetBrushColor(White);
+        canvas.FillRect(10, 10, 20, 20);
+    }
+    EXPECT_TRUE(IsWhite(image, 10, 10));
+    EXPECT_TRUE(IsWhite(image, 19, 19));
+    EXPECT_FALSE(IsWhite(image, 20, 19));
+    EXPECT_FALSE(IsWhite(image, 19, 20));
+    EXPECT_FALSE(IsWhite(image, 9, 10));
+
+    // An ellipse's outline stays inside its box, touching all four sides.
+    QImage ring = WhiteImage(40, 40);
+    {
+        QPainter painter(&ring);
+        QtCanvas canvas(painter, 96);
+        canvas.SetPenWidth(1);
+        canvas.Ellipse(10, 10, 30, 30);
+    }
+    EXPECT_TRUE(IsDark(ring, 10, 19) || IsDark(ring, 10, 20));
+    EXPECT_TRUE(IsDark(ring, 29, 19) || IsDark(ring, 29, 20));
+    EXPECT_TRUE(IsDark(ring, 19, 29) || IsDark(ring, 20, 29));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(IsWhite(ring, 30, i) && IsWhite(ring, i, 30) && IsWhite(ring, 9, i));
+    }
+}
+
+TEST(QtCanvasShapes, PenWidthsAreDevicePixelsAndDotsHaveGaps) {
+    QImage image = WhiteImage(100, 60);
+    {
+        QPainter painter(&image); // no antialiasing: whole pixels
+        QtCanvas canvas(painter, 600);
+        canvas.SetPenWidth(4);
+        canvas.MoveTo(10, 20);
+        canvas.LineTo(90, 20);
+        canvas.SetPenWidth(1);
+        canvas.SetPenStyle(PenStyle::Dotted);
+        canvas.MoveTo(10, 40);
+        canvas.LineTo(90, 40);
+    }
+    int rows = 0;
+    for (int y = 0; y < 35; ++y)
+        rows += IsDark(image, 50, y);
+    EXPECT_EQ(rows, 4);
+    int dark = 0;
+    for (int x = 10; x < 90; ++x) {
+        dark += IsDark(image, x, 40);
+        EXPECT_TRUE(IsWhite(image, x, 39) && IsWhite(image, x, 41));
+    }
+    EXPECT_GT(dark, 15);
+    EXPECT_LT(dark, 60);
+}
+
+struct FontCase {
+    int points, resolution, pixels;
+};
+
+TEST(QtCanvasText, PointsBecomePixelsRoundedHalfAwayFromZero) {
+    const FontCase cases[] = {
+        {10, 96, 13},   {14, 96, 19},    {9, 96, 12},          {10, 600, 83},
+        {14, 600, 117}, {10, 1200, 167}, {3, 60, 3} /* 2.5 */, {9, 36, 5} /* 4.5 */,
+    };
+    QImage image = WhiteImage(10, 10);
+    QPainter painter(&image);
+    const QString family = painter.font().family();
+    for (const FontCase& c : cases) {
+        QtCanvas scaled(painter, c.resolution);
+        scaled.SetFontSize(c.points);
+        EXPECT_EQ(painter.font().pixelSize(), c.pixels) << c.points << " pt at " << c.resolution;
+        scaled.SetFontBold(true);
+        EXPECT_EQ(painter.font().pixelSize(), c.pixels);
+        EXPECT_TRUE(painter.font().bold());
+        EXPECT_EQ(painter.font().family(), family);
+    }
+}
+
+TEST(QtCanvasText, MetricsAreTheFontsAndTheCellIsOpaque) {
+    QImage image(300, 100, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    std::int32_t width = 0, height = 0;
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter, 96);
+        canvas.SetBrushColor(White);
+        canvas.SetPenColor(Black);
+        canvas.SetFontSize(14);
+        canvas.SetFontBold(true);
+        width = canvas.TextWidth("12:00");
+        height = canvas.TextHeight("12:00");
+        const QFontMetrics metrics(painter.font(), &image);
+        EXPECT_EQ(width, metrics.horizontalAdvance("12:00"));
+        EXPECT_EQ(height, metrics.height());
+        EXPECT_GT(canvas.TextWidth("12:00"), 0);
+        canvas.SetFontBold(false);
+        EXPECT_LT(canvas.TextWidth("12:00"), width);
+        canvas.SetFontBold(true);
+        canvas.WriteText(20, 30, "12:00");
+    }
+    ASSERT_GT(width, 20);
+    ASSERT_GT(height, 15);
+    int dark = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const bool inCell = x >= 20 && x < 20 + width && y >= 30 && y < 30 + height;
+            const bool red = qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 100;
+            EXPECT_EQ(red, !inCell) << x << ", " << y;
+            dark += inCell && IsDark(image, x, y);
+        }
+    EXPECT_GT(dark, 20);
+}
+
+TEST(QtCanvasPdf, ParisSheetOnA4LandscapeAt600Dpi) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("paris.pdf");
+    {
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setResolution(600);
+        QPainter painter(&pdf);
+        ASSERT_TRUE(painter.isActive());
+        EXPECT_GT(pdf.width(), pdf.height());
+        QtCanvas canvas(painter, pdf.logicalDpiY());
+        DrawDial(canvas, pdf.width(), pdf.height(), pdf.logicalDpiX(), testing::ParisSunPath(),
+                 testing::ParisTexts());
+    }
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {path, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(
+        text.contains("Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("12:00"));
+    EXPECT_TRUE(text.contains("North"));
+    EXPECT_TRUE(text.contains("South"));
+    EXPECT_TRUE(text.contains("Horolux"));
+}
+
+} // namespace
+} // namespace horolux
+
+int main(int argc, char** argv) {
+    // The canvas needs a GUI application for its fonts but never a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
