@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <functional>
 #include <optional>
 
 #include "platform_facts.h"
+
+class QTimeZone;
 
 namespace horolux {
 
@@ -13,9 +16,19 @@ namespace horolux {
 // screen can be queried.
 int ScreenHorizontalResolution();
 
+// The screen's vertical resolution, which turns the preview's font sizes in
+// points into pixels; 96 when no screen can be queried.
+int ScreenVerticalResolution();
+
 // The system time zone's base offset and daylight state; nullopt when the
 // query fails, which counts as no match and "No".
 std::optional<TimeZoneFacts> SystemTimeZone();
+
+// What a Qt time zone says at a given moment: its standard offset (bias =
+// -offset in minutes) and whether daylight time is in effect then; nullopt for
+// an invalid zone or an offset that is not whole minutes. SystemTimeZone()
+// asks this of QTimeZone::systemTimeZone() at the current moment off Windows.
+std::optional<TimeZoneFacts> TimeZoneFactsAt(const QTimeZone& zone, const QDateTime& moment);
 
 // Today's local date.
 QDate Today();
@@ -24,4 +37,4 @@ QDate Today();
 void SetTodayForTesting(std::function<QDate()> today);
 void SetTimeZoneForTesting(std::function<std::optional<TimeZoneFacts>()> zone);
 
-}  // namespace horolux
+} // namespace horolux

@@ -7,6 +7,7 @@
 
 #include "dial/canvas.h"
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -15,9 +16,10 @@ namespace horolux {
 // Draws the sheet: canvas, width, height (device pixels), horizontal resolution.
 using DrawSheet = std::function<void(Canvas&, int width, int height, int resolution)>;
 
-// Shows the print dialog modally for the printer; true when accepted. Tests
-// replace it to accept or cancel without a user.
-using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* owner)>;
+// Shows the print dialog (already set up for the run's printer, first and last
+// page 1, owned by the window that asked) modally; true when accepted. Tests
+// replace it to accept or cancel the real dialog without a user.
+using PrintDialogRunner = std::function<bool(QPrintDialog& dialog)>;
 
 // The print action. One printer object for the whole run, so that what the
 // user chose in the dialog and the landscape orientation stay for the next
@@ -30,11 +32,18 @@ public:
     ~PrintAction();
 
     // The dialog (owned by owner), then compute, landscape, resolution, one
-    // page drawn by draw. Cancel: nothing computed or printed.
+    // page drawn by draw. Cancel: nothing computed or printed. When draw
+    // fails, the job is aborted so that no half-drawn page comes out, and the
+    // error goes on to the caller.
     void Run(QWidget* owner, const std::function<void()>& compute, const DrawSheet& draw);
 
+    // The run's printer, made on first use for the system's default printer.
     QPrinter& printer();
-    void SetDialogRunnerForTesting(PrintDialogRunner runner);  // empty: the real dialog
+    // Drops the printer object; the next use makes a new one for the default
+    // printer. The program's action does this as the application object goes,
+    // while Qt's printing support is still there.
+    void ReleasePrinter();
+    void SetDialogRunnerForTesting(PrintDialogRunner runner); // empty: the real dialog
 
 private:
     std::unique_ptr<QPrinter> printer_;
@@ -45,4 +54,4 @@ private:
 // The program's one print action.
 PrintAction& ThePrintAction();
 
-}  // namespace horolux
+} // namespace horolux

@@ -1,0 +1,179 @@
+// The windows' speed, offscreen: the main window to its first paint, the
+// preview's paint at full-HD size, and the print action from the accepted
+// dialog until the job is in CUPS's hands (this one needs the default printer
+// of scripts/with-cups-pdf).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <memory>
+
+#include "ui/Horolux_Unit1.h"
+#include "ui/Horolux_Unit2.h"
+#include "ui/bitmap_view.h"
+#include "ui/error_report.h"
+#include "ui/platform.h"
+#include "ui/print_action.h"
+#include "ui/program.h"
+
+namespace {
+
+using namespace horolux;
+
+// Notices the first paint event a widget receives.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void PinDayAndZone() {
+    SetTodayForTesting([] { return QDate(2006, 6, 21); });
+    SetTimeZoneForTesting([] { return TimeZoneFacts{-60, true}; });
+}
+
+void EnterParis(TForm1& form) {
+    form.Edit1->setText("48.867");
+    form.Edit2->setText("2.333");
+    form.ComboBox3->setCurrentIndex(1); // GMT+1
+    form.ComboBox4->setCurrentIndex(0); // No
+}
+
+// The two windows as start-up makes them, with the Paris inputs.
+struct Windows {
+    Windows() {
+        PinDayAndZone();
+        form1 = std::make_unique<TForm1>();
+        Form1 = form1.get();
+        form2 = std::make_unique<TForm2>();
+        Form2 = form2.get();
+        EnterParis(*form1);
+    }
+    ~Windows() {
+        Form2 = nullptr;
+        Form1 = nullptr;
+    }
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+};
+
+void MainWindowToFirstPaint(benchmark::State& state) {
+    PinDayAndZone();
+    for (auto _ : state) {
+        TForm1 form;
+        FirstPaint watch(&form);
+        form.show();
+        while (!watch.painted)
+            QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(MainWindowToFirstPaint)->Unit(benchmark::kMillisecond);
+
+SunPathInputs Paris() {
+    SunPathInputs paris;
+    paris.latitudeText = "48.867";
+    paris.longitudeText = "2.333";
+    paris.elevationText = "0";
+    paris.dayText = "21";
+    paris.yearText = "2006";
+    paris.zoneIndex = 1;
+    paris.monthIndex = 5;
+    paris.latitudeHemisphere = "North";
+    paris.longitudeHemisphere = "East";
+    paris.dstText = "No";
+    return paris;
+}
+
+// The preview at a size whose image is 1920 x 1080, SunPath computed
+// beforehand (the computation is not part of a paint).
+bool ShowFullHdPreview(Windows& windows) {
+    ComputeSunPath(Paris(), SunPath);
+    // Sized once shown: a window's first size is fitted to the (small)
+    // offscreen screen.
+    windows.form2->show();
+    QCoreApplication::processEvents();
+    // The image keeps 8 + 16 + 5 pixels of the window's width and 16 + 16 + 48
+    // of its height.
+    windows.form2->resize(1920 + 29, 1080 + 80);
+    QCoreApplication::processEvents();
+    return windows.form2->Image1->size() == QSize(1920, 1080);
+}
+
+// The preview's paint handler: the dial drawn afresh on the bitmap at the
+// screen's resolution.
+void PreviewPaintHandlerFullHd(benchmark::State& state) {
+    Windows windows;
+    if (!ShowFullHdPreview(windows)) {
+        state.SkipWithError("the image is not 1920 x 1080");
+        return;
+    }
+    for (auto _ : state)
+        windows.form2->FormPaint();
+}
+BENCHMARK(PreviewPaintHandlerFullHd)->Unit(benchmark::kMillisecond);
+
+// The whole window repainted: the handler, then the image shown, the panel
+// and the buttons.
+void PreviewRepaintFullHd(benchmark::State& state) {
+    Windows windows;
+    if (!ShowFullHdPreview(windows)) {
+        state.SkipWithError("the image is not 1920 x 1080");
+        return;
+    }
+    for (auto _ : state)
+        windows.form2->repaint();
+}
+BENCHMARK(PreviewRepaintFullHd)->Unit(benchmark::kMillisecond);
+
+// The print action once the dialog is accepted: compute, landscape, the
+// rehearsal on a scratch PDF, the job, the drawing and the hand-over to CUPS.
+void PrintActionA4At1200Dpi(benchmark::State& state) {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        state.SkipWithError("no default printer: run through scripts/with-cups-pdf");
+        return;
+    }
+    Windows windows;
+    QElapsedTimer sinceAccepted;
+    ThePrintAction().printer().setPageSize(QPageSize(QPageSize::A4));
+    ThePrintAction().SetDialogRunnerForTesting([&](QPrintDialog&) {
+        sinceAccepted.start();
+        return true;
+    });
+    SetErrorReporter([&](const QString&, const QString& text) {
+        state.SkipWithError(text.toStdString().c_str());
+    });
+    for (auto _ : state) {
+        windows.form1->Button1Click();
+        state.SetIterationTime(sinceAccepted.nsecsElapsed() * 1e-9);
+    }
+    state.counters["dpi"] = ThePrintAction().printer().resolution();
+    ThePrintAction().SetDialogRunnerForTesting({});
+    SetErrorReporter({});
+}
+BENCHMARK(PrintActionA4At1200Dpi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs the built Horolux on a private X display (Xvfb), leaves it as a user
+# does and checks that it ends by itself with exit code 0.
+#   app_exit_test.sh HOROLUX X11_CLOSE_WINDOW exit    clicks "Exit"
+#   app_exit_test.sh HOROLUX X11_CLOSE_WINDOW close   the title bar's close
+#                                                      (WM_DELETE_WINDOW)
+set -euo pipefail
+app="$1" closer="$2" how="$3"
+
+for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "error: $tool is missing (scripts/install-deps installs it)" >&2
+        exit 1
+    fi
+done
+if [[ -z "${HOROLUX_IN_XVFB:-}" ]]; then
+    HOROLUX_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM  # the real X11 platform, not the offscreen one
+"$app" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 200); do
+    window="$(xdotool search --all --onlyvisible --pid "$pid" --name '^Horolux $' 2>/dev/null | head -n 1 || true)"
+    [[ -n "$window" ]] && break
+    kill -0 "$pid" 2>/dev/null || { echo "error: Horolux ended before its window appeared" >&2; exit 1; }
+    sleep 0.1
+done
+if [[ -z "$window" ]]; then
+    echo "error: the main window \"Horolux \" did not appear" >&2
+    exit 1
+fi
+sleep 1  # let the window settle before the user acts
+
+ended=""
+for attempt in 1 2 3; do
+    case "$how" in
+    exit) xdotool mousemove --window "$window" 285 453 click 1 ;;  # the "Exit" button
+    close) "$closer" "$window" ;;
+    *) echo "usage: $0 HOROLUX X11_CLOSE_WINDOW exit|close" >&2; exit 2 ;;
+    esac
+    for _ in $(seq 1 30); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            ended=yes
+            break 2
+        fi
+        sleep 0.1
+    done
+    echo "attempt $attempt: Horolux is still running" >&2
+done
+if [[ -z "$ended" ]]; then
+    echo "error: Horolux did not end after \"$how\"" >&2
+    exit 1
+fi
+trap - EXIT
+set +e
+wait "$pid"
+code=$?
+set -e
+echo "Horolux ended after \"$how\" with exit code $code"
+exit "$code"

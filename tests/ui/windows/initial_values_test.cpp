@@ -1,0 +1,185 @@
+// The main window's starting values: today's date and the system's zone,
+// pinned, and the system's real answers for real zones.
+#include <QTimeZone>
+#include <cstdlib>
+#include <ctime>
+
+#include "ui/list_box.h"
+#include "windows_fixture.h"
+
+namespace horolux::testing {
+namespace {
+
+struct Start {
+    QDate today;
+    std::optional<TimeZoneFacts> zone;
+};
+
+struct Shown {
+    const char* day;
+    int dayIndex;
+    const char* month;
+    int monthIndex;
+    const char* year; // "" and index -1 outside 2000 to 2020
+    int yearIndex;
+    const char* zone;
+    const char* daylight;
+};
+
+// Creates the main window as start-up does, on the given day and zone.
+std::unique_ptr<TForm1> CreatedOn(const Start& start) {
+    SetTodayForTesting([start] { return start.today; });
+    SetTimeZoneForTesting([start] { return start.zone; });
+    auto form = std::make_unique<TForm1>();
+    SetTodayForTesting({});
+    SetTimeZoneForTesting({});
+    return form;
+}
+
+void ExpectShown(const TForm1& form, const Shown& shown) {
+    EXPECT_EQ(form.ComboBox1->currentText(), shown.day);
+    EXPECT_EQ(SelectedIndex(*form.ComboBox1), shown.dayIndex);
+    EXPECT_EQ(form.ComboBox5->currentText(), shown.month);
+    EXPECT_EQ(SelectedIndex(*form.ComboBox5), shown.monthIndex);
+    EXPECT_EQ(form.ComboBox2->currentText(), shown.year);
+    EXPECT_EQ(SelectedIndex(*form.ComboBox2), shown.yearIndex);
+    EXPECT_EQ(form.ComboBox2->currentIndex(), shown.yearIndex);
+    EXPECT_EQ(form.ComboBox3->currentText(), shown.zone);
+    EXPECT_EQ(form.ComboBox3->currentIndex(), SelectedIndex(*form.ComboBox3));
+    EXPECT_EQ(form.ComboBox4->currentText(), shown.daylight);
+}
+
+TEST(InitialValues, FollowTodayAndTheSystemZone) {
+    ReportRecorder reports;
+    const struct {
+        Start start;
+        Shown shown;
+    } cases[] = {
+        {{QDate(2006, 1, 31), TimeZoneFacts{0, false}},
+         {"31", 30, "Jan", 0, "2006", 6, "GMT", "No"}},
+        {{QDate(2004, 2, 29), TimeZoneFacts{-330, false}},
+         {"29", 28, "Feb", 1, "2004", 4, "GMT+5.5", "No"}},
+        {{QDate(2020, 12, 1), TimeZoneFacts{210, false}},
+         {"1", 0, "Dec", 11, "2020", 20, "GMT-3.5", "No"}},
+        {{QDate(2000, 3, 26), TimeZoneFacts{-60, true}},
+         {"26", 25, "Mar", 2, "2000", 0, "GMT+1", "Yes"}},
+        {{QDate(2026, 7, 15), TimeZoneFacts{-60, true}},
+         {"15", 14, "Jul", 6, "", -1, "GMT+1", "Yes"}},
+        {{QDate(1999, 12, 31), TimeZoneFacts{-780, false}},
+         {"31", 30, "Dec", 11, "", -1, "GMT+13", "No"}},
+        {{QDate(2021, 1, 1), TimeZoneFacts{720, false}},
+         {"1", 0, "Jan", 0, "", -1, "GMT-12", "No"}},
+        // Base offsets the list lacks: +5:45, +14, -4:30, and a failed query.
+        {{QDate(2010, 5, 5), TimeZoneFacts{-345, false}},
+         {"5", 4, "May", 4, "2010", 10, "GMT", "No"}},
+        {{QDate(2010, 5, 5), TimeZoneFacts{-840, true}},
+         {"5", 4, "May", 4, "2010", 10, "GMT", "Yes"}},
+        {{QDate(2010, 5, 5), TimeZoneFacts{270, false}},
+         {"5", 4, "May", 4, "2010", 10, "GMT", "No"}},
+        {{QDate(2010, 5, 5), std::nullopt}, {"5", 4, "May", 4, "2010", 10, "GMT", "No"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start.today.toString(Qt::ISODate).toStdString());
+        const auto form = CreatedOn(c.start);
+        ExpectShown(*form, c.shown);
+    }
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+TEST(InitialValues, PlaceStartsEmptyWithElevationZeroNorthAndEast) {
+    ReportRecorder reports;
+    const auto form = CreatedOn({QDate(2006, 6, 21), TimeZoneFacts{-60, true}});
+    EXPECT_EQ(form->Edit1->text(), "");
+    EXPECT_EQ(form->Edit2->text(), "");
+    EXPECT_EQ(form->Edit3->text(), "0");
+    EXPECT_EQ(form->ComboBox6->currentText(), "North");
+    EXPECT_EQ(form->ComboBox7->currentText(), "East");
+}
+
+TEST(InitialValues, ANullDateLeavesTheDateListsUnselected) {
+    ReportRecorder reports;
+    const auto form = CreatedOn({QDate(), std::nullopt});
+    EXPECT_EQ(SelectedIndex(*form->ComboBox1), -1);
+    EXPECT_EQ(SelectedIndex(*form->ComboBox5), -1);
+    EXPECT_EQ(SelectedIndex(*form->ComboBox2), -1);
+    EXPECT_EQ(form->ComboBox3->currentText(), "GMT");
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+// The real query, with the process's zone set the way a user's system sets it.
+class SystemZone : public ::testing::Test {
+protected:
+    void SetUp() override { saved_ = qgetenv("TZ"); }
+    void TearDown() override {
+        if (saved_.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", saved_);
+        tzset();
+    }
+    static void Use(const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    QByteArray saved_;
+};
+
+TEST_F(SystemZone, PresetsTheMatchingEntry) {
+    ReportRecorder reports;
+    const struct {
+        const char* zone;
+        int bias;
+        const char* entry;
+    } cases[] = {
+        {"Asia/Kolkata", -330, "GMT+5.5"},
+        {"Asia/Kathmandu", -345, "GMT"},
+        {"America/St_Johns", 210, "GMT-3.5"},
+        {"Europe/Paris", -60, "GMT+1"},
+        {"UTC", 0, "GMT"},
+        {"Pacific/Kiritimati", -840, "GMT"},
+        {"Australia/Adelaide", -570, "GMT+9.5"},
+        {"America/Los_Angeles", 480, "GMT-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        Use(c.zone);
+        const std::optional<TimeZoneFacts> facts = SystemTimeZone();
+        ASSERT_TRUE(facts.has_value());
+        EXPECT_EQ(facts->bias, c.bias);
+        const bool daylightNow =
+            QTimeZone::systemTimeZone().isDaylightTime(QDateTime::currentDateTimeUtc());
+        EXPECT_EQ(facts->daylightInEffect, daylightNow);
+
+        SetTodayForTesting([] { return QDate(2006, 6, 21); });
+        TForm1 form;
+        SetTodayForTesting({});
+        EXPECT_EQ(form.ComboBox3->currentText(), c.entry);
+        EXPECT_EQ(form.ComboBox4->currentText(), daylightNow ? "Yes" : "No");
+    }
+    EXPECT_TRUE(reports.texts.isEmpty());
+}
+
+TEST_F(SystemZone, ReportsDaylightTimeOnlyWhenItIsInEffect) {
+    Use("Europe/Paris");
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const auto july = TimeZoneFactsAt(zone, QDateTime(QDate(2006, 7, 15), QTime(12, 0), Qt::UTC));
+    const auto january =
+        TimeZoneFactsAt(zone, QDateTime(QDate(2006, 1, 15), QTime(12, 0), Qt::UTC));
+    ASSERT_TRUE(july && january);
+    EXPECT_EQ(july->bias, -60); // the base offset, without the summer hour
+    EXPECT_TRUE(july->daylightInEffect);
+    EXPECT_EQ(january->bias, -60);
+    EXPECT_FALSE(january->daylightInEffect);
+
+    Use("UTC");
+    const auto utc = TimeZoneFactsAt(QTimeZone::systemTimeZone(),
+                                     QDateTime(QDate(2006, 7, 15), QTime(12, 0), Qt::UTC));
+    ASSERT_TRUE(utc);
+    EXPECT_EQ(utc->bias, 0);
+    EXPECT_FALSE(utc->daylightInEffect);
+
+    EXPECT_FALSE(TimeZoneFactsAt(QTimeZone(), QDateTime::currentDateTimeUtc()).has_value());
+}
+
+} // namespace
+} // namespace horolux::testing

@@ -1,0 +1,403 @@
+// The main window: its controls as designed, the tab order, the hints, the
+// lists and what typing does to them, and the actions' reports.
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolTip>
+
+#include "core/sun_path.h"
+#include "ui/list_box.h"
+#include "ui/window_font.h"
+#include "windows_fixture.h"
+
+namespace horolux::testing {
+namespace {
+
+using MainWindowTest = WindowsTest;
+
+struct ControlCase {
+    const char* name;
+    const char* kind;   // Qt class
+    const char* parent; // window or box
+    QRect geometry;     // as designed; labels that size themselves: position only
+    const char* caption;
+};
+
+const ControlCase designedControls[] = {
+    {"Label14", "QLabel", "TForm1", {8, 481, 0, 0}, nullptr},
+    {"GroupBox1", "QGroupBox", "TForm1", {8, 97, 315, 169}, "Location"},
+    {"GroupBox2", "QGroupBox", "TForm1", {8, 280, 315, 137}, "Date"},
+    {"Button1", "QPushButton", "TForm1", {128, 441, 75, 25}, "Print"},
+    {"Button2", "QPushButton", "TForm1", {248, 441, 75, 25}, "Exit"},
+    {"Button3", "QPushButton", "TForm1", {8, 441, 67, 25}, "Preview"},
+    {"GroupBox3", "QGroupBox", "TForm1", {8, 8, 315, 81}, ""},
+    {"Label18",
+     "QLabel",
+     "GroupBox3",
+     {10, 16, 302, 13},
+     "This program prints a sundial showing valid standard time"},
+    {"Label19",
+     "QLabel",
+     "GroupBox3",
+     {10, 35, 302, 13},
+     "at the specified location on the specified day. Fix vertical"},
+    {"Label20",
+     "QLabel",
+     "GroupBox3",
+     {10, 54, 295, 13},
+     "stick in the center of the printed sheet to cast shadow."},
+    {"Label1", "QLabel", "GroupBox1", {16, 32, 0, 0}, "Latitude:"},
+    {"Label2", "QLabel", "GroupBox1", {16, 59, 0, 0}, "Longitude:"},
+    {"Label3", "QLabel", "GroupBox1", {16, 88, 0, 0}, "Elevation:"},
+    {"Label4",
+     "QLabel",
+     "GroupBox1",
+     {16, 128, 0, 0},
+     "Location data for many inhabited places on Earth"},
+    {"Label5", "QLabel", "GroupBox1", {16, 147, 0, 0}, nullptr},
+    {"Label6", "QLabel", "GroupBox1", {163, 32, 0, 0}, "degrees"},
+    {"Label7", "QLabel", "GroupBox1", {163, 60, 0, 0}, "degrees"},
+    {"Label8", "QLabel", "GroupBox1", {162, 86, 0, 0}, "meters"},
+    {"Edit1", "QLineEdit", "GroupBox1", {80, 29, 77, 21}, nullptr},
+    {"Edit2", "QLineEdit", "GroupBox1", {80, 56, 77, 21}, nullptr},
+    {"Edit3", "QLineEdit", "GroupBox1", {80, 83, 76, 21}, nullptr},
+    {"ComboBox6", "QComboBox", "GroupBox1", {216, 29, 73, 21}, nullptr},
+    {"ComboBox7", "QComboBox", "GroupBox1", {216, 56, 73, 21}, nullptr},
+    {"Label9", "QLabel", "GroupBox2", {16, 32, 0, 0}, "Day:"},
+    {"Label10", "QLabel", "GroupBox2", {104, 32, 0, 0}, "Month:"},
+    {"Label11", "QLabel", "GroupBox2", {208, 32, 0, 0}, "Year:"},
+    {"Label12", "QLabel", "GroupBox2", {16, 64, 0, 0}, "Time zone:"},
+    {"Label13", "QLabel", "GroupBox2", {16, 96, 0, 0}, "Daylight Saving Time:"},
+    {"ComboBox1", "QComboBox", "GroupBox2", {48, 28, 41, 21}, nullptr},
+    {"ComboBox2", "QComboBox", "GroupBox2", {240, 28, 49, 21}, nullptr},
+    {"ComboBox3", "QComboBox", "GroupBox2", {74, 60, 82, 21}, nullptr},
+    {"ComboBox4", "QComboBox", "GroupBox2", {125, 92, 68, 21}, nullptr},
+    {"ComboBox5", "QComboBox", "GroupBox2", {144, 28, 58, 21}, nullptr},
+};
+
+QString CaptionOf(const QWidget* control) {
+    if (auto label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto box = qobject_cast<const QGroupBox*>(control))
+        return box->title();
+    if (auto button = qobject_cast<const QPushButton*>(control))
+        return button->text();
+    return {};
+}
+
+TEST_F(MainWindowTest, HasTheDesignedControlsWithTheirNamesKindsPlacesAndCaptions) {
+    ASSERT_EQ(std::size(designedControls), 33u);
+    for (const ControlCase& c : designedControls) {
+        SCOPED_TRACE(c.name);
+        auto* control = form1_->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(control->inherits(c.kind)) << control->metaObject()->className();
+        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(c.parent));
+        EXPECT_EQ(control->pos(), c.geometry.topLeft());
+        if (!c.geometry.size().isNull()) {
+            EXPECT_EQ(control->size(), c.geometry.size());
+        }
+        if (c.caption) {
+            EXPECT_EQ(CaptionOf(control), QString::fromLatin1(c.caption));
+        }
+    }
+    // The members are the controls of those names.
+    EXPECT_EQ(form1_->Edit1, form1_->findChild<QLineEdit*>("Edit1"));
+    EXPECT_EQ(form1_->ComboBox6, form1_->findChild<QComboBox*>("ComboBox6"));
+    EXPECT_EQ(form1_->Label14, form1_->findChild<QLabel*>("Label14"));
+    EXPECT_EQ(form1_->GroupBox3, form1_->findChild<QGroupBox*>("GroupBox3"));
+}
+
+TEST_F(MainWindowTest, CreditAndGazetteerArePlainLabelsWithAnAddress) {
+    EXPECT_TRUE(form1_->Label14->text().startsWith("Based on calculations by "));
+    EXPECT_TRUE(form1_->Label14->text().contains(QRegularExpression(R"(\(\S+\.\S+\)$)")))
+        << form1_->Label14->text().toStdString();
+    EXPECT_TRUE(form1_->Label5->text().startsWith("can be found at "));
+    for (QLabel* label : {form1_->Label14, form1_->Label5}) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_FALSE(label->openExternalLinks());
+    }
+}
+
+TEST_F(MainWindowTest, IsAFixedSizeWindowWithOnlyTheCloseButton) {
+    EXPECT_EQ(form1_->windowTitle(), "Horolux ");
+    EXPECT_EQ(form1_->size(), QSize(331, 498));
+    EXPECT_EQ(form1_->minimumSize(), QSize(331, 498));
+    EXPECT_EQ(form1_->maximumSize(), QSize(331, 498));
+    const Qt::WindowFlags flags = form1_->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form1_->windowIcon().isNull());
+}
+
+TEST_F(MainWindowTest, UsesTheWindowFaceAtTheDesignedHeights) {
+    const QString family = WindowFontFamily();
+    EXPECT_EQ(form1_->font().family(), family);
+    EXPECT_EQ(form1_->font().pixelSize(), 11);
+    for (QWidget* control :
+         {static_cast<QWidget*>(form1_->Label1), static_cast<QWidget*>(form1_->Edit1),
+          static_cast<QWidget*>(form1_->ComboBox3), static_cast<QWidget*>(form1_->Button3)}) {
+        EXPECT_EQ(control->font().family(), family) << control->objectName().toStdString();
+        EXPECT_EQ(control->font().pixelSize(), 11) << control->objectName().toStdString();
+        EXPECT_FALSE(control->font().italic());
+    }
+    for (QLabel* label : {form1_->Label18, form1_->Label19, form1_->Label20}) {
+        EXPECT_TRUE(label->font().italic());
+        EXPECT_EQ(label->font().pixelSize(), 11);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    EXPECT_EQ(form1_->Label14->font().pixelSize(), 9);
+    EXPECT_FALSE(form1_->Label14->font().italic());
+    EXPECT_EQ(form1_->Label14->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // The face is really installed, not a fontconfig stand-in of another width.
+    EXPECT_EQ(QFontInfo(form1_->font()).family(), family);
+}
+
+// Every caption must be readable: in full inside its control, and the
+// controls beside a label must not cover it.
+TEST_F(MainWindowTest, NoCaptionIsCutOff) {
+    for (QLabel* label : form1_->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+        EXPECT_LE(metrics.height(), label->height() + 1);
+        EXPECT_LE(label->geometry().right(), label->parentWidget()->width() - 1);
+    }
+    // Buttons keep room for their frame and a little air beside the caption.
+    for (QPushButton* button : form1_->findChildren<QPushButton*>()) {
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 16,
+                  button->width())
+            << button->text().toStdString();
+    }
+    // Labels left of their inputs end before the inputs begin.
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {form1_->Label1, form1_->Edit1},      {form1_->Label2, form1_->Edit2},
+        {form1_->Label3, form1_->Edit3},      {form1_->Label6, form1_->ComboBox6},
+        {form1_->Label7, form1_->ComboBox7},  {form1_->Label9, form1_->ComboBox1},
+        {form1_->Label10, form1_->ComboBox5}, {form1_->Label11, form1_->ComboBox2},
+        {form1_->Label12, form1_->ComboBox3}, {form1_->Label13, form1_->ComboBox4},
+    };
+    for (const auto& [label, input] : rows)
+        EXPECT_LE(label->geometry().right(), input->x()) << label->text().toStdString();
+    // Every entry shows in full in its box (the line edit keeps 2 pixels
+    // clear on either side).
+    for (QComboBox* box : form1_->findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count(); ++i) {
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->itemText(i)) + 4,
+                      box->lineEdit()->width())
+                << box->objectName().toStdString() << " " << box->itemText(i).toStdString();
+        }
+    }
+}
+
+// Which named control holds the keyboard focus (an editable list box's line
+// edit belongs to its box).
+QString FocusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w->objectName().startsWith("Edit") || w->objectName().startsWith("ComboBox") ||
+            w->objectName().startsWith("Button"))
+            return w->objectName();
+    }
+    return "(none)";
+}
+
+TEST_F(MainWindowTest, TabWalksTheDesignedOrderStartingInTheLatitudeField) {
+    form1_->show();
+    QApplication::setActiveWindow(form1_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
+    EXPECT_EQ(FocusedControl(), "Edit1");
+    const QStringList expected = {"Edit2",     "Edit3",     "ComboBox6", "ComboBox7", "ComboBox1",
+                                  "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "Button1",
+                                  "Button2",   "Button3",   "Edit1"};
+    QStringList walked;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(FocusedControl());
+    }
+    EXPECT_EQ(walked, expected);
+}
+
+TEST_F(MainWindowTest, OnlyTheLocationFieldsShowHints) {
+    EXPECT_EQ(form1_->Edit1->toolTip(), "Latitude in decimal degrees, ie 48.867 for Paris, France");
+    EXPECT_EQ(form1_->Edit2->toolTip(), "Longitude in decimal degrees, ie 2.333 for Paris, France");
+    EXPECT_EQ(form1_->Edit3->toolTip(),
+              "Used for sunrise / sunset calculations only. Leave 0 if not known");
+    for (QWidget* control : form1_->findChildren<QWidget*>()) {
+        if (control != form1_->Edit1 && control != form1_->Edit2 && control != form1_->Edit3) {
+            EXPECT_TRUE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+        }
+    }
+
+    // Resting the mouse: the latitude field shows its hint, the daylight
+    // saving list shows none.
+    form1_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1_.get()));
+    const auto rest = [](QWidget* control) {
+        QToolTip::hideText(); // fades out: wait until it is gone
+        EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }));
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(control, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(rest(form1_->Edit1), "Latitude in decimal degrees, ie 48.867 for Paris, France");
+    EXPECT_EQ(rest(form1_->ComboBox4), QString());
+    QToolTip::hideText();
+}
+
+QStringList Entries(const QComboBox* box) {
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries.append(box->itemText(i));
+    return entries;
+}
+
+TEST_F(MainWindowTest, ListsHoldTheirEntriesInOrderAndBehaveAlike) {
+    EXPECT_EQ(Entries(form1_->ComboBox6), QStringList({"North", "South"}));
+    EXPECT_EQ(Entries(form1_->ComboBox7), QStringList({"East", "West"}));
+    EXPECT_EQ(Entries(form1_->ComboBox4), QStringList({"No", "Yes"}));
+    EXPECT_EQ(Entries(form1_->ComboBox5), QStringList({"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}));
+    QStringList days, years;
+    for (int day = 1; day <= 31; ++day)
+        days.append(QString::number(day));
+    for (int year = 2000; year <= 2020; ++year)
+        years.append(QString::number(year));
+    EXPECT_EQ(Entries(form1_->ComboBox1), days);
+    EXPECT_EQ(Entries(form1_->ComboBox2), years);
+    const QStringList zones = Entries(form1_->ComboBox3);
+    ASSERT_EQ(zones.size(), 36);
+    EXPECT_EQ(zones.first(), "GMT");
+    EXPECT_EQ(zones[8], "GMT+5.5");
+    EXPECT_EQ(zones[16], "GMT+10.5");
+    EXPECT_EQ(zones[20], "GMT+13");
+    EXPECT_EQ(zones[21], "GMT-1");
+    EXPECT_EQ(zones[24], "GMT-3.5");
+    EXPECT_EQ(zones.last(), "GMT-12");
+
+    for (QComboBox* box : form1_->findChildren<QComboBox*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_TRUE(box->isEditable());
+        EXPECT_EQ(box->maxVisibleItems(), 8);
+        EXPECT_EQ(box->insertPolicy(), QComboBox::NoInsert);
+    }
+}
+
+TEST_F(MainWindowTest, TypingCompletesToTheFirstMatchingEntryAndAddsNothing) {
+    form1_->show();
+    QApplication::setActiveWindow(form1_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
+    const struct {
+        QComboBox* box;
+        const char* typed;
+        const char* text;
+        int selected;
+    } cases[] = {
+        {form1_->ComboBox3, "UTC", "UTC", -1}, // begins no entry
+        {form1_->ComboBox3, "GMT+5.5", "GMT+5.5", 8},
+        {form1_->ComboBox3, "G", "GMT", 0},        // completed to the first entry
+        {form1_->ComboBox3, "GMT-3", "GMT-3", 23}, // the first of GMT-3, GMT-3.5
+        {form1_->ComboBox2, "2030", "2030", -1},   // a year the list lacks is kept
+        {form1_->ComboBox2, "201", "2010", 10},
+        {form1_->ComboBox6, "s", "South", 1}, // the entry's spelling is taken
+        {form1_->ComboBox5, "ju", "Jun", 5},
+        {form1_->ComboBox5, "jul", "Jul", 6},
+        {form1_->ComboBox4, "Y", "Yes", 1},
+        {form1_->ComboBox1, "3", "3", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(SelectedIndex(*c.box), c.selected);
+        const int count = c.box->count();
+        QTest::keyClick(c.box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(c.box->count(), count);
+        EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.text));
+    }
+
+    // Deleting the completed part deletes it; it is not completed again.
+    Type(form1_->ComboBox6, "N");
+    ASSERT_EQ(form1_->ComboBox6->currentText(), "North");
+    QTest::keyClick(form1_->ComboBox6->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(form1_->ComboBox6->currentText(), "N");
+    EXPECT_EQ(SelectedIndex(*form1_->ComboBox6), -1);
+}
+
+TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
+    EnterParis(*form1_);
+    Type(form1_->ComboBox2, "2030");
+    ASSERT_EQ(form1_->ComboBox2->currentText(), "2030");
+    WhenPreviewShown([] { Form2->Button2->click(); });
+    form1_->Button3->click();
+    EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+
+    SunPathInputs paris2030;
+    paris2030.latitudeText = "48.867";
+    paris2030.latitudeHemisphere = "North";
+    paris2030.longitudeText = "2.333";
+    paris2030.longitudeHemisphere = "East";
+    paris2030.elevationText = "0";
+    paris2030.dayText = "21";
+    paris2030.monthIndex = 5;
+    paris2030.yearText = "2030";
+    paris2030.zoneIndex = 1;
+    paris2030.dstText = "No";
+    SunPathTable expected{};
+    ComputeSunPath(paris2030, expected);
+    EXPECT_EQ(SunPath, expected);
+    SunPathTable in2020 = expected;
+    paris2030.yearText = "2020";
+    ComputeSunPath(paris2030, in2020);
+    EXPECT_NE(SunPath, in2020);
+}
+
+TEST_F(MainWindowTest, PreviewWithEmptyLatitudeReportsAndChangesNothing) {
+    EnterParis(*form1_);
+    form1_->Edit1->clear();
+    FillSunPath(12.5);
+    form1_->Button3->click();
+    EXPECT_EQ(reports_.texts, QStringList{"'' is not a valid floating point value."});
+    EXPECT_EQ(reports_.captions, QStringList{ApplicationTitle()});
+    EXPECT_TRUE(SunPathIsAll(12.5));
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(MainWindowTest, RightAfterStartUpPreviewReportsTheEmptyInput) {
+    form1_->Button3->click();
+    EXPECT_EQ(reports_.texts, QStringList{"'' is not a valid floating point value."});
+    EXPECT_TRUE(SunPathIsAll(0.0));
+}
+
+TEST_F(MainWindowTest, AZoneTypedOutsideTheListIsReportedByTheComputation) {
+    EnterParis(*form1_);
+    form1_->ComboBox3->setEditText("UTC");
+    FillSunPath(3.0);
+    form1_->Button3->click();
+    EXPECT_EQ(reports_.texts, QStringList{"Choose a time zone from the list."});
+    EXPECT_TRUE(SunPathIsAll(3.0));
+}
+
+TEST_F(MainWindowTest, ExitEndsTheEventLoopWithCodeZero) {
+    form1_->show();
+    QTimer::singleShot(0, form1_.get(), [this] { form1_->Button2->click(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(reports_.texts.isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheEventLoopWithCodeZero) {
+    form1_->show();
+    QTimer::singleShot(0, form1_.get(), [this] { form1_->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form1_->isVisible());
+}
+
+} // namespace
+} // namespace horolux::testing

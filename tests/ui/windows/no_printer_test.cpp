@@ -1,0 +1,40 @@
+// Print with no default printer: this program runs against a CUPS server that
+// does not exist (CUPS_SERVER is set by the test's environment), so the system
+// knows no printer at all.
+#include <QPrinterInfo>
+#include <QPushButton>
+
+#include "print_dialog_counter.h"
+#include "windows_fixture.h"
+
+namespace horolux::testing {
+namespace {
+
+using NoPrinterTest = WindowsTest;
+
+TEST_F(NoPrinterTest, PrintReportsThatThereIsNoDefaultPrinterAndShowsNoDialog) {
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+    ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty());
+    EnterParis(*Form1);
+    FillSunPath(5.0);
+    PrintDialogCounter dialogs(/*accept=*/true);
+    Form1->Button1->click();
+    EXPECT_EQ(dialogs.shown, 0);
+    EXPECT_EQ(reports_.texts, QStringList{"There is no default printer currently selected."});
+    EXPECT_TRUE(SunPathIsAll(5.0));
+
+    // From the preview too; the preview stays open.
+    bool stillOpen = false;
+    WhenPreviewShown([&] {
+        Form2->Button1->click();
+        stillOpen = Form2->isVisible();
+        Form2->Button2->click();
+    });
+    Form1->Button3->click();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(dialogs.shown, 0);
+    EXPECT_EQ(reports_.texts.size(), 2);
+}
+
+} // namespace
+} // namespace horolux::testing

@@ -1,0 +1,56 @@
+// Stands in for the user at the print dialog: counts the dialogs the print
+// action shows, checks how each is set up, and accepts or cancels the real
+// dialog.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPrintDialog>
+#include <QTimer>
+#include <functional>
+
+#include "ui/Horolux_Unit1.h"
+#include "ui/print_action.h"
+#include "ui/program.h"
+
+namespace horolux::testing {
+
+class PrintDialogCounter {
+public:
+    // afterAccept runs on the printer once the dialog has been accepted, as
+    // if the user had chosen those settings in it.
+    explicit PrintDialogCounter(bool accept, std::function<void(QPrinter&)> afterAccept = {})
+        : accept_(accept), afterAccept_(std::move(afterAccept)) {
+        ThePrintAction().SetDialogRunnerForTesting([this](QPrintDialog& dialog) {
+            ++shown;
+            EXPECT_EQ(dialog.minPage(), 1);
+            EXPECT_EQ(dialog.maxPage(), 1);
+            EXPECT_EQ(dialog.parentWidget(), static_cast<QWidget*>(Form1));
+            if (onShow)
+                onShow(dialog);
+            // The real dialog, shown modally and answered as the user would.
+            QTimer::singleShot(0, &dialog, [this, &dialog] {
+                if (accept_)
+                    dialog.accept();
+                else
+                    dialog.reject();
+            });
+            const bool accepted = dialog.exec() == QDialog::Accepted;
+            if (accepted && afterAccept_)
+                afterAccept_(*dialog.printer());
+            return accepted;
+        });
+    }
+    ~PrintDialogCounter() { ThePrintAction().SetDialogRunnerForTesting({}); }
+    PrintDialogCounter(const PrintDialogCounter&) = delete;
+    PrintDialogCounter& operator=(const PrintDialogCounter&) = delete;
+
+    int shown = 0;
+    std::function<void(QPrintDialog&)> onShow; // looks at the dialog before it is answered
+
+private:
+    bool accept_;
+    std::function<void(QPrinter&)> afterAccept_;
+};
+
+} // namespace horolux::testing

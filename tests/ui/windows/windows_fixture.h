@@ -1,0 +1,139 @@
+// What the windows' tests share: a recorder in place of the message box, the
+// two windows made as start-up makes them with a pinned date and zone, typing
+// into controls, and acting while a modal window is up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ui/Horolux_Unit1.h"
+#include "ui/Horolux_Unit2.h"
+#include "ui/error_report.h"
+#include "ui/platform.h"
+#include "ui/program.h"
+
+namespace horolux::testing {
+
+// Records every error report (caption, text) while it lives.
+class ReportRecorder {
+public:
+    ReportRecorder() {
+        SetErrorReporter([this](const QString& caption, const QString& text) {
+            captions.append(caption);
+            texts.append(text);
+        });
+    }
+    ~ReportRecorder() { SetErrorReporter({}); }
+    ReportRecorder(const ReportRecorder&) = delete;
+    ReportRecorder& operator=(const ReportRecorder&) = delete;
+
+    QStringList captions;
+    QStringList texts;
+};
+
+// A value no computation produces, to see whether SunPath was written.
+inline void FillSunPath(double value) {
+    SunPath.fill(value);
+}
+inline bool SunPathIsAll(double value) {
+    for (double entry : SunPath)
+        if (entry != value)
+            return false;
+    return true;
+}
+
+// Replaces the text of an edit field or a list box by typing, as a user would.
+inline void Type(QWidget* control, const QString& text) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit)
+        edit = qobject_cast<QComboBox*>(control)->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Waits, processing events, until done() holds or the time is up.
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Runs action once the preview window is up (inside its modal loop), so a
+// test can look at it and close it. Gives up after a few seconds.
+inline void WhenPreviewShown(std::function<void()> action) {
+    auto deadline = std::make_shared<QDeadlineTimer>(5000);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [action, deadline, poll] {
+        if (Form2 && Form2->isVisible() && QApplication::activeModalWidget() == Form2) {
+            action();
+            *poll = nullptr; // break the cycle
+        } else if (deadline->hasExpired()) {
+            ADD_FAILURE() << "the preview window did not open";
+            if (Form2)
+                Form2->hide();
+            *poll = nullptr;
+        } else {
+            QTimer::singleShot(10, *poll);
+        }
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// Paris on 21 June 2006 typed into the main window, zone GMT+1, no DST: the
+// program's usual example.
+inline void EnterParis(TForm1& form) {
+    form.Edit1->setText(QStringLiteral("48.867"));
+    form.Edit2->setText(QStringLiteral("2.333"));
+    form.Edit3->setText(QStringLiteral("0"));
+    form.ComboBox6->setCurrentIndex(0);
+    form.ComboBox7->setCurrentIndex(0);
+    form.ComboBox1->setCurrentIndex(20);
+    form.ComboBox5->setCurrentIndex(5);
+    form.ComboBox2->setCurrentIndex(6);
+    form.ComboBox3->setCurrentIndex(1);
+    form.ComboBox4->setCurrentIndex(0);
+}
+
+// The two windows as start-up makes them, on a pinned day and zone (21 June
+// 2006, GMT+1 with daylight time in effect), with reports recorded.
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetTodayForTesting([] { return QDate(2006, 6, 21); });
+        SetTimeZoneForTesting([] { return TimeZoneFacts{-60, true}; });
+        FillSunPath(0.0);
+        form1_ = std::make_unique<TForm1>();
+        Form1 = form1_.get();
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+    }
+    void TearDown() override {
+        Form2 = nullptr;
+        form2_.reset();
+        Form1 = nullptr;
+        form1_.reset();
+        SetTodayForTesting({});
+        SetTimeZoneForTesting({});
+    }
+
+    ReportRecorder reports_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+};
+
+} // namespace horolux::testing

@@ -1,0 +1,231 @@
+#include "Horolux_Unit1.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include "Horolux_Unit2.h"
+#include "app_icon.h"
+#include "core/sun_path.h"
+#include "core/time_zones.h"
+#include "dial/draw_dial.h"
+#include "error_report.h"
+#include "list_box.h"
+#include "platform.h"
+#include "print_action.h"
+#include "program.h"
+#include "ui_Horolux_Unit1.h"
+#include "window_font.h"
+
+namespace {
+
+constexpr int WindowFontPixels = 11;
+constexpr int CreditFontPixels = 9;
+constexpr int FirstListedYear = 2000;
+constexpr int LastListedYear = 2020;
+
+// The user's decimal separator, as the conversion of the number texts needs
+// it: one ASCII character, "." when the locale has something else.
+char LocaleDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        return static_cast<char>(point.at(0).unicode());
+    return '.';
+}
+
+std::string Text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+std::string Text(const QComboBox* box) {
+    return box->currentText().toStdString();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+    ui_->setupUi(this);
+    GroupBox1 = ui_->GroupBox1;
+    GroupBox2 = ui_->GroupBox2;
+    Button1 = ui_->Button1;
+    Button2 = ui_->Button2;
+    Label1 = ui_->Label1;
+    Label2 = ui_->Label2;
+    Label3 = ui_->Label3;
+    Edit1 = ui_->Edit1;
+    Edit2 = ui_->Edit2;
+    Edit3 = ui_->Edit3;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Label6 = ui_->Label6;
+    Label7 = ui_->Label7;
+    Label8 = ui_->Label8;
+    Label9 = ui_->Label9;
+    ComboBox1 = ui_->ComboBox1;
+    Label10 = ui_->Label10;
+    Label11 = ui_->Label11;
+    ComboBox2 = ui_->ComboBox2;
+    Label12 = ui_->Label12;
+    ComboBox3 = ui_->ComboBox3;
+    Label13 = ui_->Label13;
+    ComboBox4 = ui_->ComboBox4;
+    ComboBox5 = ui_->ComboBox5;
+    Button3 = ui_->Button3;
+    ComboBox6 = ui_->ComboBox6;
+    Label14 = ui_->Label14;
+    ComboBox7 = ui_->ComboBox7;
+    GroupBox3 = ui_->GroupBox3;
+    Label18 = ui_->Label18;
+    Label19 = ui_->Label19;
+    Label20 = ui_->Label20;
+
+    setWindowIcon(horolux::ApplicationIcon());
+    ApplyFonts();
+    for (QComboBox* box :
+         {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7})
+        horolux::SetUpListBox(*box);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+
+    // The first stop of the tab order; the focus is there when the window is
+    // first activated.
+    Edit1->setFocus();
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ApplyFonts() {
+    setFont(horolux::WindowFont(WindowFontPixels));
+
+    // The explanation: the window's face in italics, black whatever the theme.
+    for (QLabel* label : {Label18, Label19, Label20}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+
+    // The credit line: smaller and blue.
+    Label14->setFont(horolux::WindowFont(CreditFontPixels));
+    QPalette credit = Label14->palette();
+    credit.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label14->setPalette(credit);
+
+    // Labels other than the explanation size themselves to their text, in
+    // whatever face the system gives us.
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
+                          Label10, Label11, Label12, Label13, Label14})
+        label->adjustSize();
+}
+
+void TForm1::FormCreate() {
+    horolux::RunReported([this] {
+        // A fixed frame with the system menu and the close button only.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setFixedSize(size());
+
+        // Today's date, read once so that day, month and year agree even if
+        // midnight passes meanwhile.
+        const QDate today = horolux::Today();
+
+        // The place starts empty, at sea level, north and east.
+        Edit1->setText(QString());
+        Edit2->setText(QString());
+        Edit3->setText(QStringLiteral("0"));
+
+        ComboBox6->addItem(QStringLiteral("North"));
+        ComboBox6->addItem(QStringLiteral("South"));
+        horolux::SetBoxText(*ComboBox6, ComboBox6->itemText(0));
+        ComboBox7->addItem(QStringLiteral("East"));
+        ComboBox7->addItem(QStringLiteral("West"));
+        horolux::SetBoxText(*ComboBox7, ComboBox7->itemText(0));
+
+        // The day list has 31 entries whatever the month.
+        for (int day = 1; day <= 31; ++day)
+            ComboBox1->addItem(QString::number(day));
+        horolux::SelectEntry(*ComboBox1, today.day() - 1);
+
+        // English abbreviations whatever the user's language.
+        for (const char* month :
+             {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
+            ComboBox5->addItem(QString::fromLatin1(month));
+        horolux::SelectEntry(*ComboBox5, today.month() - 1);
+
+        // A year outside the list leaves the box empty, with no selection.
+        for (int year = FirstListedYear; year <= LastListedYear; ++year)
+            ComboBox2->addItem(QString::number(year));
+        const int year = today.year();
+        horolux::SelectEntry(*ComboBox2, year >= FirstListedYear && year <= LastListedYear
+                                             ? year - FirstListedYear
+                                             : -1);
+
+        // The system's zone, asked once.
+        const std::optional<horolux::TimeZoneFacts> zone = horolux::SystemTimeZone();
+
+        // ZoneOffsets is a constant table; its values make the list's entries,
+        // and the entry whose offset is the system's base offset is selected
+        // ("GMT" when none is).
+        for (double offset : horolux::ZoneOffsets)
+            ComboBox3->addItem(QString::fromStdString(horolux::ZoneEntryText(offset)));
+        horolux::SelectEntry(*ComboBox3, horolux::ZoneIndexForBias(
+                                             zone ? std::optional<int>(zone->bias) : std::nullopt));
+
+        // Only the answer that daylight time is in effect gives "Yes".
+        ComboBox4->addItem(QStringLiteral("No"));
+        ComboBox4->addItem(QStringLiteral("Yes"));
+        horolux::SetBoxText(*ComboBox4, zone && zone->daylightInEffect ? QStringLiteral("Yes")
+                                                                       : QStringLiteral("No"));
+    });
+}
+
+void TForm1::Button1Click() {
+    horolux::RunReported([this] {
+        horolux::ThePrintAction().Run(
+            this, [this] { ComputeSunPath(); },
+            [this](horolux::Canvas& canvas, int width, int height, int resolution) {
+                DrawDial(canvas, width, height, resolution);
+            });
+    });
+}
+
+void TForm1::Button3Click() {
+    horolux::RunReported([this] {
+        ComputeSunPath();
+        Form2->ShowModal();
+    });
+}
+
+void TForm1::Button2Click() {
+    // Ends the event loop; nothing asks for confirmation, nothing is saved.
+    horolux::RunReported([] { QCoreApplication::exit(0); });
+}
+
+void TForm1::ComputeSunPath() {
+    horolux::SunPathInputs inputs;
+    inputs.longitudeText = Text(Edit2);
+    inputs.latitudeText = Text(Edit1);
+    inputs.elevationText = Text(Edit3);
+    inputs.dayText = Text(ComboBox1);
+    inputs.yearText = Text(ComboBox2);
+    inputs.zoneIndex = horolux::SelectedIndex(*ComboBox3);
+    inputs.longitudeHemisphere = Text(ComboBox7);
+    inputs.latitudeHemisphere = Text(ComboBox6);
+    inputs.dstText = Text(ComboBox4);
+    inputs.monthIndex = horolux::SelectedIndex(*ComboBox5);
+    inputs.decimalSeparator = LocaleDecimalSeparator();
+    horolux::ComputeSunPath(inputs, SunPath);
+}
+
+void TForm1::DrawDial(horolux::Canvas& canvas, int width, int height, int resolution) {
+    const horolux::DialTexts texts{Text(Edit1),     Text(ComboBox6), Text(Edit2),
+                                   Text(ComboBox7), Text(ComboBox1), Text(ComboBox5),
+                                   Text(ComboBox2)};
+    horolux::DrawDial(canvas, width, height, resolution, SunPath, texts);
+}

@@ -1,0 +1,11 @@
+// The application icon, used by both windows.
+#pragma once
+
+#include <QIcon>
+
+namespace horolux {
+
+// The 32 x 32 picture, plus the scalable one where Qt can read SVG.
+QIcon ApplicationIcon();
+
+} // namespace horolux

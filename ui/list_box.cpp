@@ -1,0 +1,135 @@
+#include "list_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+
+namespace horolux {
+namespace {
+
+// Completes what the user types to the first entry that begins with it,
+// ignoring case as the system's own drop-down lists do, and takes over the
+// entry's spelling so that "jun" becomes "Jun" and still selects June. The
+// completed part stays selected, so typing on replaces it. Deleting never
+// completes, or the user could not delete back past an entry.
+class InlineCompletion : public QObject {
+public:
+    InlineCompletion(QComboBox& box) : QObject(&box), box_(box) {
+        QLineEdit* edit = box.lineEdit();
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &InlineCompletion::Complete);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            lastKeyDeleted_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Complete(const QString& typed) {
+        QLineEdit* edit = box_.lineEdit();
+        if (lastKeyDeleted_ || typed.isEmpty() || edit->hasSelectedText() ||
+            edit->cursorPosition() != typed.size())
+            return;
+        for (int i = 0; i < box_.count(); ++i) {
+            const QString entry = box_.itemText(i);
+            if (entry.startsWith(typed, Qt::CaseInsensitive)) {
+                box_.setCurrentIndex(i);
+                edit->setText(entry);
+                edit->setSelection(entry.size(), typed.size() - entry.size());
+                return;
+            }
+        }
+    }
+
+    QComboBox& box_;
+    bool lastKeyDeleted_ = false;
+};
+
+// The boxes were designed for the system's drop-down button, 17 pixels wide;
+// Qt's styles take a few more, which leaves the year box (49 wide) too narrow
+// to show "2006" in full. This style keeps the application's look and only
+// narrows the button.
+class ListBoxStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect designed = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || !option)
+            return designed;
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        const int spare = std::max(0, arrow.width() - ButtonWidth);
+        switch (part) {
+        case SC_ComboBoxArrow:
+            return designed.adjusted(spare, 0, 0, 0);
+        case SC_ComboBoxEditField:
+            return designed.adjusted(0, 0, spare, 0);
+        default:
+            return designed;
+        }
+    }
+
+private:
+    static constexpr int ButtonWidth = 15;
+};
+
+QStyle* TheListBoxStyle() {
+    // Owned by the application object, made again should there be a new one.
+    static QPointer<ListBoxStyle> style;
+    if (!style) {
+        style = new ListBoxStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+} // namespace
+
+void SetUpListBox(QComboBox& box) {
+    box.setStyle(TheListBoxStyle());
+    box.setEditable(true);
+    box.setInsertPolicy(QComboBox::NoInsert);
+    box.setMaxVisibleItems(8);
+    box.setDuplicatesEnabled(true);
+    // Qt's own completer keeps the typed letters' case ("north"), which would
+    // leave the box without a selected entry; ours takes the entry's spelling.
+    box.setCompleter(nullptr);
+    new InlineCompletion(box);
+}
+
+int SelectedIndex(const QComboBox& box) {
+    const QString text = box.currentText();
+    for (int i = 0; i < box.count(); ++i) {
+        if (box.itemText(i) == text)
+            return i;
+    }
+    return -1;
+}
+
+void SelectEntry(QComboBox& box, int index) {
+    if (index >= 0 && index < box.count()) {
+        box.setCurrentIndex(index);
+    } else {
+        box.setCurrentIndex(-1);
+        box.setEditText(QString());
+    }
+}
+
+void SetBoxText(QComboBox& box, const QString& text) {
+    const int index = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box.setCurrentIndex(index);
+    box.setEditText(text);
+}
+
+} // namespace horolux

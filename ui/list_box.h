@@ -1,0 +1,29 @@
+// The main window's drop-down lists: editable boxes whose text is what counts.
+//
+// The user may pick an entry or type any text. While typing, the text is
+// completed inline to the first entry that begins with what has been typed,
+// and a typed text never becomes a new entry. A box has a selected entry only
+// while its text is exactly one of its entries' texts.
+#pragma once
+
+class QComboBox;
+class QString;
+
+namespace horolux {
+
+// Editable, unsorted, 8 entries visible at a time, inline completion, typed
+// text never inserted.
+void SetUpListBox(QComboBox& box);
+
+// The index of the entry whose text equals the box's text exactly (whole text,
+// case-sensitive), -1 when none does.
+int SelectedIndex(const QComboBox& box);
+
+// Selects entry index; an index outside the list leaves the box with no
+// selected entry and an empty text.
+void SelectEntry(QComboBox& box, int index);
+
+// Sets the box's text; when it is an entry's text, that entry is selected too.
+void SetBoxText(QComboBox& box, const QString& text);
+
+} // namespace horolux
