@@ -8,8 +8,10 @@
 namespace horolux {
 namespace {
 
-// Our own credit line, right-aligned at the foot of every sheet.
-constexpr const char* CreditText = "Horolux, a sundial for one place and one day";
+// Our own credit line, right-aligned at the foot of every sheet. Short, so
+// that on a preview of the designed size it stays clear of the validity line
+// that starts at the left margin.
+constexpr const char* CreditText = "Horolux sundial";
 
 constexpr std::int32_t LabelPoints = 10;
 constexpr std::int32_t HourLabelPoints = 14;
