@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/sun_path.h"
+#include "tests/paris_day.h"
 
 namespace horolux {
 namespace {
@@ -14,20 +15,7 @@ constexpr int June = 5, January = 0, February = 1, March = 2, December = 11;
 constexpr int Gmt = 0, GmtPlus1 = 1, GmtPlus10 = 15;
 
 // Paris on 21 June 2006, the program's usual example.
-SunPathInputs Paris() {
-    SunPathInputs in;
-    in.latitudeText = "48.867";
-    in.latitudeHemisphere = "North";
-    in.longitudeText = "2.333";
-    in.longitudeHemisphere = "East";
-    in.elevationText = "0";
-    in.dayText = "21";
-    in.monthIndex = June;
-    in.yearText = "2006";
-    in.zoneIndex = GmtPlus1;
-    in.dstText = "No";
-    return in;
-}
+SunPathInputs Paris() { return testing::ParisInputs(); }
 
 SunPathTable Compute(const SunPathInputs& in) {
     SunPathTable table;

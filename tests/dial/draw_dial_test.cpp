@@ -11,7 +11,7 @@
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
-#include "paris_day.h"
+#include "tests/paris_day.h"
 #include "recording_canvas.h"
 
 namespace horolux {

@@ -1,6 +1,6 @@
 // The program's usual example: Paris on 21 June 2006, as the main window would
-// hand it over. Shared by the dial's tests, the Qt canvas tests and the
-// benchmarks.
+// hand it over. Shared by the core's and the dial's tests, the Qt canvas tests
+// and the benchmarks.
 #pragma once
 
 #include "core/sun_path.h"
