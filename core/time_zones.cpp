@@ -10,7 +10,7 @@ namespace {
 // Fixed-point with the given decimals, "." whatever the locale: the C
 // library's formatting would follow LC_NUMERIC.
 std::string Fixed(double value, int decimals) {
-    char buffer[64];
+    char buffer[64] = {}; // the loop below reads past the text's end
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     // snprintf follows LC_NUMERIC; the program never changes it from "C", but
     // mend a comma anyway so the entries never depend on it.

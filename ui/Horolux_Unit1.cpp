@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <limits>
 
 #include "Horolux_Unit2.h"
 #include "app_icon.h"
@@ -37,11 +38,19 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
+// A control's text for the computation and the drawing. Their errors carry
+// the text in a C string, where a NUL (pasting can put one into a Qt edit
+// field) would cut the message short; it is passed on as U+FFFD, the mark of
+// a character that cannot be shown.
+std::string Text(QString text) {
+    text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+    return text.toStdString();
+}
 std::string Text(const QLineEdit* edit) {
-    return edit->text().toStdString();
+    return Text(edit->text());
 }
 std::string Text(const QComboBox* box) {
-    return box->currentText().toStdString();
+    return Text(box->currentText());
 }
 
 } // namespace
@@ -87,6 +96,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     for (QComboBox* box :
          {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7})
         horolux::SetUpListBox(*box);
+    // The fields take a text of any length, as typed or pasted; Qt's edit
+    // fields would cut it at 32767 characters without a word.
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3})
+        edit->setMaxLength(std::numeric_limits<int>::max());
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

@@ -10,13 +10,34 @@
 namespace horolux {
 namespace {
 
+// A message box lays out all of its text before it appears: a message that
+// quotes a pasted megabyte would keep the program busy for many seconds, for
+// a box nobody could read. Past this length the middle is left out.
+constexpr qsizetype MaxShownCharacters = 1000;
+
+QString ShownText(const QString& text) {
+    if (text.size() <= MaxShownCharacters)
+        return text;
+    qsizetype head = MaxShownCharacters / 2;
+    qsizetype tail = MaxShownCharacters / 2;
+    if (text.at(head - 1).isHighSurrogate())
+        --head; // keep a character's two halves together
+    if (text.at(text.size() - tail).isLowSurrogate())
+        --tail;
+    return text.left(head) + QChar(0x2026) + text.right(tail);
+}
+
 void ShowMessageBox(const QString& caption, const QString& text) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, caption, ShownText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Messages quote what the user typed. Left to guess, the box takes a text
+    // with a tag in it for HTML, shows "<b>1</b>" as a bold 1, and loads any
+    // file an <img> tag names (from /dev/zero it never stops).
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <limits>
 
 namespace horolux {
 namespace {
@@ -98,6 +99,7 @@ QStyle* TheListBoxStyle() {
 void SetUpListBox(QComboBox& box) {
     box.setStyle(TheListBoxStyle());
     box.setEditable(true);
+    box.lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     box.setInsertPolicy(QComboBox::NoInsert);
     box.setMaxVisibleItems(8);
     box.setDuplicatesEnabled(true);

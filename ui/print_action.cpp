@@ -11,6 +11,10 @@
 #include "core/float_checks.h"
 #include "qt_canvas.h"
 
+#ifdef HOROLUX_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
 namespace horolux {
 namespace {
 
@@ -49,6 +53,22 @@ void RehearseDrawing(const QPrinter& printer, int resolution, const DrawSheet& d
         throw HoroluxError("Printer selected is not valid");
     QtCanvas canvas(painter, writer.logicalDpiY());
     draw(canvas, printer.width(), printer.height(), resolution);
+}
+
+// Whether the system took the job just ended. Qt hands the finished page to
+// CUPS as the painter ends and drops CUPS's answer, so a queue that refuses
+// jobs, a scheduler that has gone or a printer deleted meanwhile would lose
+// the page without a word. libcups keeps the status of its last request for
+// the thread, and handing over the job is that request.
+bool SystemTookTheJob(const QPrinter& printer) {
+#ifdef HOROLUX_HAVE_CUPS
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
+        return true; // written to a file: CUPS was not asked
+    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+#else
+    (void)printer;
+    return true;
+#endif
 }
 
 } // namespace
@@ -132,7 +152,7 @@ void PrintAction::Run(QWidget* owner, const std::function<void()>& compute, cons
     }
 
     // Ending the job hands the one page over to the system.
-    if (!painter.end())
+    if (!painter.end() || !SystemTookTheJob(printer))
         throw HoroluxError("Printer selected is not valid");
 }
 

@@ -35,8 +35,10 @@ if [[ -z "$window" ]]; then
 fi
 sleep 1  # let the window settle before the user acts
 
+# A message sent while the X server or the program is still busy settling the
+# new window (a loaded machine) can go unanswered: send it again, a few times.
 ended=""
-for attempt in 1 2 3; do
+for attempt in $(seq 1 10); do
     case "$how" in
     exit) xdotool mousemove --window "$window" 285 453 click 1 ;;  # the "Exit" button
     close) "$closer" "$window" ;;

@@ -13,20 +13,6 @@
 namespace horolux::testing {
 namespace {
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // The sheet as DrawDial draws it on a fresh bitmap of the given size, with the
 // main window's current texts and SunPath.
 QImage FreshDial(QSize size) {

@@ -73,6 +73,20 @@ inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) 
     return true;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Runs action once the preview window is up (inside its modal loop), so a
 // test can look at it and close it. Gives up after a few seconds.
 inline void WhenPreviewShown(std::function<void()> action) {

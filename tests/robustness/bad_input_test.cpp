@@ -1,0 +1,282 @@
+// Hostile texts typed (or pasted) into every edit field and list of the real
+// main window, then Preview and Print. Each either works or ends with one
+// clear message; the texts stay exactly as typed; and the event loop keeps
+// turning throughout. The message box itself must cope with what the
+// messages quote: a megabyte, or text that looks like HTML.
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "print_dialog_counter.h"
+#include "print_queue.h"
+
+namespace horolux::testing {
+namespace {
+
+struct HostileText {
+    const char* name;
+    QString text;
+    bool pasted; // what no keyboard types (control characters), or too long to type
+};
+
+QString Megabyte() {
+    QString text;
+    const QString piece = QStringLiteral("48.867 North x0x0 ");
+    while (text.size() < 1024 * 1024)
+        text += piece;
+    text.truncate(1024 * 1024);
+    return text;
+}
+
+std::vector<HostileText> HostileTexts() {
+    return {
+        {"empty", QString(), false},
+        {"blanks", QStringLiteral("    "), false},
+        {"ten thousand digits", QString(10000, QLatin1Char('9')), true},
+        {"1e400", QStringLiteral("1e400"), false},
+        {"NaN", QStringLiteral("NaN"), false},
+        {"inf", QStringLiteral("inf"), false},
+        {"0x1p3", QStringLiteral("0x1p3"), false},
+        {"control characters", QStringLiteral("4\t8\x01.8\x1b[2J6\x7f\r\n7") + QChar(0), true},
+        {"right to left", QString::fromUtf8("\u202e48.867 \u05e9\u05dc\u05d5\u05dd \u0664\u0668"),
+         true},
+        {"combining", QString::fromUtf8("4\u03018.8\u0308\u03086\u03237"), false},
+        {"HTML", QStringLiteral("<b>48.867</b>"), false},
+        {"one megabyte", Megabyte(), true},
+    };
+}
+
+// Puts text into an edit field or a list box as the user does: typed key by
+// key, or pasted over what was there.
+void Enter(QWidget* control, const HostileText& hostile) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit)
+        edit = qobject_cast<QComboBox*>(control)->lineEdit();
+    if (!hostile.pasted) {
+        Type(control, QString());
+        // QTest types ASCII only; other characters come as an input method
+        // delivers them, a key event that carries the character.
+        for (const QChar character : hostile.text) {
+            if (character.unicode() < 0x80)
+                QTest::keyClick(edit, static_cast<char>(character.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
+                                    Qt::NoModifier);
+        }
+        return;
+    }
+    QGuiApplication::clipboard()->setText(hostile.text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+QString TextOf(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    return qobject_cast<const QComboBox*>(control)->currentText();
+}
+
+// What the computation makes of a hostile text in each kind of input.
+enum class Outcome {
+    NotANumber, // a number field: the conversion error quoting the text
+    NoZone,     // the zone list: no entry chosen
+    NoMonth,    // the month list: no entry chosen
+    Works,      // hemisphere and daylight-saving lists: compared as text
+};
+
+struct Field {
+    const char* name;
+    QWidget* control;
+    Outcome outcome;
+};
+
+std::vector<Field> Fields(TForm1& form) {
+    return {
+        {"Edit1", form.Edit1, Outcome::NotANumber},
+        {"Edit2", form.Edit2, Outcome::NotANumber},
+        {"Edit3", form.Edit3, Outcome::NotANumber},
+        {"ComboBox1", form.ComboBox1, Outcome::NotANumber},
+        {"ComboBox2", form.ComboBox2, Outcome::NotANumber},
+        {"ComboBox3", form.ComboBox3, Outcome::NoZone},
+        {"ComboBox4", form.ComboBox4, Outcome::Works},
+        {"ComboBox5", form.ComboBox5, Outcome::NoMonth},
+        {"ComboBox6", form.ComboBox6, Outcome::Works},
+        {"ComboBox7", form.ComboBox7, Outcome::Works},
+    };
+}
+
+// The one message a failing action may give; empty when it must work.
+QString ExpectedMessage(Outcome outcome, const QString& text) {
+    switch (outcome) {
+    case Outcome::NotANumber:
+        // Digits beyond the range of a double are a number, but too large.
+        if (text == "1e400" || text == QString(10000, QLatin1Char('9')))
+            return QStringLiteral("Floating point overflow.");
+        // A NUL cannot travel in the message: it shows as U+FFFD.
+        return "'" + QString(text).replace(QChar(0), QChar(QChar::ReplacementCharacter)) +
+               "' is not a valid floating point value.";
+    case Outcome::NoZone:
+        return QStringLiteral("Choose a time zone from the list.");
+    case Outcome::NoMonth:
+        return QStringLiteral("Choose a month from the list.");
+    case Outcome::Works:
+        break;
+    }
+    return QString();
+}
+
+QStringList InputTexts(TForm1& form) {
+    QStringList texts;
+    for (const Field& field : Fields(form))
+        texts << TextOf(field.control);
+    return texts;
+}
+
+// Counts the turns of the event loop: a timer that fires every 10 ms.
+class LoopTurns {
+public:
+    LoopTurns() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { ++turns; });
+        timer_.start(10);
+    }
+    // True once the timer has fired again: the loop is still turning.
+    bool TurnsOn() const {
+        const int before = turns;
+        return WaitFor([&] { return turns > before; });
+    }
+    int turns = 0;
+
+private:
+    QTimer timer_;
+};
+
+class BadInputTest : public PrintQueueTest {
+protected:
+    // Presses Preview. True when the preview window opened; it is closed
+    // again once it has painted. The loop must turn while it is open.
+    bool PressPreview() {
+        bool opened = false;
+        PaintCounter paints(Form2);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (opened || !Form2->isVisible() || QApplication::activeModalWidget() != Form2)
+                return;
+            opened = true;
+            EXPECT_TRUE(WaitFor([&] { return paints.paints > 0; })) << "no paint";
+            EXPECT_TRUE(turns_.TurnsOn()) << "the loop stopped with the preview open";
+            Form2->Button2->click();
+        });
+        closer.start(10);
+        Form1->Button3->click();
+        return opened;
+    }
+
+    // Presses Print and accepts the dialog; gives the jobs sent meanwhile.
+    QStringList PressPrint() {
+        const QSet<QString> before = Files(spool_, "d*");
+        PrintDialogCounter dialogs(/*accept=*/true);
+        Form1->Button1->click();
+        EXPECT_EQ(dialogs.shown, 1);
+        return (Files(spool_, "d*") - before).values();
+    }
+
+    LoopTurns turns_;
+};
+
+TEST_F(BadInputTest, EveryFieldTakesEveryHostileTextAndActionsWorkOrSayWhy) {
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    for (const Field& field : Fields(*Form1)) {
+        for (const HostileText& hostile : HostileTexts()) {
+            SCOPED_TRACE(std::string(field.name) + " <- " + hostile.name);
+            EnterParis(*Form1);
+            Enter(field.control, hostile);
+            ASSERT_EQ(TextOf(field.control), hostile.text) << "not as typed";
+            const QStringList typed = InputTexts(*Form1);
+            const QString expected = ExpectedMessage(field.outcome, hostile.text);
+            reports_.texts.clear();
+
+            FillSunPath(7.0);
+            const bool opened = PressPreview();
+            if (expected.isEmpty()) {
+                EXPECT_TRUE(opened);
+                EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+                EXPECT_FALSE(SunPathIsAll(7.0));
+            } else {
+                EXPECT_FALSE(opened);
+                ASSERT_EQ(reports_.texts.size(), 1);
+                EXPECT_TRUE(reports_.texts.front() == expected)
+                    << reports_.texts.front().left(200).toStdString();
+                EXPECT_TRUE(SunPathIsAll(7.0));
+            }
+
+            reports_.texts.clear();
+            FillSunPath(7.0);
+            const QStringList jobs = PressPrint();
+            if (expected.isEmpty()) {
+                EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+                ASSERT_EQ(jobs.size(), 1);
+                EXPECT_EQ(PageCount(Output("pdfinfo", {jobs.front()})), 1);
+            } else {
+                EXPECT_EQ(reports_.texts.size(), 1);
+                EXPECT_TRUE(jobs.isEmpty()) << "printed despite the error";
+                EXPECT_TRUE(SunPathIsAll(7.0));
+            }
+
+            EXPECT_EQ(InputTexts(*Form1), typed) << "an action changed the inputs";
+            EXPECT_TRUE(turns_.TurnsOn()) << "the event loop stopped";
+        }
+    }
+}
+
+// With the real message box: what the message quotes is shown as plain text
+// (never as HTML, which would load the files an <img> tag names), and a
+// megabyte of it is shortened, so the box comes up at once.
+TEST_F(BadInputTest, TheMessageBoxShowsHostileTextsAsPlainTextAndShortensAMegabyte) {
+    const QString megabyte = Megabyte();
+    const HostileText cases[] = {
+        {"HTML", QStringLiteral("<img src=\"nothing-here.png\"><b>48.867</b>"), false},
+        {"one megabyte", megabyte, true},
+    };
+    SetErrorReporter({}); // the real box in place of the fixture's recorder
+    for (const HostileText& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        EnterParis(*Form1);
+        Enter(Form1->Edit1, hostile);
+        const QString message = "'" + hostile.text + "' is not a valid floating point value.";
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        int boxes = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++boxes;
+            shown = box->text();
+            format = box->textFormat();
+            EXPECT_TRUE(turns_.TurnsOn()) << "the loop stopped with the box open";
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start(10);
+        Form1->Button3->click();
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(format, Qt::PlainText);
+        if (message.size() <= 1000) {
+            EXPECT_EQ(shown, message);
+        } else {
+            EXPECT_LE(shown.size(), 1001);
+            EXPECT_TRUE(shown.startsWith(message.left(400)));
+            EXPECT_TRUE(shown.endsWith(message.right(400)));
+            EXPECT_TRUE(shown.contains(QChar(0x2026)));
+        }
+        EXPECT_EQ(Form1->Edit1->text(), hostile.text);
+    }
+}
+
+} // namespace
+} // namespace horolux::testing

@@ -1,0 +1,176 @@
+// Long use of the preview: a thousand openings (compute, show, paint, close)
+// and a thousand size changes from 1 x 1 to 4000 x 3000. After the first
+// hundred, which settle the caches of Qt, fontconfig and the allocator,
+// nothing may keep growing: the memory in use and the peak resident size may
+// rise by less than 2 MB up to the last, and no error is reported.
+//
+// In the sanitizer build the memory in use is the sanitizer allocator's
+// count, and the resident size is only logged: the quarantine that holds
+// freed blocks back for a while makes it grow there by design.
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "ui/bitmap_view.h"
+#include "windows_fixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HOROLUX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOROLUX_SANITIZED 1
+#endif
+#endif
+
+#ifdef HOROLUX_SANITIZED
+// From the sanitizer's allocator interface (GCC installs no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace horolux::testing {
+namespace {
+
+constexpr int Repeats = 1000;
+constexpr int SettledAfter = 100;
+constexpr double AllowedGrowth = 2.0 * 1024 * 1024; // bytes
+
+// Bytes handed out by the allocator and not yet freed.
+double HeapInUse() {
+#ifdef HOROLUX_SANITIZED
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+#endif
+}
+
+// The peak resident size of the process so far (VmHWM), in bytes.
+double PeakResident() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024;
+    return 0;
+}
+
+struct Sample {
+    double heap = 0, peakResident = 0;
+};
+
+Sample Measure() {
+    return {HeapInUse(), PeakResident()};
+}
+
+// Logs the figures and checks the growth from the settled sample to the last.
+void ExpectNoGrowth(const char* what, const Sample& settled, const Sample& last) {
+    const double mb = 1024.0 * 1024.0;
+    std::printf("[ figures  ] %s: heap in use %.2f MB at %d, %.2f MB at %d (%+.3f MB); "
+                "peak resident %.1f MB at %d, %.1f MB at %d (%+.3f MB)\n",
+                what, settled.heap / mb, SettledAfter, last.heap / mb, Repeats,
+                (last.heap - settled.heap) / mb, settled.peakResident / mb, SettledAfter,
+                last.peakResident / mb, Repeats, (last.peakResident - settled.peakResident) / mb);
+    EXPECT_LT(last.heap - settled.heap, AllowedGrowth) << what << ": heap in use grows";
+#ifndef HOROLUX_SANITIZED
+    EXPECT_LT(last.peakResident - settled.peakResident, AllowedGrowth)
+        << what << ": peak resident size grows";
+#endif
+}
+
+using PreviewStressTest = WindowsTest;
+
+TEST_F(PreviewStressTest, AThousandOpeningsLeaveMemoryWhereItWas) {
+    EnterParis(*Form1);
+    PaintCounter paints(Form2);
+    Sample settled, last;
+    int opened = 0;
+    for (int cycle = 1; cycle <= Repeats; ++cycle) {
+        bool painted = false;
+        const int paintsBefore = paints.paints;
+        WhenPreviewShown([&] {
+            ++opened;
+            painted = WaitFor([&] { return paints.paints > paintsBefore; });
+            Form2->Button2->click();
+        });
+        Form1->Button3->click(); // computes, shows; back once closed
+        ASSERT_TRUE(painted) << "opening " << cycle << " was not painted";
+        ASSERT_FALSE(Form2->isVisible());
+        ASSERT_TRUE(reports_.texts.isEmpty())
+            << "opening " << cycle << ": " << reports_.texts.join('\n').toStdString();
+        if (cycle == SettledAfter)
+            settled = Measure();
+    }
+    last = Measure();
+    EXPECT_EQ(opened, Repeats);
+    ExpectNoGrowth("preview openings", settled, last);
+}
+
+// One round of window sizes from 1 x 1 to 4000 x 3000. The extremes come
+// first; between them and the designed size, which ends the round, sizes
+// spread evenly in each direction, one in four evenly on a log scale, so that
+// windows too small to hold any image come up often too.
+std::vector<QSize> RoundOfSizes(int count) {
+    std::mt19937 engine(20060621);
+    auto draw = [&](int maximum) {
+        double value = std::uniform_real_distribution<double>(1.0, maximum)(engine);
+        if (std::uniform_int_distribution<int>(0, 3)(engine) == 0)
+            value =
+                std::exp(std::uniform_real_distribution<double>(0.0, std::log(maximum))(engine));
+        return std::clamp(static_cast<int>(std::lround(value)), 1, maximum);
+    };
+    std::vector<QSize> sizes = {{1, 1}, {4000, 3000}, {3999, 2999}, {4000, 1}, {1, 3000}};
+    while (static_cast<int>(sizes.size()) < count - 1) {
+        const QSize size(draw(4000), draw(3000));
+        if (size != sizes.back())
+            sizes.push_back(size);
+    }
+    sizes.push_back({702, 577});
+    return sizes;
+}
+
+// The same round of 50 sizes over and over. While a size changes, the old
+// bitmap and backing store live on until the new ones exist, so the peak
+// depends on the steps taken and on what the allocator kept from before: by
+// the hundredth size every step has been taken twice, from the state the
+// allocator settles in, and from then on the peak must stay where it is.
+TEST_F(PreviewStressTest, AThousandSizesFromOnePixelTo4000By3000) {
+    EnterParis(*Form1);
+    PaintCounter paints(Form2);
+    const std::vector<QSize> round = RoundOfSizes(50);
+    Sample settled, last;
+    int paintedSizes = 0;
+    WhenPreviewShown([&] {
+        for (int resize = 1; resize <= Repeats; ++resize) {
+            const QSize size = round[static_cast<size_t>(resize - 1) % round.size()];
+            const int paintsBefore = paints.paints;
+            Form2->resize(size);
+            const bool painted = WaitFor([&] { return paints.paints > paintsBefore; });
+            const QSize image = Form2->Image1->size();
+            const QImage& bitmap = Form2->Image1->Bitmap();
+            if (image.width() > 0 && image.height() > 0) {
+                EXPECT_TRUE(painted) << size.width() << "x" << size.height();
+                EXPECT_EQ(bitmap.size(), image) << size.width() << "x" << size.height();
+                paintedSizes += painted;
+            } else {
+                EXPECT_TRUE(bitmap.isNull()) << size.width() << "x" << size.height();
+            }
+            if (resize == SettledAfter)
+                settled = Measure();
+        }
+        last = Measure();
+        Form2->Button2->click();
+    });
+    Form1->Button3->click();
+    EXPECT_GT(paintedSizes, Repeats / 2);
+    EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+    ExpectNoGrowth("preview sizes", settled, last);
+}
+
+} // namespace
+} // namespace horolux::testing

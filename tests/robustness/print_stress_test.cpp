@@ -1,0 +1,45 @@
+// A hundred prints in a row on the CUPS-PDF queue: a hundred jobs of one
+// landscape page each, every one with the validity line, and a hundred PDF
+// files out of the queue.
+#include <QPushButton>
+
+#include "print_dialog_counter.h"
+#include "print_queue.h"
+
+namespace horolux::testing {
+namespace {
+
+constexpr int Prints = 100;
+
+using PrintStressTest = PrintQueueTest;
+
+TEST_F(PrintStressTest, AHundredPrintsGiveAHundredOnePagePdfs) {
+    EnterParis(*Form1);
+    PrintDialogCounter dialogs(/*accept=*/true);
+    for (int print = 1; print <= Prints; ++print) {
+        Form1->Button1->click();
+        ASSERT_TRUE(reports_.texts.isEmpty())
+            << "print " << print << ": " << reports_.texts.join('\n').toStdString();
+    }
+    EXPECT_EQ(dialogs.shown, Prints);
+
+    const auto jobs = SentJobs();
+    ASSERT_EQ(jobs.size(), static_cast<size_t>(Prints));
+    for (const SentJob& job : jobs)
+        ExpectOneLandscapeDialPage(job);
+
+    // The queue works through the jobs one by one; once it is empty, all the
+    // files are there.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            QTest::qWait(200);
+            return (Files(out_, "*.pdf") - pdfsBefore_).size() >= Prints &&
+                   Output("lpstat", {"-o"}).isEmpty();
+        },
+        240000))
+        << "the queue did not finish";
+    EXPECT_EQ(WaitForPrintedPdfs(Prints), std::vector<int>(Prints, 1));
+}
+
+} // namespace
+} // namespace horolux::testing
