@@ -8,24 +8,12 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "first_paint.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/program.h"
 
 namespace {
-
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void ShowUntilPainted(QWidget& window) {
     FirstPaint watch(&window);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "first_paint.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/bitmap_view.h"
@@ -22,24 +23,11 @@
 #include "ui/platform.h"
 #include "ui/print_action.h"
 #include "ui/program.h"
+#include "tests/paris_day.h"
 
 namespace {
 
 using namespace horolux;
-
-// Notices the first paint event a widget receives.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void PinDayAndZone() {
     SetTodayForTesting([] { return QDate(2006, 6, 21); });
@@ -83,25 +71,10 @@ void MainWindowToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(MainWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
-SunPathInputs Paris() {
-    SunPathInputs paris;
-    paris.latitudeText = "48.867";
-    paris.longitudeText = "2.333";
-    paris.elevationText = "0";
-    paris.dayText = "21";
-    paris.yearText = "2006";
-    paris.zoneIndex = 1;
-    paris.monthIndex = 5;
-    paris.latitudeHemisphere = "North";
-    paris.longitudeHemisphere = "East";
-    paris.dstText = "No";
-    return paris;
-}
-
 // The preview at a size whose image is 1920 x 1080, SunPath computed
 // beforehand (the computation is not part of a paint).
 bool ShowFullHdPreview(Windows& windows) {
-    ComputeSunPath(Paris(), SunPath);
+    ComputeSunPath(testing::ParisInputs(), SunPath);
     // Sized once shown: a window's first size is fitted to the (small)
     // offscreen screen.
     windows.form2->show();

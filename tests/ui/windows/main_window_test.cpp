@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "core/sun_path.h"
+#include "tests/paris_day.h"
 #include "ui/list_box.h"
 #include "ui/window_font.h"
 #include "windows_fixture.h"
@@ -339,17 +340,8 @@ TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
     form1_->Button3->click();
     EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
 
-    SunPathInputs paris2030;
-    paris2030.latitudeText = "48.867";
-    paris2030.latitudeHemisphere = "North";
-    paris2030.longitudeText = "2.333";
-    paris2030.longitudeHemisphere = "East";
-    paris2030.elevationText = "0";
-    paris2030.dayText = "21";
-    paris2030.monthIndex = 5;
+    SunPathInputs paris2030 = horolux::testing::ParisInputs();
     paris2030.yearText = "2030";
-    paris2030.zoneIndex = 1;
-    paris2030.dstText = "No";
     SunPathTable expected{};
     ComputeSunPath(paris2030, expected);
     EXPECT_EQ(SunPath, expected);
