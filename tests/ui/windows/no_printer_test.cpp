@@ -24,14 +24,7 @@ TEST_F(NoPrinterTest, PrintReportsThatThereIsNoDefaultPrinterAndShowsNoDialog) {
     EXPECT_TRUE(SunPathIsAll(5.0));
 
     // From the preview too; the preview stays open.
-    bool stillOpen = false;
-    WhenPreviewShown([&] {
-        Form2->Button1->click();
-        stillOpen = Form2->isVisible();
-        Form2->Button2->click();
-    });
-    Form1->Button3->click();
-    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(PrintFromPreview());
     EXPECT_EQ(dialogs.shown, 0);
     EXPECT_EQ(reports_.texts.size(), 2);
 }

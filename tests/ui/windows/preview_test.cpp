@@ -205,14 +205,7 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
 TEST_F(PreviewTest, PrintRunsTheMainWindowsPrintActionAndStaysOpen) {
     EnterParis(*Form1);
     PrintDialogCounter dialogs(/*accept=*/false);
-    bool stillOpen = false;
-    WhenPreviewShown([&] {
-        Form2->Button1->click();
-        stillOpen = Form2->isVisible();
-        Form2->Button2->click();
-    });
-    Form1->Button3->click();
-    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(PrintFromPreview());
     // Either the dialog was offered, or there is no printer to offer it for.
     EXPECT_TRUE(dialogs.shown == 1 ||
                 reports_.texts == QStringList{"There is no default printer currently selected."})

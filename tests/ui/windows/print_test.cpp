@@ -31,15 +31,7 @@ TEST_F(PrintTest, FromTheMainWindowOneLandscapePage) {
 TEST_F(PrintTest, FromThePreviewWhichStaysOpen) {
     EnterParis(*Form1);
     PrintDialogCounter dialogs(/*accept=*/true);
-    bool stillOpen = false;
-    WhenPreviewShown([&] {
-        Form2->Button1->click();
-        QCoreApplication::processEvents();
-        stillOpen = Form2->isVisible();
-        Form2->Button2->click();
-    });
-    Form1->Button3->click();
-    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(PrintFromPreview());
     EXPECT_EQ(dialogs.shown, 1);
     ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
     const auto jobs = SentJobs();

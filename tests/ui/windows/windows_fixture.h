@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,21 @@ inline void WhenPreviewShown(std::function<void()> action) {
         }
     };
     QTimer::singleShot(0, *poll);
+}
+
+// Opens the preview with its main-window button, presses the preview's own
+// Print there, and closes it again. True when the preview was still open
+// after printing.
+inline bool PrintFromPreview() {
+    bool stillOpen = false;
+    WhenPreviewShown([&] {
+        Form2->Button1->click();
+        QCoreApplication::processEvents();
+        stillOpen = Form2->isVisible();
+        Form2->Button2->click();
+    });
+    Form1->Button3->click();
+    return stillOpen;
 }
 
 // Paris on 21 June 2006 typed into the main window, zone GMT+1, no DST: the
