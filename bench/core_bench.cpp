@@ -17,4 +17,4 @@ void BM_ComputeSunPathParis(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeSunPathParis)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

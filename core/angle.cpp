@@ -5,10 +5,16 @@
 
 namespace horolux {
 
-double ArcCos(double x) { return std::atan2(SquareRoot((1.0 + x) * (1.0 - x)), x); }
+double ArcCos(double x) {
+    return std::atan2(SquareRoot((1.0 + x) * (1.0 - x)), x);
+}
 
-double ArcSin(double x) { return std::atan2(x, SquareRoot(1.0 - x * x)); }
+double ArcSin(double x) {
+    return std::atan2(x, SquareRoot(1.0 - x * x));
+}
 
-double ArcTan(double x) { return std::atan(x); }
+double ArcTan(double x) {
+    return std::atan(x);
+}
 
-}  // namespace horolux
+} // namespace horolux

@@ -46,4 +46,4 @@ double ArcCos(double x);
 double ArcSin(double x);
 double ArcTan(double x);
 
-}  // namespace horolux
+} // namespace horolux

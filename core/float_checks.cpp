@@ -30,14 +30,18 @@ std::int32_t ToInt32(double integral) {
     return static_cast<std::int32_t>(integral);
 }
 
-}  // namespace
+} // namespace
 
 FloatError::FloatError(FloatFault fault) : HoroluxError(MessageFor(fault)), fault_(fault) {}
 
-void RaiseFloatFault(FloatFault fault) { throw FloatError(fault); }
+void RaiseFloatFault(FloatFault fault) {
+    throw FloatError(fault);
+}
 
 // std::nearbyint rounds by the current rounding mode, which the program never
 // changes from the default: to nearest, ties to even.
-std::int32_t Round(double x) { return ToInt32(std::nearbyint(x)); }
+std::int32_t Round(double x) {
+    return ToInt32(std::nearbyint(x));
+}
 
-}  // namespace horolux
+} // namespace horolux

@@ -80,6 +80,6 @@ inline std::int32_t Floor(double x) {
     return t;
 }
 
-std::int32_t Round(double x);  // nearest, an exact half to the even neighbour
+std::int32_t Round(double x); // nearest, an exact half to the even neighbour
 
-}  // namespace horolux
+} // namespace horolux

@@ -7,7 +7,9 @@
 namespace horolux {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string ConversionMessage(std::string_view text) {
     std::string message;
@@ -18,7 +20,7 @@ std::string ConversionMessage(std::string_view text) {
     return message;
 }
 
-}  // namespace
+} // namespace
 
 ConversionError::ConversionError(std::string_view text) : HoroluxError(ConversionMessage(text)) {}
 
@@ -39,9 +41,9 @@ double TextToFloat(std::string_view text, char decimalSeparator) {
     // The mantissa's significant digits, without leading zeros, and the
     // decimal exponent of the first of them.
     std::string significant;
-    std::int64_t leadExponent = 0;  // power of ten of the first significant digit
+    std::int64_t leadExponent = 0; // power of ten of the first significant digit
     bool sawDigit = false, sawSeparator = false;
-    std::int64_t integerDigits = 0;  // significant digits before the separator
+    std::int64_t integerDigits = 0; // significant digits before the separator
     std::int64_t zerosAfterSeparator = 0;
     for (; pos < size; ++pos) {
         const char c = text[pos];
@@ -91,7 +93,7 @@ double TextToFloat(std::string_view text, char decimalSeparator) {
     if (decimalExponent > 400)
         RaiseFloatFault(FloatFault::Overflow);
     if (decimalExponent < -400)
-        return zero;  // underflow is no error
+        return zero; // underflow is no error
 
     // d.ddd...e<decimalExponent>, parsed with correct rounding.
     std::string normal;
@@ -117,4 +119,4 @@ double TextToFloat(std::string_view text, char decimalSeparator) {
     return Checked(value);
 }
 
-}  // namespace horolux
+} // namespace horolux

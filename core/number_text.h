@@ -21,4 +21,4 @@ public:
 // FloatError(Overflow). Correctly rounded, independent of the C locale.
 double TextToFloat(std::string_view text, char decimalSeparator = '.');
 
-}  // namespace horolux
+} // namespace horolux

@@ -13,8 +13,8 @@ constexpr double k = DegreeFactor;
 
 // Everything read from the inputs, fixed for the whole day.
 struct DayConstants {
-    double longitude;  // degrees, positive west
-    double latitude;   // degrees, positive north
+    double longitude; // degrees, positive west
+    double latitude;  // degrees, positive north
     double dayOfMonth;
     double zoneOffset;
     double dstShift;
@@ -92,7 +92,7 @@ struct Window {
 Window DaylightWindow(const DayConstants& c, double sinDeclination, double cosDeclination,
                       double clockOffset) {
     constexpr Window wholeDay{0.0, 1440.0};
-    constexpr Window empty{1.0, 0.0};  // contains no moment
+    constexpr Window empty{1.0, 0.0}; // contains no moment
     try {
         const double halfArcCosine =
             Divide(Divide(c.sinHorizonAltitude - sinDeclination * c.sinLatitude, c.cosLatitude),
@@ -116,7 +116,7 @@ Window DaylightWindow(const DayConstants& c, double sinDeclination, double cosDe
     }
 }
 
-}  // namespace
+} // namespace
 
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
     const DayConstants c = ReadInputs(inputs);
@@ -126,8 +126,7 @@ void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
         const double clockHours = clockMinutes / 60.0;
         const double universalHours = Checked(clockHours - c.zoneOffset - c.dstShift);
         const double centuries = Checked(
-            (c.monthDays + (universalHours / 24.0 + c.dayOfMonth) + c.yearDays - 8707.5) /
-            36525.0);
+            (c.monthDays + (universalHours / 24.0 + c.dayOfMonth) + c.yearDays - 8707.5) / 36525.0);
 
         // Solar position. Every sine is taken as written: a double-angle
         // identity would save time but move the last bit of the declination
@@ -178,10 +177,10 @@ void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
         const double altitude =
             RadianFactor * ArcSin(sinDeclination * c.sinLatitude -
                                   cosHalfTurnHourAngle * (cosDeclination * c.cosLatitude));
-        const double cosNorthAzimuth = Divide((std::tan(declination * k) * c.cosLatitude +
-                                               cosHalfTurnHourAngle * c.sinLatitude) *
-                                                  cosDeclination,
-                                              std::cos(altitude * k));
+        const double cosNorthAzimuth = Divide(
+            (std::tan(declination * k) * c.cosLatitude + cosHalfTurnHourAngle * c.sinLatitude) *
+                cosDeclination,
+            std::cos(altitude * k));
         if (!(cosNorthAzimuth >= -1.0 && cosNorthAzimuth <= 1.0)) [[unlikely]]
             RaiseFloatFault(FloatFault::InvalidOperation);
         // Same domain as the atan2 form; within a few units of the last place.
@@ -191,4 +190,4 @@ void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
     }
 }
 
-}  // namespace horolux
+} // namespace horolux

@@ -13,10 +13,12 @@ namespace horolux {
 // The texts and selected indices of the main window's inputs, exactly as the
 // controls hold them; nothing is interpreted before ComputeSunPath runs.
 struct SunPathInputs {
-    std::string longitudeText, latitudeText, elevationText, dayText, yearText;  // Edit2, Edit1, Edit3, ComboBox1, ComboBox2
-    int zoneIndex = 0;                                                          // ComboBox3's selected index
-    std::string longitudeHemisphere, latitudeHemisphere, dstText;              // ComboBox7, ComboBox6, ComboBox4 texts
-    int monthIndex = 0;                                                         // ComboBox5's selected index
+    std::string longitudeText, latitudeText, elevationText, dayText,
+        yearText;      // Edit2, Edit1, Edit3, ComboBox1, ComboBox2
+    int zoneIndex = 0; // ComboBox3's selected index
+    std::string longitudeHemisphere, latitudeHemisphere,
+        dstText;        // ComboBox7, ComboBox6, ComboBox4 texts
+    int monthIndex = 0; // ComboBox5's selected index
     char decimalSeparator = '.';
 };
 
@@ -28,8 +30,8 @@ inline constexpr double BelowHorizon = -1000.0;
 // Time-zone offsets in hours, positive east of Greenwich, in the order of the
 // time-zone list's entries.
 inline constexpr std::array<double, 36> ZoneOffsets = {
-    0,  1,  2,  3,  3.5,  4,  4.5, 5,  5.5,  6,  6.5,  7,  8,   9,    9.5, 10,  10.5, 11,
-    11.5, 12, 13, -1, -2, -3, -3.5, -4, -5, -6, -7, -8, -8.5, -9, -9.5, -10, -11, -12};
+    0,    1,  2,  3,  3.5, 4,  4.5,  5,  5.5, 6,  6.5, 7,  8,    9,  9.5,  10,  10.5, 11,
+    11.5, 12, 13, -1, -2,  -3, -3.5, -4, -5,  -6, -7,  -8, -8.5, -9, -9.5, -10, -11,  -12};
 
 // A selection the computation cannot use (no zone or month chosen).
 class InputError : public HoroluxError {
@@ -42,4 +44,4 @@ public:
 // moment i leaves entries i.. as they were. Throws HoroluxError subclasses.
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table);
 
-}  // namespace horolux
+} // namespace horolux

@@ -20,7 +20,7 @@ std::string Fixed(double value, int decimals) {
     return buffer;
 }
 
-}  // namespace
+} // namespace
 
 std::string ZoneEntryText(double offsetHours) {
     if (offsetHours == 0.0)
@@ -42,4 +42,4 @@ int ZoneIndexForBias(std::optional<int> bias) {
     return 0;
 }
 
-}  // namespace horolux
+} // namespace horolux

@@ -17,4 +17,4 @@ std::string ZoneEntryText(double offsetHours);
 // else 0 ("GMT"); a failed query (nullopt) never matches.
 int ZoneIndexForBias(std::optional<int> bias);
 
-}  // namespace horolux
+} // namespace horolux

@@ -46,9 +46,9 @@ public:
     // as seen on the sheet from the ray through (startX, startY) to the ray
     // through (endX, endY); the points only give directions from the box's
     // centre. Coinciding rays draw the whole ellipse.
-    virtual void Arc(std::int32_t left, std::int32_t top, std::int32_t right,
-                     std::int32_t bottom, std::int32_t startX, std::int32_t startY,
-                     std::int32_t endX, std::int32_t endY) = 0;
+    virtual void Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                     std::int32_t startX, std::int32_t startY, std::int32_t endX,
+                     std::int32_t endY) = 0;
     // The text's cell with its top-left corner at (x, y), on an opaque
     // background of the brush colour. (Not named TextOut: that is a macro in
     // the Windows headers.)
@@ -57,4 +57,4 @@ public:
     virtual std::int32_t TextHeight(const std::string& text) = 0;
 };
 
-}  // namespace horolux
+} // namespace horolux

@@ -28,4 +28,4 @@ struct DialTexts {
 void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               const SunPathTable& sunPath, const DialTexts& texts);
 
-}  // namespace horolux
+} // namespace horolux

@@ -44,9 +44,11 @@ private:
     std::int32_t points_ = 10;
 };
 
-std::uint32_t Read16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t Read16(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 7)

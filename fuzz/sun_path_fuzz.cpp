@@ -36,14 +36,14 @@ int ToIndex(const std::string& text) {
     return value % 50 - 5;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 8192)
         return 0;
     const std::string input(reinterpret_cast<const char*>(data), size);
     if (input.find('\0') != std::string::npos)
-        return 0;  // texts from the window never hold NUL, and a message could not show it
+        return 0; // texts from the window never hold NUL, and a message could not show it
     std::istringstream lines(input);
     std::string field[11];
     for (auto& f : field)

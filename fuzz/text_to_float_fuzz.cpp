@@ -24,50 +24,74 @@ bool MatchesGrammar(const std::string& text, char separator) {
         const bool exp = c == 'e' || c == 'E';
         switch (state) {
         case Lead:
-            state = c == ' ' ? Lead : sign ? Sign : digit ? IntDigits : c == separator ? Sep : Trail;
+            state = c == ' '         ? Lead
+                    : sign           ? Sign
+                    : digit          ? IntDigits
+                    : c == separator ? Sep
+                                     : Trail;
             if (state == Trail)
                 return false;
             break;
         case Sign:
-            if (digit) state = IntDigits;
-            else if (c == separator) state = Sep;
-            else return false;
+            if (digit)
+                state = IntDigits;
+            else if (c == separator)
+                state = Sep;
+            else
+                return false;
             break;
         case IntDigits:
-            if (digit) state = IntDigits;
-            else if (c == separator) state = Sep;
-            else if (exp) state = Exp;
-            else if (c == ' ') state = Trail;
-            else return false;
+            if (digit)
+                state = IntDigits;
+            else if (c == separator)
+                state = Sep;
+            else if (exp)
+                state = Exp;
+            else if (c == ' ')
+                state = Trail;
+            else
+                return false;
             break;
         case Sep:
         case FracDigits:
-            if (digit) state = FracDigits;
-            else if (exp) state = Exp;
-            else if (c == ' ') state = Trail;
-            else return false;
+            if (digit)
+                state = FracDigits;
+            else if (exp)
+                state = Exp;
+            else if (c == ' ')
+                state = Trail;
+            else
+                return false;
             break;
         case Exp:
-            if (sign) state = ExpSign;
-            else if (digit) state = ExpDigits;
-            else if (c == ' ') state = Trail;
-            else return false;
+            if (sign)
+                state = ExpSign;
+            else if (digit)
+                state = ExpDigits;
+            else if (c == ' ')
+                state = Trail;
+            else
+                return false;
             break;
         case ExpSign:
         case ExpDigits:
-            if (digit) state = ExpDigits;
-            else if (c == ' ') state = Trail;
-            else return false;
+            if (digit)
+                state = ExpDigits;
+            else if (c == ' ')
+                state = Trail;
+            else
+                return false;
             break;
         case Trail:
-            if (c != ' ') return false;
+            if (c != ' ')
+                return false;
             break;
         }
     }
     return state != Lead && state != Sign;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || size > 4096)
@@ -75,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char separator = (data[0] & 1) ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     if (text.find('\0') != std::string::npos)
-        return 0;  // texts from the window never hold NUL
+        return 0; // texts from the window never hold NUL
 
     double value = 0;
     bool accepted = false, overflow = false;

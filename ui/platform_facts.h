@@ -12,4 +12,4 @@ struct TimeZoneFacts {
     bool daylightInEffect = false;
 };
 
-}  // namespace horolux
+} // namespace horolux

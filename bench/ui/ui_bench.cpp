@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "first_paint.h"
+#include "tests/paris_day.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/bitmap_view.h"
@@ -23,7 +24,6 @@
 #include "ui/platform.h"
 #include "ui/print_action.h"
 #include "ui/program.h"
-#include "tests/paris_day.h"
 
 namespace {
 

@@ -20,9 +20,9 @@ TEST(Normalize360, BringsAnglesIntoOneTurn) {
         {360, 0},
         {720.5, 0.5},
         {1000000000, 280},
-        {-1e-20, 360},  // x + 360 rounds to 360
+        {-1e-20, 360}, // x + 360 rounds to 360
         {-3e-14, 359.99999999999994},
-        {-0x1p-45, 360},  // the tie goes to the even neighbour, 360
+        {-0x1p-45, 360}, // the tie goes to the even neighbour, 360
         {0, 0},
         {359.5, 359.5},
     };
@@ -56,9 +56,16 @@ TEST(IntegerConversions, FloorTruncateAndRoundTiesToEven) {
         std::int32_t floor, truncate, round;
     };
     const IntCase cases[] = {
-        {-0.5, -1, 0, 0},  {2.999, 2, 2, 3},    {-2, -2, -2, -2}, {0.5, 0, 0, 0},
-        {2.5, 2, 2, 2},    {3.5, 3, 3, 4},      {-2.5, -3, -2, -2}, {1.5, 1, 1, 2},
-        {-1.5, -2, -1, -2}, {2147483647.0, 2147483647, 2147483647, 2147483647},
+        {-0.5, -1, 0, 0},
+        {2.999, 2, 2, 3},
+        {-2, -2, -2, -2},
+        {0.5, 0, 0, 0},
+        {2.5, 2, 2, 2},
+        {3.5, 3, 3, 4},
+        {-2.5, -3, -2, -2},
+        {1.5, 1, 1, 2},
+        {-1.5, -2, -1, -2},
+        {2147483647.0, 2147483647, 2147483647, 2147483647},
         {-2147483648.0, -2147483648, -2147483648, -2147483648},
     };
     for (const auto& c : cases) {
@@ -109,9 +116,9 @@ TEST(InverseTrigonometry, ArgumentsOutsideTheDomainFail) {
         double (*routine)(double);
         double argument;
     } cases[] = {
-        {"arccos", ArcCos, 1.0000001},  {"arccos", ArcCos, -1.0000001},
-        {"arcsin", ArcSin, 1.0000001},  {"arcsin", ArcSin, -1.0000001},
-        {"sqrt", SquareRoot, -400},     {"arccos", ArcCos, 1e300},
+        {"arccos", ArcCos, 1.0000001}, {"arccos", ArcCos, -1.0000001},
+        {"arcsin", ArcSin, 1.0000001}, {"arcsin", ArcSin, -1.0000001},
+        {"sqrt", SquareRoot, -400},    {"arccos", ArcCos, 1e300},
     };
     for (const auto& c : cases) {
         try {
@@ -147,5 +154,5 @@ TEST(CheckedArithmetic, DivisionAndOverflowHaveTheirOwnMessages) {
     EXPECT_EQ(Checked(1e-308 * 1e-308), 0.0);
 }
 
-}  // namespace
-}  // namespace horolux
+} // namespace
+} // namespace horolux

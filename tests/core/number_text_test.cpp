@@ -13,7 +13,7 @@ namespace {
 struct Case {
     std::string text;
     char separator;
-    std::optional<double> value;  // nullopt: the conversion error
+    std::optional<double> value; // nullopt: the conversion error
 };
 
 TEST(TextToFloat, AcceptsExactlyTheGrammar) {
@@ -29,11 +29,11 @@ TEST(TextToFloat, AcceptsExactlyTheGrammar) {
         {"1e3", '.', 1000.0},
         {"1E-3", '.', 0.001},
         {"1e+3", '.', 1000.0},
-        {"7e", '.', 7.0},      // an exponent without digits counts as 0
+        {"7e", '.', 7.0}, // an exponent without digits counts as 0
         {"7e+", '.', 7.0},
         {"0012.50", '.', 12.5},
         {"0.000123e2", '.', 0.0123},
-        {"1e-400", '.', 0.0},  // underflow is no error
+        {"1e-400", '.', 0.0}, // underflow is no error
         {"48,867", ',', 48.867},
         {"0.1", '.', 0.1},
         {"0.30000000000000004", '.', 0.30000000000000004},
@@ -46,7 +46,7 @@ TEST(TextToFloat, AcceptsExactlyTheGrammar) {
         {"48,867", '.', std::nullopt},
         {"48.867", ',', std::nullopt},
         {"1.2.3", '.', std::nullopt},
-        {"\t48", '.', std::nullopt},  // blanks are spaces only
+        {"\t48", '.', std::nullopt}, // blanks are spaces only
         {"48\n", '.', std::nullopt},
         {"- 4", '.', std::nullopt},
         {"4 8", '.', std::nullopt},
@@ -68,7 +68,8 @@ TEST(TextToFloat, AcceptsExactlyTheGrammar) {
                 TextToFloat(c.text, c.separator);
                 ADD_FAILURE() << "accepted";
             } catch (const ConversionError& e) {
-                EXPECT_EQ(std::string(e.what()), "'" + c.text + "' is not a valid floating point value");
+                EXPECT_EQ(std::string(e.what()),
+                          "'" + c.text + "' is not a valid floating point value");
             }
         }
     }
@@ -88,7 +89,7 @@ TEST(TextToFloat, BeyondTheDoubleRangeOverflows) {
 
 TEST(TextToFloat, LongTextsAreRoundedCorrectly) {
     std::string digits = "0." + std::string(5000, '0') + "1";
-    EXPECT_EQ(TextToFloat(digits), 0.0);  // far below the double range: zero
+    EXPECT_EQ(TextToFloat(digits), 0.0); // far below the double range: zero
     // A thousand digits past a half-way point decide the rounding.
     std::string tie = "9007199254740993" + std::string(1000, '0') + "1e-1001";
     EXPECT_EQ(TextToFloat(tie), 9007199254740994.0);
@@ -97,11 +98,12 @@ TEST(TextToFloat, LongTextsAreRoundedCorrectly) {
 }
 
 TEST(TextToFloat, AgreesWithTheCLocaleStrtodOnPlainNumbers) {
-    const char* texts[] = {"3.14159",  "123456789012345678901234567890", "1.5e-7",
-                           "-0.000001", "2.5e10", "179.99999999999997"};
+    const char* texts[] = {"3.14159", "123456789012345678901234567890",
+                           "1.5e-7",  "-0.000001",
+                           "2.5e10",  "179.99999999999997"};
     for (const char* text : texts)
         EXPECT_EQ(TextToFloat(text), std::strtod(text, nullptr)) << text;
 }
 
-}  // namespace
-}  // namespace horolux
+} // namespace
+} // namespace horolux

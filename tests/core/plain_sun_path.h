@@ -53,22 +53,22 @@ inline void PlainSunPath(const SunPathInputs& in, SunPathTable& table) {
         const double obliquity = 23.4393 - 0.013 * centuries;
         const double declination =
             RadianFactor * ArcTan(std::sin(sunLongitude * k) * std::tan(obliquity * k));
-        const double greenwichHourAngle = Normalize360(
-            universalHours * 15 - 180 - centreEquation + sunLongitude - rightAscension);
+        const double greenwichHourAngle = Normalize360(universalHours * 15 - 180 - centreEquation +
+                                                       sunLongitude - rightAscension);
         const double timeEquation = (sunLongitude - centreEquation - rightAscension) / 15;
         const double clockOffset = (longitude - zoneMeridian) / 15 - timeEquation + dst;
         const double hourAngle = Normalize180(greenwichHourAngle - longitude);
 
         double sunrise, sunset;
         const double horizonAltitude = -0.8333 - 0.0347 * std::sqrt(elevation);
-        const double halfArcCosine = ((std::sin(horizonAltitude * k) -
-                                       std::sin(declination * k) * std::sin(latitude * k)) /
-                                      std::cos(latitude * k)) /
-                                     std::cos(declination * k);
-        if (halfArcCosine > 1) {  // the sun stays below the horizon
+        const double halfArcCosine =
+            ((std::sin(horizonAltitude * k) - std::sin(declination * k) * std::sin(latitude * k)) /
+             std::cos(latitude * k)) /
+            std::cos(declination * k);
+        if (halfArcCosine > 1) { // the sun stays below the horizon
             sunrise = 1;
             sunset = 0;
-        } else if (halfArcCosine < -1) {  // the sun stays above it
+        } else if (halfArcCosine < -1) { // the sun stays above it
             sunrise = 0;
             sunset = 1440;
         } else {
@@ -91,10 +91,10 @@ inline void PlainSunPath(const SunPathInputs& in, SunPathTable& table) {
             RadianFactor * ArcCos((std::tan(declination * k) * std::cos(latitude * k) +
                                    std::cos((hourAngle + 180) * k) * std::sin(latitude * k)) *
                                   std::cos(declination * k) / std::cos(altitude * k));
-        const double azimuth = (0 < morningAngle && morningAngle < 180) ? 180 - northAzimuth
-                                                                        : northAzimuth - 180;
+        const double azimuth =
+            (0 < morningAngle && morningAngle < 180) ? 180 - northAzimuth : northAzimuth - 180;
         table[i] = (clockMinutes < sunrise || clockMinutes > sunset) ? BelowHorizon : azimuth;
     }
 }
 
-}  // namespace horolux::testing
+} // namespace horolux::testing

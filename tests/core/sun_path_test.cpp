@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "core/sun_path.h"
@@ -15,7 +15,9 @@ constexpr int June = 5, January = 0, February = 1, March = 2, December = 11;
 constexpr int Gmt = 0, GmtPlus1 = 1, GmtPlus10 = 15;
 
 // Paris on 21 June 2006, the program's usual example.
-SunPathInputs Paris() { return testing::ParisInputs(); }
+SunPathInputs Paris() {
+    return testing::ParisInputs();
+}
 
 SunPathTable Compute(const SunPathInputs& in) {
     SunPathTable table;
@@ -25,7 +27,8 @@ SunPathTable Compute(const SunPathInputs& in) {
 }
 
 int FirstUp(const SunPathTable& t) {
-    return static_cast<int>(std::find_if(t.begin(), t.end(), [](double a) { return a != BelowHorizon; }) - t.begin());
+    return static_cast<int>(
+        std::find_if(t.begin(), t.end(), [](double a) { return a != BelowHorizon; }) - t.begin());
 }
 int LastUp(const SunPathTable& t) {
     int last = -1;
@@ -40,7 +43,7 @@ int CountBelow(const SunPathTable& t) {
 
 struct Azimuth {
     int index;
-    double degrees;  // to two decimals
+    double degrees; // to two decimals
 };
 
 void ExpectAzimuths(const SunPathTable& t, std::initializer_list<Azimuth> expected) {
@@ -55,8 +58,13 @@ TEST(ComputeSunPath, ParisOnTheLongestDay) {
     EXPECT_EQ(FirstUp(t), 58);
     EXPECT_EQ(LastUp(t), 251);
     EXPECT_EQ(CountBelow(t), 58 + 37);
-    ExpectAzimuths(t, {{58, 127.83}, {96, 93.95}, {144, 26.82}, {154, 1.29}, {155, -1.38},
-                       {192, -72.55}, {251, -127.86}});
+    ExpectAzimuths(t, {{58, 127.83},
+                       {96, 93.95},
+                       {144, 26.82},
+                       {154, 1.29},
+                       {155, -1.38},
+                       {192, -72.55},
+                       {251, -127.86}});
 }
 
 TEST(ComputeSunPath, DaylightSavingMovesTheDayTwelveEntriesLater) {
@@ -154,7 +162,7 @@ TEST(ComputeSunPath, HemisphereTextsCompareExactly) {
     lower.latitudeHemisphere = "south";
     EXPECT_EQ(Compute(lower), Compute(Paris()));
     auto west = Paris();
-    west.longitudeHemisphere = "east";  // anything but "East" counts as west
+    west.longitudeHemisphere = "east"; // anything but "East" counts as west
     auto typedWest = Paris();
     typedWest.longitudeHemisphere = "West";
     EXPECT_EQ(Compute(west), Compute(typedWest));
@@ -198,7 +206,10 @@ TEST(ComputeSunPath, AFailureBeforeTheFirstMomentLeavesTheTableUntouched) {
         {"empty year", [](SunPathInputs& in) { in.yearText = ""; },
          "'' is not a valid floating point value"},
         {"two bad texts: longitude first",
-         [](SunPathInputs& in) { in.latitudeText = "x"; in.longitudeText = "y"; },
+         [](SunPathInputs& in) {
+             in.latitudeText = "x";
+             in.longitudeText = "y";
+         },
          "'y' is not a valid floating point value"},
         {"day beyond the double range", [](SunPathInputs& in) { in.dayText = "1e400"; },
          "Floating point overflow"},
@@ -232,11 +243,13 @@ TEST(ComputeSunPath, AFailureBeforeTheFirstMomentLeavesTheTableUntouched) {
 }
 
 TEST(ComputeSunPath, HugeInputsFailWithTheArithmeticsMessagesOrStayFinite) {
-    const char* texts[] = {"1e300", "-1e300", "1.7976931348623157e308", "1e9", "-1e9", "400", "-720"};
+    const char* texts[] = {"1e300", "-1e300", "1.7976931348623157e308", "1e9", "-1e9",
+                           "400",   "-720"};
     for (const char* text : texts) {
         for (int field = 0; field < 4; ++field) {
             auto in = Paris();
-            std::string* target[] = {&in.latitudeText, &in.longitudeText, &in.elevationText, &in.dayText};
+            std::string* target[] = {&in.latitudeText, &in.longitudeText, &in.elevationText,
+                                     &in.dayText};
             *target[field] = text;
             SunPathTable table{};
             try {
@@ -251,8 +264,8 @@ TEST(ComputeSunPath, HugeInputsFailWithTheArithmeticsMessagesOrStayFinite) {
     }
 }
 
-}  // namespace
-}  // namespace horolux
+} // namespace
+} // namespace horolux
 
 #include "plain_sun_path.h"
 
@@ -293,5 +306,5 @@ TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
     EXPECT_LE(worst, 1e-12);
 }
 
-}  // namespace
-}  // namespace horolux
+} // namespace
+} // namespace horolux

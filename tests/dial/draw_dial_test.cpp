@@ -11,8 +11,8 @@
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
-#include "tests/paris_day.h"
 #include "recording_canvas.h"
+#include "tests/paris_day.h"
 
 namespace horolux {
 namespace {
