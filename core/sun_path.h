@@ -7,6 +7,7 @@
 #include <string>
 
 #include "float_checks.h"
+#include "time_zones.h"
 
 namespace horolux {
 
@@ -26,12 +27,6 @@ using SunPathTable = std::array<double, 289>;
 
 // Stored for a moment outside that day's sunrise-to-sunset window.
 inline constexpr double BelowHorizon = -1000.0;
-
-// Time-zone offsets in hours, positive east of Greenwich, in the order of the
-// time-zone list's entries.
-inline constexpr std::array<double, 36> ZoneOffsets = {
-    0,    1,  2,  3,  3.5, 4,  4.5,  5,  5.5, 6,  6.5, 7,  8,    9,  9.5,  10,  10.5, 11,
-    11.5, 12, 13, -1, -2,  -3, -3.5, -4, -5,  -6, -7,  -8, -8.5, -9, -9.5, -10, -11,  -12};
 
 // A selection the computation cannot use (no zone or month chosen).
 class InputError : public HoroluxError {

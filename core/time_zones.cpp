@@ -1,8 +1,8 @@
 #include "time_zones.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
-
-#include "sun_path.h"
 
 namespace horolux {
 namespace {
@@ -22,12 +22,30 @@ std::string Fixed(double value, int decimals) {
 
 } // namespace
 
+std::optional<TimeZoneFacts> ZoneFactsFromOffsets(std::span<const int> yearOffsetsSeconds,
+                                                  int currentOffsetSeconds) {
+    if (yearOffsetsSeconds.empty())
+        return std::nullopt;
+    const int base =
+        std::min(*std::min_element(yearOffsetsSeconds.begin(), yearOffsetsSeconds.end()),
+                 currentOffsetSeconds);
+    if (base % 60 != 0)
+        return std::nullopt;
+    return TimeZoneFacts{-base / 60, currentOffsetSeconds > base};
+}
+
 std::string ZoneEntryText(double offsetHours) {
     if (offsetHours == 0.0)
         return "GMT";
-    std::string suffix = Fixed(offsetHours, 1);
-    if (suffix.back() == '0')
-        suffix = Fixed(offsetHours, 0);
+    // The fewest decimals that give the offset back: 1, 10.5, 5.75.
+    std::string suffix;
+    for (int decimals = 0; decimals <= 2; ++decimals) {
+        suffix = Fixed(offsetHours, decimals);
+        double back = 0.0;
+        std::from_chars(suffix.data(), suffix.data() + suffix.size(), back);
+        if (back == offsetHours)
+            break;
+    }
     if (offsetHours > 0.0)
         suffix.insert(suffix.begin(), '+');
     return "GMT" + suffix;

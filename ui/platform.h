@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform_facts.h"
+#include "core/time_zones.h"
 
 class QTimeZone;
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "ui/platform_facts.h"
+#include "core/time_zones.h"
 
 namespace horolux::win32 {
 

@@ -12,7 +12,7 @@ namespace horolux {
 namespace {
 
 constexpr int June = 5, January = 0, February = 1, March = 2, December = 11;
-constexpr int Gmt = 0, GmtPlus1 = 1, GmtPlus10 = 15;
+constexpr int Gmt = 0, GmtPlus1 = 1, GmtPlus10 = 17;
 
 // Paris on 21 June 2006, the program's usual example.
 SunPathInputs Paris() {
@@ -215,7 +215,8 @@ TEST(ComputeSunPath, AFailureBeforeTheFirstMomentLeavesTheTableUntouched) {
          "Floating point overflow"},
         {"no zone selected", [](SunPathInputs& in) { in.zoneIndex = -1; },
          "Choose a time zone from the list"},
-        {"zone past the list", [](SunPathInputs& in) { in.zoneIndex = 36; },
+        {"zone past the list",
+         [](SunPathInputs& in) { in.zoneIndex = static_cast<int>(ZoneOffsets.size()); },
          "Choose a time zone from the list"},
         {"no month selected", [](SunPathInputs& in) { in.monthIndex = -1; },
          "Choose a month from the list"},
@@ -280,7 +281,8 @@ TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
     std::mt19937_64 random(20061);
     std::uniform_real_distribution<double> latitude(0, 89.99), longitude(0, 180), day(1, 32),
         elevation(-100, 4000);
-    std::uniform_int_distribution<int> zone(0, 35), month(0, 11), year(1900, 2100), coin(0, 1);
+    std::uniform_int_distribution<int> zone(0, static_cast<int>(ZoneOffsets.size()) - 1),
+        month(0, 11), year(1900, 2100), coin(0, 1);
     double worst = 0;
     for (int n = 0; n < 3000; ++n) {
         SunPathInputs in;

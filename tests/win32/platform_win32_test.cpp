@@ -135,12 +135,12 @@ TEST(SystemTimeZone, SydneyIsGmtPlus10WithDaylightTimeInTheSouthernSummer) {
     EXPECT_EQ(facts->daylightInEffect, expected == Daylight::InEffect);
 }
 
-TEST(SystemTimeZone, NepalMatchesNoEntryAndSelectsGmt) {
+TEST(SystemTimeZone, NepalSelectsGmtPlus5Point75) {
     RequireZone("Asia/Kathmandu");
     const auto facts = win32::QueryTimeZone();
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->bias, -345);
-    EXPECT_EQ(ListEntryFor(facts), "GMT");
+    EXPECT_EQ(ListEntryFor(facts), "GMT+5.75");
 }
 
 // --- Screen resolution -------------------------------------------------------

@@ -69,11 +69,11 @@ TEST(InitialValues, FollowTodayAndTheSystemZone) {
          {"31", 30, "Dec", 11, "", -1, "GMT+13", "No"}},
         {{QDate(2021, 1, 1), TimeZoneFacts{720, false}},
          {"1", 0, "Jan", 0, "", -1, "GMT-12", "No"}},
-        // Base offsets the list lacks: +5:45, +14, -4:30, and a failed query.
         {{QDate(2010, 5, 5), TimeZoneFacts{-345, false}},
-         {"5", 4, "May", 4, "2010", 10, "GMT", "No"}},
+         {"5", 4, "May", 4, "2010", 10, "GMT+5.75", "No"}},
         {{QDate(2010, 5, 5), TimeZoneFacts{-840, true}},
-         {"5", 4, "May", 4, "2010", 10, "GMT", "Yes"}},
+         {"5", 4, "May", 4, "2010", 10, "GMT+14", "Yes"}},
+        // Base offsets the list lacks: -4:30, and a failed query.
         {{QDate(2010, 5, 5), TimeZoneFacts{270, false}},
          {"5", 4, "May", 4, "2010", 10, "GMT", "No"}},
         {{QDate(2010, 5, 5), std::nullopt}, {"5", 4, "May", 4, "2010", 10, "GMT", "No"}},
@@ -132,11 +132,11 @@ TEST_F(SystemZone, PresetsTheMatchingEntry) {
         const char* entry;
     } cases[] = {
         {"Asia/Kolkata", -330, "GMT+5.5"},
-        {"Asia/Kathmandu", -345, "GMT"},
+        {"Asia/Kathmandu", -345, "GMT+5.75"},
         {"America/St_Johns", 210, "GMT-3.5"},
         {"Europe/Paris", -60, "GMT+1"},
         {"UTC", 0, "GMT"},
-        {"Pacific/Kiritimati", -840, "GMT"},
+        {"Pacific/Kiritimati", -840, "GMT+14"},
         {"Australia/Adelaide", -570, "GMT+9.5"},
         {"America/Los_Angeles", 480, "GMT-8"},
     };

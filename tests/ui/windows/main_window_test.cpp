@@ -274,13 +274,16 @@ TEST_F(MainWindowTest, ListsHoldTheirEntriesInOrderAndBehaveAlike) {
     EXPECT_EQ(Entries(form1_->ComboBox1), days);
     EXPECT_EQ(Entries(form1_->ComboBox2), years);
     const QStringList zones = Entries(form1_->ComboBox3);
-    ASSERT_EQ(zones.size(), 36);
+    ASSERT_EQ(zones.size(), 40);
     EXPECT_EQ(zones.first(), "GMT");
     EXPECT_EQ(zones[8], "GMT+5.5");
-    EXPECT_EQ(zones[16], "GMT+10.5");
-    EXPECT_EQ(zones[20], "GMT+13");
-    EXPECT_EQ(zones[21], "GMT-1");
-    EXPECT_EQ(zones[24], "GMT-3.5");
+    EXPECT_EQ(zones[9], "GMT+5.75");
+    EXPECT_EQ(zones[14], "GMT+8.75");
+    EXPECT_EQ(zones[18], "GMT+10.5");
+    EXPECT_EQ(zones[22], "GMT+12.75");
+    EXPECT_EQ(zones[24], "GMT+14");
+    EXPECT_EQ(zones[25], "GMT-1");
+    EXPECT_EQ(zones[28], "GMT-3.5");
     EXPECT_EQ(zones.last(), "GMT-12");
 
     for (QComboBox* box : form1_->findChildren<QComboBox*>()) {
@@ -304,7 +307,7 @@ TEST_F(MainWindowTest, TypingCompletesToTheFirstMatchingEntryAndAddsNothing) {
         {form1_->ComboBox3, "UTC", "UTC", -1}, // begins no entry
         {form1_->ComboBox3, "GMT+5.5", "GMT+5.5", 8},
         {form1_->ComboBox3, "G", "GMT", 0},        // completed to the first entry
-        {form1_->ComboBox3, "GMT-3", "GMT-3", 23}, // the first of GMT-3, GMT-3.5
+        {form1_->ComboBox3, "GMT-3", "GMT-3", 27}, // the first of GMT-3, GMT-3.5
         {form1_->ComboBox2, "2030", "2030", -1},   // a year the list lacks is kept
         {form1_->ComboBox2, "201", "2010", 10},
         {form1_->ComboBox6, "s", "South", 1}, // the entry's spelling is taken
