@@ -18,7 +18,7 @@
 
 #include "core/sun_path.h"
 #include "core/time_zones.h"
-#include "ui/platform_win32.h"
+#include "win32/platform_win32.h"
 
 namespace horolux {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/platform_win32.h"
+#include "win32/platform_win32.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
