@@ -397,8 +397,8 @@ TEST(GdiCanvasSheet, ParisSheetShowsEveryStrokeAndTextCell) {
             measure.SetFontSize(call.fontSize);
             measure.SetFontBold(call.bold);
             const int x = call.args[0], y = call.args[1];
-            cells.push_back({x, y, x + measure.TextWidth(call.text),
-                             y + measure.TextHeight(call.text)});
+            cells.push_back(
+                {x, y, x + measure.TextWidth(call.text), y + measure.TextHeight(call.text)});
         }
     }
     ASSERT_FALSE(cells.empty());
@@ -442,8 +442,8 @@ TEST(GdiCanvasSheet, TinySheetsDrawWithoutFailing) {
     for (const auto& [width, height] : {std::pair{0, 0}, {1, 1}, {2, 3}, {40, 20}}) {
         Dib dib(std::max(width, 1), std::max(height, 1));
         GdiCanvas canvas(dib.dc(), kScreenResolution);
-        EXPECT_NO_THROW(DrawDial(canvas, width, height, kScreenResolution,
-                                 testing::ParisSunPath(), testing::ParisTexts()))
+        EXPECT_NO_THROW(DrawDial(canvas, width, height, kScreenResolution, testing::ParisSunPath(),
+                                 testing::ParisTexts()))
             << width << " x " << height;
     }
 }
