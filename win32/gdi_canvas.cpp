@@ -1,7 +1,9 @@
 #include "win32/gdi_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 namespace horolux::win32 {
@@ -14,6 +16,13 @@ COLORREF ToColorRef(Color c) {
 // The typeface of the dial's texts on every device. Windows has it everywhere,
 // and it is the windows' own face.
 constexpr wchar_t kFaceName[] = L"Tahoma";
+
+// Wide arcs are drawn in pieces of about this length (see Arc).
+constexpr double kArcPieceLength = 96.0;
+constexpr int kMaxArcPieces = 4096;
+// Far enough for a ray's direction to be exact to 1/30000 of a radian,
+// near enough for the arithmetic of every GDI (Wine's overflows beyond 2^16).
+constexpr double kRayLength = 1 << 15;
 
 } // namespace
 
@@ -56,6 +65,8 @@ int GdiCanvas::FontHeight(std::int32_t points, int verticalResolution) {
 
 GdiCanvas::GdiCanvas(HDC dc, int verticalResolution)
     : dc_(dc), verticalResolution_(verticalResolution) {
+    // Printers take arcs as they are (as curves, in their own language).
+    rasterDisplay_ = GetDeviceCaps(dc_, TECHNOLOGY) == DT_RASDISPLAY;
     savedState_ = SaveDC(dc_);
     if (savedState_ == 0)
         throw GdiError("SaveDC");
@@ -91,6 +102,11 @@ void GdiCanvas::ReplacePen() {
     if (penStyle_ == PenStyle::Dotted && penWidth_ <= 1) {
         // Every other pixel: the finest dotted line a device can show.
         pen = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &stroke, 0, nullptr);
+    } else if (penWidth_ <= 1) {
+        // One pixel: the cosmetic pen is exactly that, ends included (a line
+        // stops before its end point), and is drawn far faster than a
+        // geometric pen of width 1.
+        pen = ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &stroke, 0, nullptr);
     } else {
         const DWORD style = (penStyle_ == PenStyle::Dotted ? PS_DOT : PS_SOLID);
         // Flat ends: a line stops at its end point, whatever its width.
@@ -210,8 +226,45 @@ void GdiCanvas::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std
     // GDI's own convention is the canvas's: counter-clockwise (set above)
     // from the ray through the start point to the ray through the end point,
     // the whole ellipse when the rays coincide.
-    if (!::Arc(dc_, left, top, right, bottom, startX, startY, endX, endY))
-        throw GdiError("Arc");
+    // On a screen or a bitmap, a wide arc is drawn as consecutive pieces of about kArcPieceLength
+    // pixels, each by GDI's own Arc with the same pen: the pieces meet with
+    // their flat ends on the same rays, so together they are the same arc.
+    // Wine builds a wide pen's outline as a region, one union per pixel of
+    // length, which grows with the square of the length: in pieces, the
+    // dial's long arcs take a tenth of the time.
+    const double cx = (double(left) + double(right)) / 2.0;
+    const double cy = (double(top) + double(bottom)) / 2.0;
+    const double startAngle = std::atan2(cy - startY, startX - cx);
+    double span = std::atan2(cy - endY, endX - cx) - startAngle;
+    while (span <= 0.0)
+        span += 2.0 * std::numbers::pi; // counter-clockwise; equal rays: all of it
+    const double radius =
+        std::max(std::abs(double(right) - double(left)), std::abs(double(bottom) - double(top))) /
+        2.0;
+    const int pieces = penWidth_ <= 1 || !rasterDisplay_
+                           ? 1
+                           : static_cast<int>(std::clamp(std::ceil(span * radius / kArcPieceLength),
+                                                         1.0, double(kMaxArcPieces)));
+    // A point far out on a ray: only its direction counts.
+    auto rayPoint = [&](double angle) {
+        return POINT{static_cast<LONG>(std::lround(cx + kRayLength * std::cos(angle))),
+                     static_cast<LONG>(std::lround(cy - kRayLength * std::sin(angle)))};
+    };
+    // Each piece but the last runs two pixels into the next: where two flat
+    // ends met exactly, the pixels on the joint would belong to neither.
+    const double overlap = radius > 0.0 ? 2.0 / radius : 0.0;
+    POINT from{startX, startY};
+    for (int piece = 1; piece <= pieces; ++piece) {
+        POINT to{endX, endY}, next{endX, endY};
+        if (piece < pieces) {
+            const double joint = startAngle + span * piece / pieces;
+            to = rayPoint(joint + overlap);
+            next = rayPoint(joint);
+        }
+        if (!::Arc(dc_, left, top, right, bottom, from.x, from.y, to.x, to.y))
+            throw GdiError("Arc");
+        from = next;
+    }
 }
 
 void GdiCanvas::WriteText(std::int32_t x, std::int32_t y, const std::string& text) {

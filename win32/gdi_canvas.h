@@ -31,7 +31,7 @@ public:
 //
 // What it promises beyond the Canvas interface:
 // - pens are geometric with flat ends, exactly the width asked for in device
-//   pixels (at least one); the dotted pen is the cosmetic one-pixel
+//   pixels, the one-pixel pen the cosmetic one; the dotted pen is the cosmetic
 //   alternate-pixel pen;
 // - Arc is GDI's own, counter-clockwise as seen on the device;
 // - fonts are Tahoma of height -MulDiv(points, LOGPIXELSY, 72), the
@@ -93,6 +93,7 @@ private:
     HGDIOBJ previousBrush_ = nullptr;
     HGDIOBJ previousFont_ = nullptr;
     int savedState_ = 0;
+    bool rasterDisplay_ = true; // a screen or a bitmap, not a printer
 };
 
 // UTF-8 (the program's texts) to UTF-16 (the W API's).

@@ -189,6 +189,7 @@ struct ArcCase {
     const char* name;
     // Ray directions as angles on the sheet, counter-clockwise from east.
     double startDegrees, endDegrees;
+    std::int32_t penWidth = 1; // the dial's arcs are 1, 3 and 4 pixels wide
 };
 
 class ArcTest : public ::testing::TestWithParam<ArcCase> {};
@@ -210,7 +211,7 @@ TEST_P(ArcTest, RunsCounterClockwiseFromStartRayToEndRay) {
     const auto [sx, sy] = ray(c.startDegrees);
     const auto [ex, ey] = ray(c.endDegrees);
     Played played = Play(160, 160, [&](Canvas& canvas) {
-        canvas.SetPenWidth(1);
+        canvas.SetPenWidth(c.penWidth);
         canvas.Arc(kLeft, kTop, kRight, kBottom, sx, sy, ex, ey);
     });
     ASSERT_EQ(played.recording.Only(testing::Op::Arc).size(), 1u);
@@ -239,8 +240,26 @@ INSTANTIATE_TEST_SUITE_P(Directions, ArcTest,
                                            ArcCase{"WestToEastThroughSouth", 180, 0},
                                            ArcCase{"EastToWestThroughNorth", 0, 180},
                                            ArcCase{"SouthEastToNorthWest", 300, 130},
-                                           ArcCase{"SameRayIsTheWholeCircle", 45, 45}),
+                                           ArcCase{"SameRayIsTheWholeCircle", 45, 45},
+                                           ArcCase{"Wide4EastToNorth", 0, 90, 4},
+                                           ArcCase{"Wide3NorthToEast", 90, 0, 3},
+                                           ArcCase{"Wide4SameRay", 200, 200, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A wide arc is as wide as its pen, measured across it at its top.
+TEST(GdiCanvasArc, WideArcIsItsPenWidthAcross) {
+    for (const std::int32_t width : {3, 4}) {
+        Played played = Play(160, 160, [&](Canvas& canvas) {
+            canvas.SetPenWidth(width);
+            canvas.Arc(20, 20, 141, 141, 200, 80, 0, 80); // east to west through north
+        });
+        int across = 0;
+        for (int y = 0; y < 60; ++y)
+            across += played.dib->Dark(80, y) ? 1 : 0;
+        EXPECT_EQ(across, width);
+        EXPECT_FALSE(played.dib->DarkNear(80, 140, 3)) << "the southern half is not drawn";
+    }
+}
 
 // --- Fonts and text cells -----------------------------------------------------
 

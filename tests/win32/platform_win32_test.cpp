@@ -18,6 +18,7 @@
 
 #include "core/sun_path.h"
 #include "core/time_zones.h"
+#include "program/inputs.h"
 #include "win32/platform_win32.h"
 
 namespace horolux {
@@ -164,6 +165,50 @@ TEST(ScreenResolution, Is96WithWinesDefaultSettings) {
 TEST(ScreenResolution, FollowsLogPixelsOf144) {
     ASSERT_EQ(DesktopLogPixels(), std::optional<DWORD>(144)) << "set LogPixels to 144 first";
     EXPECT_EQ(win32::ScreenHorizontalResolution(), 144);
+}
+
+// --- The user's decimal separator ---------------------------------------------
+
+// Wine takes the user's regional settings from LC_ALL when a process starts.
+struct SeparatorCase {
+    const char* locale;
+    const char* separator;
+};
+
+void RequireLocale(const char* locale) {
+    const char* all = std::getenv("LC_ALL");
+    ASSERT_NE(all, nullptr) << "start this test with LC_ALL=" << locale;
+    ASSERT_STREQ(all, locale) << "start this test with LC_ALL=" << locale;
+}
+
+TEST(DecimalSeparator, GermanRegionalSettingsUseAComma) {
+    RequireLocale("de_DE.UTF-8");
+    EXPECT_EQ(win32::LocaleDecimalPoint(), ",");
+    EXPECT_EQ(DecimalSeparatorFromLocale(win32::LocaleDecimalPoint()), ',');
+}
+
+TEST(DecimalSeparator, EnglishRegionalSettingsUseAPoint) {
+    RequireLocale("en_US.UTF-8");
+    EXPECT_EQ(win32::LocaleDecimalPoint(), ".");
+    EXPECT_EQ(DecimalSeparatorFromLocale(win32::LocaleDecimalPoint()), '.');
+}
+
+// --- Today ------------------------------------------------------------------------
+
+// Today is the local date of the zone in TZ: in Tokyo (UTC+9, no daylight
+// time) the date is universal time's nine hours on.
+TEST(Today, IsTheLocalDateOfTheSystemZone) {
+    RequireZone("Asia/Tokyo");
+    SYSTEMTIME utc;
+    GetSystemTime(&utc);
+    const std::int64_t minutes =
+        DaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * 1440 + utc.wHour * 60 + utc.wMinute;
+    const CalendarDate today = win32::Today();
+    const std::int64_t localDay = DaysFromCivil(today.year, today.month, today.day);
+    const std::int64_t expected = (minutes + 9 * 60) / 1440;
+    if (localDay != expected && utc.wHour == 14 && utc.wMinute == 59)
+        GTEST_SKIP() << "Tokyo's midnight passed while the test ran";
+    EXPECT_EQ(localDay, expected);
 }
 
 } // namespace
