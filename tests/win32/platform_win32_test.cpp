@@ -169,26 +169,14 @@ TEST(ScreenResolution, FollowsLogPixelsOf144) {
 
 // --- The user's decimal separator ---------------------------------------------
 
-// Wine takes the user's regional settings from LC_ALL when a process starts.
-struct SeparatorCase {
-    const char* locale;
-    const char* separator;
-};
-
-void RequireLocale(const char* locale) {
-    const char* all = std::getenv("LC_ALL");
-    ASSERT_NE(all, nullptr) << "start this test with LC_ALL=" << locale;
-    ASSERT_STREQ(all, locale) << "start this test with LC_ALL=" << locale;
-}
-
-TEST(DecimalSeparator, GermanRegionalSettingsUseAComma) {
-    RequireLocale("de_DE.UTF-8");
+// The separator the user chose in the regional settings (the registry's
+// sDecimal, which the tests' CMake fixture sets to a comma and back).
+TEST(DecimalSeparator, FollowsACommaChosenInTheRegionalSettings) {
     EXPECT_EQ(win32::LocaleDecimalPoint(), ",");
     EXPECT_EQ(DecimalSeparatorFromLocale(win32::LocaleDecimalPoint()), ',');
 }
 
-TEST(DecimalSeparator, EnglishRegionalSettingsUseAPoint) {
-    RequireLocale("en_US.UTF-8");
+TEST(DecimalSeparator, IsAPointInEnglishSettings) {
     EXPECT_EQ(win32::LocaleDecimalPoint(), ".");
     EXPECT_EQ(DecimalSeparatorFromLocale(win32::LocaleDecimalPoint()), '.');
 }
