@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "first_paint.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/bitmap_view.h"

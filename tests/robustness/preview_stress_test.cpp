@@ -15,8 +15,8 @@
 #include <random>
 #include <string>
 
+#include "tests/support/windows_fixture.h"
 #include "ui/bitmap_view.h"
-#include "windows_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HOROLUX_SANITIZED 1

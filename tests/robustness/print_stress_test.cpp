@@ -3,8 +3,8 @@
 // files out of the queue.
 #include <QPushButton>
 
-#include "print_dialog_counter.h"
-#include "print_queue.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 
 namespace horolux::testing {
 namespace {

@@ -16,8 +16,8 @@
 #include <sys/prctl.h>
 #include <sys/types.h>
 
-#include "print_dialog_counter.h"
-#include "print_queue.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 
 namespace horolux::testing {
 namespace {

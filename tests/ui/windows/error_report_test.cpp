@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/float_checks.h"
-#include "windows_fixture.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

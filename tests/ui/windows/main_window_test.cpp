@@ -12,10 +12,10 @@
 #include <QToolTip>
 
 #include "core/sun_path.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
+#include "tests/support/windows_fixture.h"
 #include "ui/list_box.h"
 #include "ui/window_font.h"
-#include "windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include "print_dialog_counter.h"
-#include "windows_fixture.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

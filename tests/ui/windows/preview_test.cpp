@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "dial/draw_dial.h"
-#include "print_dialog_counter.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/windows_fixture.h"
 #include "ui/bitmap_view.h"
 #include "ui/qt_canvas.h"
-#include "windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

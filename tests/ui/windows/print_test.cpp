@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "core/float_checks.h"
-#include "print_dialog_counter.h"
-#include "print_queue.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 
 namespace horolux::testing {
 namespace {
