@@ -91,8 +91,7 @@ std::string ApplicationTitleFromFileName(std::string_view fileName) {
 }
 
 ErrorReport MakeErrorReport(std::string_view executableFileName, const std::exception_ptr& error) {
-    return {ApplicationTitleFromFileName(executableFileName),
-            ErrorReportText(ErrorMessage(error))};
+    return {ApplicationTitleFromFileName(executableFileName), ErrorReportText(ErrorMessage(error))};
 }
 
 } // namespace horolux

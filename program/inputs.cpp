@@ -78,9 +78,9 @@ InputTexts StartingInputs(const CalendarDate& today,
     // A year after the list's last one (or before its first) leaves the box
     // empty, with no selection, for the user to pick or type one.
     texts.year = EntryText(lists.year, today.year - FirstListedYear);
-    texts.zone = EntryText(
-        lists.zone, ZoneIndexForBias(systemZone ? std::optional<int>(systemZone->bias)
-                                                : std::nullopt));
+    texts.zone =
+        EntryText(lists.zone, ZoneIndexForBias(systemZone ? std::optional<int>(systemZone->bias)
+                                                          : std::nullopt));
     texts.daylightSaving = systemZone && systemZone->daylightInEffect ? "Yes" : "No";
     return texts;
 }

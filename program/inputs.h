@@ -82,7 +82,8 @@ struct CalendarDate {
 // year empty); the zone whose offset is the system's base offset ("GMT" when
 // none is, or when the system could not say); daylight saving "Yes" only when
 // the system says daylight time is in effect now.
-InputTexts StartingInputs(const CalendarDate& today, const std::optional<TimeZoneFacts>& systemZone);
+InputTexts StartingInputs(const CalendarDate& today,
+                          const std::optional<TimeZoneFacts>& systemZone);
 
 // --- Reading the texts.
 

@@ -15,9 +15,8 @@ namespace horolux {
 
 // Draws the sheet: canvas, width and height in device pixels, horizontal
 // resolution in dots per inch.
-using DrawPage =
-    std::function<void(Canvas& canvas, std::int32_t width, std::int32_t height,
-                       std::int32_t resolution)>;
+using DrawPage = std::function<void(Canvas& canvas, std::int32_t width, std::int32_t height,
+                                    std::int32_t resolution)>;
 
 // One printer object for the whole run: what the user chooses in the print
 // dialog (printer, paper, copies) and the landscape orientation stay for the

@@ -13,6 +13,7 @@
 #include "dial/canvas.h"
 #include "dial/draw_dial.h"
 #include "inputs.h"
+#include "print_action.h"
 #include "printer.h"
 
 namespace horolux {
@@ -27,7 +28,10 @@ public:
     // The texts of the last computation, which the sheet prints.
     const DialTexts& SheetTexts() const { return sheetTexts_; }
     // True from the beginning of a print job to its end.
-    bool Printing() const { return printing_; }
+    bool Printing() const { return printAction_.Printing(); }
+    // The print action itself, for a front end's tests that print a drawing
+    // of their own on the real printer.
+    PrintAction& printAction() { return printAction_; }
 
     // Reads the inputs and rewrites the table. Throws the user's message on
     // an input it cannot read, before anything is written: the table and the
@@ -46,28 +50,14 @@ public:
     void Preview(const InputTexts& inputs, char decimalSeparator,
                  const std::function<void()>& showPreview);
 
-    // The print action, strictly in this order:
-    // 1. no default printer: "There is no default printer currently selected";
-    // 2. the print dialog; cancel stops here, with nothing computed;
-    // 3. a job still open: "Printing in progress";
-    // 4. the computation (its own message on a bad input);
-    // 5. landscape, overriding the dialog's orientation, else "Operation not
-    //    supported on selected printer";
-    // 6. the horizontal resolution, else "Printer selected is not valid";
-    // 7. the page rehearsed where the printer asks for it;
-    // 8. the job begun, with no document name, else "Printer selected is not
-    //    valid";
-    // 9. the page height, then its width; the dial drawn on the page;
-    // 10. the job ended with its one page, else "Printer selected is not
-    //    valid".
-    // When the drawing fails the job is aborted, so no half page comes out,
-    // and the error goes on to the caller.
+    // The print action (PrintAction::Run): computes after the dialog and
+    // prints the sheet on one landscape page.
     void Print(const InputTexts& inputs, char decimalSeparator, Printer& printer);
 
 private:
     SunPathTable sunPath_{};
     DialTexts sheetTexts_;
-    bool printing_ = false;
+    PrintAction printAction_;
 };
 
 } // namespace horolux

@@ -87,8 +87,8 @@ TEST(ShortenedForDisplay, KeepsTheBeginningAndTheEndOfALongText) {
          std::string(500, 'h') + ellipsis + std::string(500, 't')},
         // A character of two units across the 500th unit stays whole, on the
         // side it would not fit: left out.
-        {"pair at the cut", std::string(499, 'a') + smile + std::string(600, 'b') + smile +
-                                std::string(499, 'c'),
+        {"pair at the cut",
+         std::string(499, 'a') + smile + std::string(600, 'b') + smile + std::string(499, 'c'),
          std::string(499, 'a') + ellipsis + std::string(499, 'c')},
         {"pairs that fit",
          std::string(498, 'a') + smile + std::string(600, 'b') + smile + std::string(498, 'c'),
@@ -116,10 +116,13 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStop) {
         const char* fileName;
         const char* title;
     } cases[] = {
-        {"Horolux", "Horolux"}, {"HOROLUX.EXE", "Horolux"},
+        {"Horolux", "Horolux"},
+        {"HOROLUX.EXE", "Horolux"},
         {"horolux", "horolux"}, // the first character is kept as it is
-        {"hOROLUX", "horolux"}, {"sun.dial.bin", "sun"},
-        {"My.Tests", "My"},     {".hidden", ""},
+        {"hOROLUX", "horolux"},
+        {"sun.dial.bin", "sun"},
+        {"My.Tests", "My"},
+        {".hidden", ""},
         {"", ""},
     };
     for (const auto& c : cases)

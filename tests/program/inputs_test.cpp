@@ -40,19 +40,11 @@ TEST(ListRule, TheSelectedEntryIsTheOneEqualToTheText) {
         std::string text;
         int selected;
     } cases[] = {
-        {&lists.month, "Jan", 0},
-        {&lists.month, "Jun", 5},
-        {&lists.month, "Dec", 11},
+        {&lists.month, "Jan", 0},    {&lists.month, "Jun", 5},     {&lists.month, "Dec", 11},
         {&lists.month, "jun", -1}, // case counts
-        {&lists.month, "Jun ", -1},
-        {&lists.month, "", -1},
-        {&lists.zone, "GMT", 0},
-        {&lists.zone, "GMT+1", 1},
-        {&lists.zone, "GMT+1.0", -1},
-        {&lists.zone, "UTC", -1},
-        {&lists.zone, "GMT\0"s, -1},
-        {&lists.year, "2030", -1},
-        {&lists.day, "01", -1},
+        {&lists.month, "Jun ", -1},  {&lists.month, "", -1},       {&lists.zone, "GMT", 0},
+        {&lists.zone, "GMT+1", 1},   {&lists.zone, "GMT+1.0", -1}, {&lists.zone, "UTC", -1},
+        {&lists.zone, "GMT\0"s, -1}, {&lists.year, "2030", -1},    {&lists.day, "01", -1},
         {&lists.day, "31", 30},
     };
     for (const auto& c : cases)
@@ -75,13 +67,13 @@ TEST(ListRule, CompletionTakesTheFirstEntryThatBeginsWithTheTypedText) {
         const char* typed;
         int completed; // -1: none
     } cases[] = {
-        {&lists.month, "j", 0},      // Jan before Jun and Jul
-        {&lists.month, "ju", 5},     // Jun before Jul
-        {&lists.month, "jul", 6},    // the entry's spelling: "Jul"
-        {&lists.month, "JUN", 5},    // case does not count while typing
-        {&lists.month, "June", -1},  // longer than every entry
-        {&lists.month, "x", -1},     //
-        {&lists.month, "", -1},      // nothing typed, nothing completed
+        {&lists.month, "j", 0},     // Jan before Jun and Jul
+        {&lists.month, "ju", 5},    // Jun before Jul
+        {&lists.month, "jul", 6},   // the entry's spelling: "Jul"
+        {&lists.month, "JUN", 5},   // case does not count while typing
+        {&lists.month, "June", -1}, // longer than every entry
+        {&lists.month, "x", -1},    //
+        {&lists.month, "", -1},     // nothing typed, nothing completed
         {&lists.latitudeHemisphere, "s", 1},
         {&lists.latitudeHemisphere, "nORTH", 0},
         {&lists.zone, "GMT+1", 1},   // GMT+1 itself before GMT+10 ...
@@ -89,7 +81,7 @@ TEST(ListRule, CompletionTakesTheFirstEntryThatBeginsWithTheTypedText) {
         {&lists.zone, "GMT+5.7", 9}, // GMT+5.75
         {&lists.year, "20", 0},
         {&lists.year, "202", 20},
-        {&lists.day, "3", 2},        // "3" before "30", "31"
+        {&lists.day, "3", 2},         // "3" before "30", "31"
         {&lists.day, "\xC3\xA9", -1}, // no entry begins with a letter beyond ASCII
     };
     for (const auto& c : cases) {
@@ -137,9 +129,8 @@ TEST(DecimalSeparator, IsTheLocalesWhenItIsOneAsciiCharacter) {
         std::string localePoint;
         char separator;
     } cases[] = {
-        {".", '.'},           {",", ','},
-        {"\xD9\xAB", '.'}, // U+066B, the Arabic decimal separator
-        {"", '.'},            {",,", '.'},
+        {".", '.'}, {",", ','},  {"\xD9\xAB", '.'}, // U+066B, the Arabic decimal separator
+        {"", '.'},  {",,", '.'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecimalSeparatorFromLocale(c.localePoint), c.separator) << c.localePoint;
@@ -171,18 +162,34 @@ TEST(ReadingInputs, GivesTheComputationTheTextsAndTheSelectedEntries) {
 }
 
 TEST(ReadingInputs, ANulInATextBecomesTheReplacementCharacter) {
-    InputTexts texts{"4\0"s "8", "North", "\0"s, "East", "0", "21", "Jun", "20\0"s "06", "GMT", "No"};
+    InputTexts texts{"4\0"s
+                     "8",
+                     "North",
+                     "\0"s,
+                     "East",
+                     "0",
+                     "21",
+                     "Jun",
+                     "20\0"s
+                     "06",
+                     "GMT",
+                     "No"};
     const SunPathInputs read = ReadSunPathInputs(texts, '.');
-    EXPECT_EQ(read.latitudeText, "4\xEF\xBF\xBD" "8");
+    EXPECT_EQ(read.latitudeText, "4\xEF\xBF\xBD"
+                                 "8");
     EXPECT_EQ(read.longitudeText, "\xEF\xBF\xBD");
-    EXPECT_EQ(read.yearText, "20\xEF\xBF\xBD" "06");
+    EXPECT_EQ(read.yearText, "20\xEF\xBF\xBD"
+                             "06");
     const DialTexts shown = ValidityLineTexts(texts);
-    EXPECT_EQ(shown.latitude, "4\xEF\xBF\xBD" "8");
-    EXPECT_EQ(shown.year, "20\xEF\xBF\xBD" "06");
+    EXPECT_EQ(shown.latitude, "4\xEF\xBF\xBD"
+                              "8");
+    EXPECT_EQ(shown.year, "20\xEF\xBF\xBD"
+                          "06");
 }
 
 TEST(ReadingInputs, TheValidityLineShowsTheTextsAsTyped) {
-    const InputTexts texts{"48,9", "north", "2.333", "West", "12", "1", "jun", "2030", "UTC", "Yes"};
+    const InputTexts texts{"48,9", "north", "2.333", "West", "12",
+                           "1",    "jun",   "2030",  "UTC",  "Yes"};
     const DialTexts shown = ValidityLineTexts(texts);
     EXPECT_EQ(shown.latitude, "48,9");
     EXPECT_EQ(shown.latitudeHemisphere, "north");

@@ -115,8 +115,8 @@ public:
 // that step's message.
 TEST(PrintAction, RunsItsStepsInOrderAndStopsWithTheirMessages) {
     using Steps = std::vector<std::string>;
-    const Steps all = {"default?", "dialog",  "landscape", "resolution", "rehearse", "begin",
-                       "height",   "width",   "canvas",    "end"};
+    const Steps all = {"default?", "dialog", "landscape", "resolution", "rehearse",
+                       "begin",    "height", "width",     "canvas",     "end"};
     const struct {
         const char* name;
         std::function<void(StandInPrinter&)> fault;
@@ -125,19 +125,31 @@ TEST(PrintAction, RunsItsStepsInOrderAndStopsWithTheirMessages) {
         bool computed;
     } cases[] = {
         {"prints", [](StandInPrinter&) {}, all, nullptr, true},
-        {"no default printer", [](StandInPrinter& p) { p.hasDefault = false; }, {"default?"},
-         "There is no default printer currently selected", false},
-        {"cancelled", [](StandInPrinter& p) { p.accept = false; }, {"default?", "dialog"},
-         nullptr, false},
-        {"no settings", [](StandInPrinter& p) { p.landscapeWorks = false; },
-         {"default?", "dialog", "landscape"}, "Operation not supported on selected printer",
+        {"no default printer",
+         [](StandInPrinter& p) { p.hasDefault = false; },
+         {"default?"},
+         "There is no default printer currently selected",
+         false},
+        {"cancelled",
+         [](StandInPrinter& p) { p.accept = false; },
+         {"default?", "dialog"},
+         nullptr,
+         false},
+        {"no settings",
+         [](StandInPrinter& p) { p.landscapeWorks = false; },
+         {"default?", "dialog", "landscape"},
+         "Operation not supported on selected printer",
          true},
-        {"no information context", [](StandInPrinter& p) { p.resolution = std::nullopt; },
-         {"default?", "dialog", "landscape", "resolution"}, "Printer selected is not valid",
+        {"no information context",
+         [](StandInPrinter& p) { p.resolution = std::nullopt; },
+         {"default?", "dialog", "landscape", "resolution"},
+         "Printer selected is not valid",
          true},
-        {"no device context", [](StandInPrinter& p) { p.beginWorks = false; },
+        {"no device context",
+         [](StandInPrinter& p) { p.beginWorks = false; },
          {"default?", "dialog", "landscape", "resolution", "rehearse", "begin"},
-         "Printer selected is not valid", true},
+         "Printer selected is not valid",
+         true},
         {"job not taken", [](StandInPrinter& p) { p.endWorks = false; }, all,
          "Printer selected is not valid", true},
     };
@@ -183,9 +195,8 @@ TEST(PrintAction, AFailedDrawingBeginsNoJob) {
     StandInPrinter printer;
     printer.failDrawing = true;
     EXPECT_THROW(model.Print(ParisTexts(), '.', printer), std::runtime_error);
-    EXPECT_EQ(printer.steps,
-              (std::vector<std::string>{"default?", "dialog", "landscape", "resolution",
-                                        "rehearse"}));
+    EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?", "dialog", "landscape",
+                                                       "resolution", "rehearse"}));
 }
 
 // A printer that can abort its job has no rehearsal: the drawing that fails on

@@ -10,8 +10,7 @@
 #include <functional>
 
 #include "ui/Horolux_Unit1.h"
-#include "ui/print_action.h"
-#include "ui/program.h"
+#include "ui/qt_printer.h"
 
 namespace horolux::testing {
 
@@ -19,13 +18,15 @@ class PrintDialogCounter {
 public:
     // afterAccept runs on the printer once the dialog has been accepted, as
     // if the user had chosen those settings in it.
-    explicit PrintDialogCounter(bool accept, std::function<void(QPrinter&)> afterAccept = {})
-        : accept_(accept), afterAccept_(std::move(afterAccept)) {
-        ThePrintAction().SetDialogRunnerForTesting([this](QPrintDialog& dialog) {
+    // The dialogs of mainWindow's printer, which they belong to.
+    PrintDialogCounter(TForm1& mainWindow, bool accept,
+                       std::function<void(QPrinter&)> afterAccept = {})
+        : printer_(mainWindow.printer()), accept_(accept), afterAccept_(std::move(afterAccept)) {
+        printer_.SetDialogRunnerForTesting([this, &mainWindow](QPrintDialog& dialog) {
             ++shown;
             EXPECT_EQ(dialog.minPage(), 1);
             EXPECT_EQ(dialog.maxPage(), 1);
-            EXPECT_EQ(dialog.parentWidget(), static_cast<QWidget*>(Form1));
+            EXPECT_EQ(dialog.parentWidget(), static_cast<QWidget*>(&mainWindow));
             if (onShow)
                 onShow(dialog);
             // The real dialog, shown modally and answered as the user would.
@@ -41,7 +42,7 @@ public:
             return accepted;
         });
     }
-    ~PrintDialogCounter() { ThePrintAction().SetDialogRunnerForTesting({}); }
+    ~PrintDialogCounter() { printer_.SetDialogRunnerForTesting({}); }
     PrintDialogCounter(const PrintDialogCounter&) = delete;
     PrintDialogCounter& operator=(const PrintDialogCounter&) = delete;
 
@@ -49,6 +50,7 @@ public:
     std::function<void(QPrintDialog&)> onShow; // looks at the dialog before it is answered
 
 private:
+    QtPrinter& printer_;
     bool accept_;
     std::function<void(QPrinter&)> afterAccept_;
 };

@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
     EnterParis(*form1_);
     Type(form1_->ComboBox2, "2030");
     ASSERT_EQ(form1_->ComboBox2->currentText(), "2030");
-    WhenPreviewShown([] { Form2->Button2->click(); });
+    WhenPreviewShown([this] { form2_->Button2->click(); });
     form1_->Button3->click();
     EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
 
@@ -347,11 +347,11 @@ TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
     paris2030.yearText = "2030";
     SunPathTable expected{};
     ComputeSunPath(paris2030, expected);
-    EXPECT_EQ(SunPath, expected);
+    EXPECT_EQ(model_.SunPath(), expected);
     SunPathTable in2020 = expected;
     paris2030.yearText = "2020";
     ComputeSunPath(paris2030, in2020);
-    EXPECT_NE(SunPath, in2020);
+    EXPECT_NE(model_.SunPath(), in2020);
 }
 
 TEST_F(MainWindowTest, PreviewWithEmptyLatitudeReportsAndChangesNothing) {
@@ -362,7 +362,7 @@ TEST_F(MainWindowTest, PreviewWithEmptyLatitudeReportsAndChangesNothing) {
     EXPECT_EQ(reports_.texts, QStringList{"'' is not a valid floating point value."});
     EXPECT_EQ(reports_.captions, QStringList{ApplicationTitle()});
     EXPECT_TRUE(SunPathIsAll(12.5));
-    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(form2_->isVisible());
 }
 
 TEST_F(MainWindowTest, RightAfterStartUpPreviewReportsTheEmptyInput) {
