@@ -42,13 +42,8 @@ void FillList(QComboBox& box, const std::vector<std::string>& entries) {
         box.addItem(QString::fromStdString(entry));
 }
 
-// Shows a text in a list box, the entry it names selected; a text that names
-// no entry leaves the box with no selected entry.
 void ShowText(QComboBox& box, const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    const int index = box.findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    box.setCurrentIndex(index);
-    box.setEditText(shown);
+    horolux::ShowText(box, QString::fromStdString(text));
 }
 
 } // namespace

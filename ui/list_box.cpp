@@ -123,19 +123,8 @@ int SelectedIndex(const QComboBox& box) {
     return SelectedEntry(Entries(box), box.currentText().toStdString());
 }
 
-void SelectEntry(QComboBox& box, int index) {
-    if (index >= 0 && index < box.count()) {
-        box.setCurrentIndex(index);
-    } else {
-        box.setCurrentIndex(-1);
-        box.setEditText(QString());
-    }
-}
-
-void SetBoxText(QComboBox& box, const QString& text) {
-    const int index = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        box.setCurrentIndex(index);
+void ShowText(QComboBox& box, const QString& text) {
+    box.setCurrentIndex(box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     box.setEditText(text);
 }
 

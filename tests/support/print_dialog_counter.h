@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QPrintDialog>
 #include <QTimer>
 #include <functional>
@@ -21,8 +22,8 @@ public:
     // The dialogs of mainWindow's printer, which they belong to.
     PrintDialogCounter(TForm1& mainWindow, bool accept,
                        std::function<void(QPrinter&)> afterAccept = {})
-        : printer_(mainWindow.printer()), accept_(accept), afterAccept_(std::move(afterAccept)) {
-        printer_.SetDialogRunnerForTesting([this, &mainWindow](QPrintDialog& dialog) {
+        : mainWindow_(&mainWindow), accept_(accept), afterAccept_(std::move(afterAccept)) {
+        mainWindow.printer().SetDialogRunnerForTesting([this, &mainWindow](QPrintDialog& dialog) {
             ++shown;
             EXPECT_EQ(dialog.minPage(), 1);
             EXPECT_EQ(dialog.maxPage(), 1);
@@ -42,7 +43,11 @@ public:
             return accepted;
         });
     }
-    ~PrintDialogCounter() { printer_.SetDialogRunnerForTesting({}); }
+    // A test may end the main window, and its printer, first.
+    ~PrintDialogCounter() {
+        if (mainWindow_)
+            mainWindow_->printer().SetDialogRunnerForTesting({});
+    }
     PrintDialogCounter(const PrintDialogCounter&) = delete;
     PrintDialogCounter& operator=(const PrintDialogCounter&) = delete;
 
@@ -50,7 +55,7 @@ public:
     std::function<void(QPrintDialog&)> onShow; // looks at the dialog before it is answered
 
 private:
-    QtPrinter& printer_;
+    QPointer<TForm1> mainWindow_;
     bool accept_;
     std::function<void(QPrinter&)> afterAccept_;
 };

@@ -380,6 +380,24 @@ TEST_F(MainWindowTest, AZoneTypedOutsideTheListIsReportedByTheComputation) {
     EXPECT_TRUE(SunPathIsAll(3.0));
 }
 
+// The texts go into the controls and come back out as they were, each list
+// with the entry its text names selected, or none.
+TEST_F(MainWindowTest, ShowsAndReadsTheInputsAsTheControlsHoldThem) {
+    const InputTexts typed{"-33,87", "South", "151.2", "east",   "58",
+                           "1",      "Jan",   "2030",  "GMT+10", "Yes"};
+    form1_->ShowInputs(typed);
+    EXPECT_EQ(form1_->ReadInputs(), typed);
+    EXPECT_EQ(form1_->Edit1->text(), "-33,87");
+    EXPECT_EQ(SelectedIndex(*form1_->ComboBox6), 1);
+    EXPECT_EQ(form1_->ComboBox6->currentIndex(), 1);
+    EXPECT_EQ(form1_->ComboBox7->currentText(), "east");
+    EXPECT_EQ(form1_->ComboBox7->currentIndex(), -1);
+    EXPECT_EQ(form1_->ComboBox2->currentIndex(), -1);
+    EXPECT_EQ(form1_->ComboBox3->currentText(), "GMT+10");
+    EXPECT_EQ(SelectedIndex(*form1_->ComboBox3), form1_->ComboBox3->currentIndex());
+    EXPECT_EQ(form1_->ComboBox4->currentIndex(), 1);
+}
+
 TEST_F(MainWindowTest, ExitEndsTheEventLoopWithCodeZero) {
     form1_->show();
     QTimer::singleShot(0, form1_.get(), [this] { form1_->Button2->click(); });
