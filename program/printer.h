@@ -1,5 +1,5 @@
 // The printer as the print action needs it. Each front end implements it with
-// its system's printing: Qt with QPrinter (through CUPS), Windows with the
+// its system's printing: the Qt front end through CUPS, Windows with the
 // printer's device context. The action decides the order of the steps and the
 // messages; a printer only does each step and says whether it worked.
 #pragma once
