@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "dial/draw_dial.h"
-#include "tests/dial/recording_canvas.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
+#include "tests/support/recording_canvas.h"
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {

@@ -1,11 +1,5 @@
-// STAND-IN, TO BE REPLACED: a copy of the program layer (program/, library
-// horolux_program) of the branch that brings it, so that the Windows front
-// end builds before that layer is on main. When it is: delete win32/adapter/
-// and link horolux_win32 to horolux_program instead (win32/CMakeLists.txt);
-// the front end includes "program/..." and needs no other change.
-
 // The printer as the print action needs it. Each front end implements it with
-// its system's printing: Qt with QPrinter (through CUPS), Windows with the
+// its system's printing: the Qt front end through CUPS, Windows with the
 // printer's device context. The action decides the order of the steps and the
 // messages; a printer only does each step and says whether it worked.
 #pragma once

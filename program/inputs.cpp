@@ -1,9 +1,3 @@
-// STAND-IN, TO BE REPLACED: a copy of the program layer (program/, library
-// horolux_program) of the branch that brings it, so that the Windows front
-// end builds before that layer is on main. When it is: delete win32/adapter/
-// and link horolux_win32 to horolux_program instead (win32/CMakeLists.txt);
-// the front end includes "program/..." and needs no other change.
-
 #include "inputs.h"
 
 #include <algorithm>
