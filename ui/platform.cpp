@@ -5,7 +5,7 @@
 #include <QTimeZone>
 
 #ifdef _WIN32
-#include "ui/platform_win32.h"
+#include "win32/platform_win32.h"
 #endif
 
 namespace horolux {

@@ -18,7 +18,8 @@
 
 #include "core/sun_path.h"
 #include "core/time_zones.h"
-#include "ui/platform_win32.h"
+#include "program/inputs.h"
+#include "win32/platform_win32.h"
 
 namespace horolux {
 namespace {
@@ -164,6 +165,38 @@ TEST(ScreenResolution, Is96WithWinesDefaultSettings) {
 TEST(ScreenResolution, FollowsLogPixelsOf144) {
     ASSERT_EQ(DesktopLogPixels(), std::optional<DWORD>(144)) << "set LogPixels to 144 first";
     EXPECT_EQ(win32::ScreenHorizontalResolution(), 144);
+}
+
+// --- The user's decimal separator ---------------------------------------------
+
+// The separator the user chose in the regional settings (the registry's
+// sDecimal, which the tests' CMake fixture sets to a comma and back).
+TEST(DecimalSeparator, FollowsACommaChosenInTheRegionalSettings) {
+    EXPECT_EQ(win32::LocaleDecimalPoint(), ",");
+    EXPECT_EQ(DecimalSeparatorFromLocale(win32::LocaleDecimalPoint()), ',');
+}
+
+TEST(DecimalSeparator, IsAPointInEnglishSettings) {
+    EXPECT_EQ(win32::LocaleDecimalPoint(), ".");
+    EXPECT_EQ(DecimalSeparatorFromLocale(win32::LocaleDecimalPoint()), '.');
+}
+
+// --- Today ------------------------------------------------------------------------
+
+// Today is the local date of the zone in TZ: in Tokyo (UTC+9, no daylight
+// time) the date is universal time's nine hours on.
+TEST(Today, IsTheLocalDateOfTheSystemZone) {
+    RequireZone("Asia/Tokyo");
+    SYSTEMTIME utc;
+    GetSystemTime(&utc);
+    const std::int64_t minutes =
+        DaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * 1440 + utc.wHour * 60 + utc.wMinute;
+    const CalendarDate today = win32::Today();
+    const std::int64_t localDay = DaysFromCivil(today.year, today.month, today.day);
+    const std::int64_t expected = (minutes + 9 * 60) / 1440;
+    if (localDay != expected && utc.wHour == 14 && utc.wMinute == 59)
+        GTEST_SKIP() << "Tokyo's midnight passed while the test ran";
+    EXPECT_EQ(localDay, expected);
 }
 
 } // namespace

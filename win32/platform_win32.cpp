@@ -1,4 +1,4 @@
-#include "ui/platform_win32.h"
+#include "win32/platform_win32.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -7,6 +7,10 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+
+#include <iterator>
+
+#include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {
 namespace {
@@ -33,6 +37,21 @@ int ScreenHorizontalResolution() {
     const int resolution = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     return resolution;
+}
+
+std::string LocaleDecimalPoint() {
+    wchar_t separator[8]{}; // at most four characters, with the terminator
+    const int length =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, std::size(separator));
+    if (length <= 1)
+        return {};
+    return Narrow(std::wstring(separator, static_cast<std::size_t>(length - 1)));
+}
+
+CalendarDate Today() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return CalendarDate{now.wYear, now.wMonth, now.wDay};
 }
 
 } // namespace horolux::win32

@@ -1,11 +1,13 @@
-// The Win32 side of the platform layer: the two questions the program asks
-// Windows, answered without Qt so that they build, and are tested, wherever a
-// Windows compiler is at hand.
+// What the program asks Windows about its surroundings: the time zone, the
+// screen's resolution, the user's decimal separator and today's date. The
+// layer below decides what the answers mean.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/time_zones.h"
+#include "program/inputs.h"
 
 namespace horolux::win32 {
 
@@ -17,5 +19,12 @@ std::optional<TimeZoneFacts> QueryTimeZone();
 // LOGPIXELSX of the whole screen's device context, or 96 when no context is
 // obtained.
 int ScreenHorizontalResolution();
+
+// The user's decimal separator from the regional settings
+// (GetLocaleInfoEx, LOCALE_SDECIMAL), as UTF-8; empty when not obtained.
+std::string LocaleDecimalPoint();
+
+// Today's local date (GetLocalTime).
+CalendarDate Today();
 
 } // namespace horolux::win32

@@ -1,0 +1,251 @@
+#!/usr/bin/env bash
+# The real Horolux.exe under Wine, used as a person would: on a virtual display
+# (Xvfb), with a real printer (run inside scripts/with-cups-pdf, whose CUPS-PDF
+# queue is the default printer), typed into and clicked at the designed
+# positions with xdotool.
+#
+# Usage: program_test.sh HOROLUX.EXE MESSAGE_BOX_TEXT.EXE [SCREENSHOT_FOLDER]
+# Needs WINEPREFIX set up (wineboot done) and a wineserver running. Without a
+# window manager, Wine's X window of each window is its client area, so the
+# designed client coordinates are the X window's own.
+set -euo pipefail
+
+exe="$(realpath "$1")"
+message_box_tool="$(realpath "$2")"
+shots="${3:-}"
+: "${HOROLUX_PDF_OUT:?run this inside scripts/with-cups-pdf}"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+work="$(mktemp -d /tmp/horolux-program-test.XXXXXX)"
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own; Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+failures=0
+check() { # description, command...
+    local description="$1"
+    shift
+    if "$@"; then
+        echo "ok - $description"
+    else
+        echo "FAILED - $description"
+        failures=$((failures + 1))
+    fi
+}
+
+# --- Driving the windows ------------------------------------------------------
+
+# The id of the visible window whose name matches, waiting up to 20 s.
+wait_window() {
+    local id
+    for _ in $(seq 400); do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "no window named $1 appeared" >&2
+    return 1
+}
+# Whether a window matching the name is visible now.
+window_visible() { [[ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)" ]]; }
+wait_gone() {
+    for _ in $(seq 200); do
+        window_visible "$1" || return 0
+        sleep 0.05
+    done
+    return 1
+}
+# xdotool warns about Wine's focus window on every key; the warning says nothing.
+keys() { xdotool key --delay 30 "$@" 2>/dev/null; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null; }
+# Replaces the text of the field at (x, y) with what is typed.
+type_at() { # window x y text
+    click "$1" "$2" "$3"
+    sleep 0.1
+    keys End shift+Home
+    local text="$4" char
+    for ((i = 0; i < ${#text}; i++)); do
+        char="${text:i:1}"
+        case "$char" in
+        +) keys shift+equal ;; # typed as a key: xdotool type loses the shift under Wine
+        *) xdotool type --delay 30 "$char" 2>/dev/null ;;
+        esac
+    done
+    sleep 0.1
+}
+window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# The main window as designed at 96 dpi (client coordinates: a box's
+# position plus the control's position in it; the middle of each control).
+latitude=(126 136) longitude=(126 163) elevation=(126 190)
+day=(70 318) month=(175 318) year=(265 318) zone=(115 350) daylight=(160 382)
+preview_button=(41 453) print_button=(165 453) exit_button=(285 453)
+# The preview window: Close keeps 5 pixels to the right edge, both buttons
+# 8 to the bottom.
+preview_print=(565 556) preview_close=(659 556)
+
+start_program() { # extra environment...
+    env "$@" wine "$exe" </dev/null >"$work/program.log" 2>&1 &
+    program_pid=$!
+    main="$(wait_window '^Horolux $')"
+}
+# Waits for the program to end; its exit code in $exit_code.
+wait_program() {
+    exit_code=0
+    for _ in $(seq 200); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    wait "$program_pid" || exit_code=$?
+    program_pid=""
+}
+
+newest_pdf() { ls -t "$HOROLUX_PDF_OUT"/*.pdf 2>/dev/null | head -n 1 || true; }
+count_pdfs() { find "$HOROLUX_PDF_OUT" -name '*.pdf' | wc -l; }
+# Waits until there are more than $1 PDFs and the newest is complete.
+wait_pdf() {
+    for _ in $(seq 600); do
+        if (($(count_pdfs) > $1)) && pdfinfo "$(newest_pdf)" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+# "caption: text" of each message box shown now, read by a small Windows tool.
+message_box_text() { wine "$message_box_tool" </dev/null 2>/dev/null | tr -d "\r" || true; }
+# Dark pixels in a window: the preview's sheet has its lines and texts.
+dark_pixels() {
+    import -window "$1" "$work/window.png" 2>/dev/null
+    convert "$work/window.png" -colorspace Gray -threshold 50% -negate -format '%[fx:mean*w*h]' info:
+}
+
+# --- A run with everything: typing, preview, print, cancel, exit -------------
+
+# Universal time: the zone list starts at "GMT", whatever the machine's zone.
+start_program TZ=UTC
+check "the main window shows its client area of 331 x 498" test "$(window_size "$main")" = 331x498
+[[ -n "$shots" ]] && import -window "$main" "$shots/windows-main-window-start.png"
+
+# Right after start the latitude is empty: Preview reports it and opens nothing.
+click "$main" "${preview_button[@]}"
+box="$(wait_window '^Horolux$')" || box=""
+check "an empty latitude gives an error box titled Horolux" test -n "$box"
+text="$(message_box_text)"
+check "the box says: '' is not a valid floating point value. ($text)" \
+    grep -qxF "Horolux: '' is not a valid floating point value." <<<"$text"
+check "the error opened no preview" bash -c "! xdotool search --onlyvisible --name '^Sundial Preview$' >/dev/null 2>&1"
+keys Return
+wait_gone '^Horolux$' || true
+
+# The Paris example, typed at the designed positions.
+type_at "$main" "${latitude[@]}" 48.867
+type_at "$main" "${longitude[@]}" 2.333
+type_at "$main" "${elevation[@]}" 0
+type_at "$main" "${day[@]}" 21
+type_at "$main" "${month[@]}" Jun
+type_at "$main" "${year[@]}" 2006
+type_at "$main" "${zone[@]}" GMT+1
+type_at "$main" "${daylight[@]}" Yes
+[[ -n "$shots" ]] && import -window "$main" "$shots/windows-main-window.png"
+
+click "$main" "${preview_button[@]}"
+preview="$(wait_window '^Sundial Preview$')" || preview=""
+check "Preview opens the preview window" test -n "$preview"
+if [[ -n "$preview" ]]; then
+    sleep 0.5
+    check "the preview window's client area is 702 x 577" test "$(window_size "$preview")" = 702x577
+    dark="$(dark_pixels "$preview")"
+    check "the preview shows the drawing ($dark dark pixels)" test "${dark%.*}" -gt 20000
+    [[ -n "$shots" ]] && cp "$work/window.png" "$shots/windows-preview.png"
+
+    # The preview's own Print runs the same print action and leaves the
+    # preview open.
+    before="$(count_pdfs)"
+    click "$preview" "${preview_print[@]}"
+    dialog="$(wait_window '^Print$')" || dialog=""
+    check "the preview's Print shows the print dialog" test -n "$dialog"
+    keys Return
+    check "... and prints the page" wait_pdf "$before"
+    check "... and the preview stays open" window_visible '^Sundial Preview$'
+
+    click "$preview" "${preview_close[@]}"
+    check "Close hides the preview" wait_gone '^Sundial Preview$'
+fi
+
+# Print: the system's dialog, accepted with Return, gives one landscape page.
+before="$(count_pdfs)"
+click "$main" "${print_button[@]}"
+dialog="$(wait_window '^Print$')" || dialog=""
+check "Print shows the print dialog" test -n "$dialog"
+keys Return
+if check "the page reaches the printer" wait_pdf "$before"; then
+    pdf="$(newest_pdf)"
+    info="$(pdfinfo "$pdf")"
+    check "one page" grep -qE '^Pages: +1$' <<<"$info"
+    check "landscape: a portrait A4 page turned by 90 degrees" grep -qE '^Page rot: +90$' <<<"$info"
+    check "the validity line is on the page" grep -qF \
+        "Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006" \
+        <(pdftotext "$pdf" - | tr -s ' \n' ' ')
+    widths="$(python3 "$here/pdf_line_widths.py" "$pdf")"
+    # The queue prints at 300 dpi: 4 dots are 0.96 pt.
+    check "hour lines are 4 printer dots wide (widths in pt: $widths)" grep -qw '0.96' <<<"$widths"
+    [[ -n "$shots" ]] && pdftoppm -png -r 40 -singlefile "$pdf" "$shots/windows-printed-page"
+fi
+
+# Cancel prints nothing and says nothing.
+before="$(count_pdfs)"
+click "$main" "${print_button[@]}"
+dialog="$(wait_window '^Print$')" || dialog=""
+keys Escape
+check "Escape closes the print dialog" wait_gone '^Print$'
+sleep 3
+check "Cancel prints nothing" test "$(count_pdfs)" -eq "$before"
+check "Cancel says nothing" bash -c "! xdotool search --onlyvisible --name '^Horolux$' >/dev/null 2>&1"
+
+click "$main" "${exit_button[@]}"
+wait_program
+check "Exit ends the program with exit code 0" test "$exit_code" -eq 0
+
+# --- The close command ends the program the same way --------------------------
+
+start_program TZ=UTC
+keys alt+F4
+wait_program
+check "closing the main window ends the program with exit code 0" test "$exit_code" -eq 0
+
+# --- No default printer -------------------------------------------------------
+
+# A scheduler that cannot be reached lists no printer at all.
+start_program TZ=UTC CUPS_SERVER=/nonexistent/cups.sock
+click "$main" "${print_button[@]}"
+box="$(wait_window '^Horolux$')" || box=""
+text="$(message_box_text)"
+check "with no default printer, Print says so ($text)" \
+    grep -qxF "Horolux: There is no default printer currently selected." <<<"$text"
+check "... and shows no print dialog" bash -c "! xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1"
+keys Return
+wait_gone '^Horolux$' || true
+click "$main" "${exit_button[@]}"
+wait_program
+check "the program goes on and ends with exit code 0" test "$exit_code" -eq 0
+
+if ((failures > 0)); then
+    echo "$failures check(s) of the program failed"
+    exit 1
+fi
+echo "All checks of the program passed"

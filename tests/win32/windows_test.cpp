@@ -1,0 +1,264 @@
+// The two windows as start-up makes them, on a display (Wine needs one for
+// any window): places, frame, fonts, hints, tab order, the lists and their
+// completion, and the preview's layout and bitmap at several sizes.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time_zones.h"
+#include "program/sundial_model.h"
+#include "win32/Horolux_Unit1.h"
+#include "win32/Horolux_Unit2.h"
+#include "win32/gdi_printer.h"
+
+namespace horolux::win32 {
+namespace {
+
+// The windows are made once for all the tests: under Wine without a window
+// manager, each window takes seconds to go.
+class WindowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // As Horolux.exe's manifest asks: each window at its monitor's resolution.
+        using SetAwareness = BOOL(WINAPI*)(HANDLE);
+        if (auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void (*)()>(
+                GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
+            set(reinterpret_cast<HANDLE>(-4)); // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+        model = new SundialModel;
+        printer = new GdiPrinter([](PRINTDLGW&) { return FALSE; });
+        form1 = new TForm1(*model, *printer, [] { ++previews; });
+        form2 = new TForm2(*model, form1->handle(), [](HWND) {});
+        ShowWindow(form1->handle(), SW_SHOW);
+        Pump();
+    }
+    static void TearDownTestSuite() {
+        // Hidden first: Wine without a window manager waits seconds for each
+        // visible window that goes.
+        ShowWindow(form1->handle(), SW_HIDE);
+        delete form2;
+        delete form1;
+        delete printer;
+        delete model;
+    }
+    void SetUp() override {
+        const bool scaledTest =
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                .starts_with("ScaledAt144");
+        if (WindowDpi(form1->handle()) != (scaledTest ? 144 : 96))
+            GTEST_SKIP() << "for " << (scaledTest ? 144 : 96) << " dpi";
+    }
+    static void Pump() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    // A control's rectangle in its window's client coordinates.
+    static RECT Placed(HWND control) {
+        RECT box{};
+        GetWindowRect(control, &box);
+        MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&box), 2);
+        return box;
+    }
+    static LOGFONTW FontOf(HWND control) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font),
+                   &font);
+        return font;
+    }
+
+    static inline SundialModel* model = nullptr;
+    static inline GdiPrinter* printer = nullptr;
+    static inline TForm1* form1 = nullptr;
+    static inline TForm2* form2 = nullptr;
+    static inline int previews = 0;
+};
+
+TEST_F(WindowsTest, MainWindowHasItsFixedFrameAndCaption) {
+    RECT client{};
+    GetClientRect(form1->handle(), &client);
+    EXPECT_EQ(client.right, 331);
+    EXPECT_EQ(client.bottom, 498);
+    const LONG style = GetWindowLongW(form1->handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_EQ(WindowText(form1->handle()), "Horolux ");
+}
+
+struct Placement {
+    HWND TForm1::*control;
+    int left, top, width, height; // width 0: the label takes its text's width
+};
+
+TEST_F(WindowsTest, ControlsStandAtTheirDesignedPlaces) {
+    const std::vector<Placement> design = {
+        {&TForm1::GroupBox3, 8, 8, 315, 81},    {&TForm1::GroupBox1, 8, 97, 315, 169},
+        {&TForm1::GroupBox2, 8, 280, 315, 137}, {&TForm1::Button3, 8, 441, 67, 25},
+        {&TForm1::Button1, 128, 441, 75, 25},   {&TForm1::Button2, 248, 441, 75, 25},
+        {&TForm1::Label14, 8, 481, 316, 11},    {&TForm1::Label18, 18, 24, 302, 13},
+        {&TForm1::Edit1, 88, 126, 77, 21},      {&TForm1::Edit2, 88, 153, 77, 21},
+        {&TForm1::Edit3, 88, 180, 76, 21},      {&TForm1::Label1, 24, 129, 0, 13},
+        {&TForm1::Label8, 170, 183, 0, 13},     {&TForm1::Label13, 24, 376, 0, 13},
+    };
+    for (const Placement& p : design) {
+        const RECT box = Placed(form1->*p.control);
+        SCOPED_TRACE(WindowText(form1->*p.control));
+        EXPECT_EQ(box.left, p.left);
+        EXPECT_EQ(box.top, p.top);
+        if (p.width > 0) {
+            EXPECT_EQ(box.right - box.left, p.width);
+        }
+        EXPECT_EQ(box.bottom - box.top, p.height);
+    }
+    // The lists' fields: the designed place, the designed width.
+    const std::vector<Placement> lists = {
+        {&TForm1::ComboBox6, 224, 126, 73, 0}, {&TForm1::ComboBox1, 56, 308, 41, 0},
+        {&TForm1::ComboBox5, 152, 308, 58, 0}, {&TForm1::ComboBox2, 248, 308, 49, 0},
+        {&TForm1::ComboBox3, 82, 340, 82, 0},  {&TForm1::ComboBox4, 133, 372, 68, 0},
+    };
+    for (const Placement& p : lists) {
+        const RECT box = Placed(form1->*p.control);
+        EXPECT_EQ(box.left, p.left);
+        EXPECT_EQ(box.top, p.top);
+        EXPECT_EQ(box.right - box.left, p.width);
+    }
+}
+
+TEST_F(WindowsTest, FontsAreTahomaOfTheDesignedHeights) {
+    const LOGFONTW field = FontOf(form1->Edit1);
+    EXPECT_EQ(std::wstring(field.lfFaceName), L"Tahoma");
+    EXPECT_EQ(field.lfHeight, -11);
+    EXPECT_FALSE(field.lfItalic);
+    EXPECT_TRUE(FontOf(form1->Label19).lfItalic);
+    EXPECT_EQ(FontOf(form1->Label14).lfHeight, -9);
+}
+
+// Tab runs through the Location box, the Date box (day, year, zone, daylight
+// saving, month), then Print, Exit and Preview, and round again.
+TEST_F(WindowsTest, TabOrderIsTheDesignedOne) {
+    const std::vector<HWND TForm1::*> order = {
+        &TForm1::Edit1,     &TForm1::Edit2,     &TForm1::Edit3,     &TForm1::ComboBox6,
+        &TForm1::ComboBox7, &TForm1::ComboBox1, &TForm1::ComboBox2, &TForm1::ComboBox3,
+        &TForm1::ComboBox4, &TForm1::ComboBox5, &TForm1::Button1,   &TForm1::Button2,
+        &TForm1::Button3,   &TForm1::Edit1};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        HWND next = GetNextDlgTabItem(form1->handle(), form1->*order[i], FALSE);
+        EXPECT_EQ(next, form1->*order[i + 1]) << "after stop " << i;
+    }
+}
+
+TEST_F(WindowsTest, ThreeHintsOverTheLocationFields) {
+    HWND tooltip = nullptr;
+    while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)) != nullptr)
+        if (GetWindow(tooltip, GW_OWNER) == form1->handle())
+            break;
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 3);
+}
+
+TEST_F(WindowsTest, ListsHoldTheLayersEntries) {
+    const InputLists& lists = TheInputLists();
+    EXPECT_EQ(SendMessageW(form1->ComboBox1, CB_GETCOUNT, 0, 0), 31);
+    EXPECT_EQ(SendMessageW(form1->ComboBox5, CB_GETCOUNT, 0, 0), 12);
+    EXPECT_EQ(SendMessageW(form1->ComboBox3, CB_GETCOUNT, 0, 0),
+              static_cast<LRESULT>(lists.zone.size()));
+    EXPECT_EQ(WindowText(form1->ComboBox6), "North");
+    EXPECT_EQ(WindowText(form1->ComboBox7), "East");
+    EXPECT_EQ(WindowText(form1->Edit3), "0");
+    EXPECT_EQ(WindowText(form1->Edit1), "");
+}
+
+// Typing "ju" into the month list completes it to the entry's spelling, with
+// the completed part selected; erasing completes nothing.
+TEST_F(WindowsTest, TypingCompletesToTheEntrysSpelling) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(form1->ComboBox5, &info));
+    HWND field = info.hwndItem;
+    SetFocus(field);
+    SetWindowTextW(field, L"");
+    for (wchar_t c : std::wstring(L"ju"))
+        SendMessageW(field, WM_CHAR, c, 0);
+    EXPECT_EQ(WindowText(form1->ComboBox5), "Jun");
+    DWORD start = 0, end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 2u);
+    EXPECT_EQ(end, 3u);
+    SendMessageW(field, WM_CHAR, VK_BACK, 0); // removes the selected "n"
+    EXPECT_EQ(WindowText(form1->ComboBox5), "Ju");
+    SendMessageW(field, WM_CHAR, L'x', 0);
+    EXPECT_EQ(WindowText(form1->ComboBox5), "Jux") << "no entry begins so: kept as typed";
+}
+
+TEST_F(WindowsTest, PreviewComputesThenShowsTheWindow) {
+    SetWindowTextW(form1->Edit1, L"48.867");
+    SetWindowTextW(form1->Edit2, L"2.333");
+    SetWindowTextW(form1->ComboBox2, L"2006");
+    SetWindowTextW(form1->ComboBox5, L"Jun");
+    const int before = previews;
+    SendMessageW(form1->Button3, BM_CLICK, 0, 0);
+    EXPECT_EQ(previews, before + 1);
+    EXPECT_EQ(model->SheetTexts().latitude, "48.867");
+}
+
+// At 144 dpi (LogPixels in the registry) everything designed at 96 dpi is
+// half as large again, halves rounded up: the client area, the places and
+// the fonts.
+TEST_F(WindowsTest, ScaledAt144DpiByHalfAgain) {
+    RECT client{};
+    GetClientRect(form1->handle(), &client);
+    EXPECT_EQ(client.right, 497); // 331 x 1.5
+    EXPECT_EQ(client.bottom, 747);
+    const RECT field = Placed(form1->Edit1);
+    EXPECT_EQ(field.left, 132);
+    EXPECT_EQ(field.top, 189);
+    EXPECT_EQ(field.right - field.left, 116);
+    EXPECT_EQ(FontOf(form1->Edit1).lfHeight, -17);
+    const RECT close = Placed(form2->Button2);
+    GetClientRect(form2->handle(), &client);
+    EXPECT_EQ(close.right, client.right - 8); // 5 x 1.5
+}
+
+struct PreviewSize {
+    int clientWidth, clientHeight;
+};
+
+// The panel, the image and the buttons keep their distances to the edges at
+// every size, and the bitmap is the image's size.
+TEST_F(WindowsTest, PreviewKeepsItsMarginsAndItsBitmapIsTheImagesSize) {
+    for (const PreviewSize size : {PreviewSize{702, 577}, PreviewSize{1000, 700},
+                                   PreviewSize{400, 300}, PreviewSize{60, 40}}) {
+        RECT outer{0, 0, size.clientWidth, size.clientHeight};
+        AdjustWindowRectEx(&outer, GetWindowLongW(form2->handle(), GWL_STYLE), FALSE, 0);
+        SetWindowPos(form2->handle(), nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT client{};
+        GetClientRect(form2->handle(), &client);
+        SCOPED_TRACE(std::to_string(client.right) + " x " + std::to_string(client.bottom));
+        const RECT panel = Placed(form2->Panel1());
+        EXPECT_EQ(panel.left, 8);
+        EXPECT_EQ(panel.top, 16);
+        EXPECT_EQ(panel.right, std::max<LONG>(8, client.right - 5));
+        EXPECT_EQ(panel.bottom, std::max<LONG>(16, client.bottom - 48));
+        const RECT image = Placed(form2->Image1());
+        const SIZE bitmap = form2->image().BitmapSize();
+        const bool empty = image.right <= image.left || image.bottom <= image.top;
+        EXPECT_EQ(bitmap.cx, empty ? 0 : image.right - image.left);
+        EXPECT_EQ(bitmap.cy, empty ? 0 : image.bottom - image.top);
+        const RECT close = Placed(form2->Button2);
+        EXPECT_EQ(close.right, client.right - 5);
+        EXPECT_EQ(close.bottom, client.bottom - 8);
+        EXPECT_EQ(Placed(form2->Button1).right, client.right - 99);
+    }
+}
+
+} // namespace
+} // namespace horolux::win32

@@ -1,0 +1,74 @@
+// The main window on Windows: the place and the day as the user types them,
+// and the Preview, Print and Exit buttons. It holds only controls; what the
+// lists offer, what they start with, how the texts are read and what the
+// actions do is the program layer's (SundialModel, inputs.h).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "program/inputs.h"
+#include "program/sundial_model.h"
+#include "win32/gdi_printer.h"
+#include "win32/window_support.h"
+
+namespace horolux::win32 {
+
+class TForm1 final : public Window {
+public:
+    // Shows the preview modally; returns when it is closed.
+    using ShowPreview = std::function<void()>;
+
+    // Creates the window, hidden, and runs FormCreate while it is created.
+    TForm1(SundialModel& model, GdiPrinter& printer, ShowPreview showPreview);
+
+    // The inputs as they stand now, read from the controls.
+    InputTexts ReadInputs() const;
+
+    // The print action, with the dialog modal over the window that asked.
+    void Button1Click(HWND asking);
+
+    // The 33 controls, by their designed names (declaration order).
+    HWND GroupBox1{}, GroupBox2{}, Button1{}, Button2{}, Label1{}, Label2{}, Label3{}, Edit1{},
+        Edit2{}, Edit3{}, Label4{}, Label5{}, Label6{}, Label7{}, Label8{}, Label9{}, ComboBox1{},
+        Label10{}, Label11{}, ComboBox2{}, Label12{}, ComboBox3{}, Label13{}, ComboBox4{},
+        ComboBox5{}, Button3{}, ComboBox6{}, Label14{}, ComboBox7{}, GroupBox3{}, Label18{},
+        Label19{}, Label20{};
+
+    // One control as designed (in the window's source file).
+    struct ControlDesign;
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct ListBinding {
+        HWND TForm1::*combo;
+        const std::vector<std::string>* entries;
+        std::string InputTexts::*text;
+    };
+
+    void CreateControls();
+    void LayOut(int dpi);
+    void FormCreate();
+    void Button3Click();
+    void Button2Click();
+    void OnListEdited(HWND combo);
+    const ListBinding* BindingOf(HWND combo) const;
+
+    SundialModel& model_;
+    GdiPrinter& printer_;
+    ShowPreview showPreview_;
+    int dpi_ = kDesignedDpi;
+    UniqueFont windowFont_, italicFont_, creditFont_;
+    HWND tooltip_ = nullptr;
+    std::array<ListBinding, 7> lists_{};
+    bool completing_ = false; // the completion's own text change is no typing
+    bool erasing_ = false;    // the last key removed text: nothing to complete
+};
+
+} // namespace horolux::win32

@@ -1,0 +1,292 @@
+#include "win32/gdi_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+namespace horolux::win32 {
+namespace {
+
+COLORREF ToColorRef(Color c) {
+    return RGB(c.red, c.green, c.blue);
+}
+
+// The typeface of the dial's texts on every device. Windows has it everywhere,
+// and it is the windows' own face.
+constexpr wchar_t kFaceName[] = L"Tahoma";
+
+// Wide arcs are drawn in pieces of about this length (see Arc).
+constexpr double kArcPieceLength = 96.0;
+constexpr int kMaxArcPieces = 4096;
+// Far enough for a ray's direction to be exact to 1/30000 of a radian,
+// near enough for the arithmetic of every GDI (Wine's overflows beyond 2^16).
+constexpr double kRayLength = 1 << 15;
+
+} // namespace
+
+GdiError::GdiError(const char* call)
+    : std::runtime_error(std::string("The drawing failed in ") + call + " (system error " +
+                         std::to_string(GetLastError()) + ")") {}
+
+std::wstring Widen(const std::string& text) {
+    if (text.empty())
+        return {};
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("text too long");
+    const int length = static_cast<int>(text.size());
+    const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(std::max(wide, 0)), L'\0');
+    if (wide > 0)
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), length, result.data(), wide);
+    return result;
+}
+
+std::string Narrow(const std::wstring& text) {
+    if (text.empty())
+        return {};
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 4))
+        throw std::length_error("text too long");
+    const int length = static_cast<int>(text.size());
+    const int narrow =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(std::max(narrow, 0)), '\0');
+    if (narrow > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), narrow, nullptr,
+                            nullptr);
+    return result;
+}
+
+int GdiCanvas::FontHeight(std::int32_t points, int verticalResolution) {
+    // MulDiv rounds halves away from zero, as the sizes of the design do.
+    return -MulDiv(points, verticalResolution, 72);
+}
+
+GdiCanvas::GdiCanvas(HDC dc, int verticalResolution)
+    : dc_(dc), verticalResolution_(verticalResolution) {
+    // Printers take arcs as they are (as curves, in their own language).
+    rasterDisplay_ = GetDeviceCaps(dc_, TECHNOLOGY) == DT_RASDISPLAY;
+    savedState_ = SaveDC(dc_);
+    if (savedState_ == 0)
+        throw GdiError("SaveDC");
+    // The canvas's conventions, whatever the context held before.
+    SetArcDirection(dc_, AD_COUNTERCLOCKWISE);
+    SetBkMode(dc_, OPAQUE);
+    SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetTextColor(dc_, ToColorRef(Black));
+    SetMapMode(dc_, MM_TEXT);
+    SetPolyFillMode(dc_, ALTERNATE);
+    ReplacePen();
+    ReplaceBrush();
+    ReplaceFont();
+}
+
+GdiCanvas::~GdiCanvas() {
+    // Restoring the context deselects the canvas's objects, which may then go.
+    RestoreDC(dc_, savedState_);
+    if (previousPen_ != nullptr)
+        SelectObject(dc_, previousPen_);
+    if (previousBrush_ != nullptr)
+        SelectObject(dc_, previousBrush_);
+    if (previousFont_ != nullptr)
+        SelectObject(dc_, previousFont_);
+    DeleteObject(pen_);
+    DeleteObject(brush_);
+    DeleteObject(font_);
+}
+
+void GdiCanvas::ReplacePen() {
+    LOGBRUSH stroke{BS_SOLID, ToColorRef(penColor_), 0};
+    HPEN pen = nullptr;
+    if (penStyle_ == PenStyle::Dotted && penWidth_ <= 1) {
+        // Every other pixel: the finest dotted line a device can show.
+        pen = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &stroke, 0, nullptr);
+    } else if (penWidth_ <= 1) {
+        // One pixel: the cosmetic pen is exactly that, ends included (a line
+        // stops before its end point), and is drawn far faster than a
+        // geometric pen of width 1.
+        pen = ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &stroke, 0, nullptr);
+    } else {
+        const DWORD style = (penStyle_ == PenStyle::Dotted ? PS_DOT : PS_SOLID);
+        // Flat ends: a line stops at its end point, whatever its width.
+        pen = ExtCreatePen(PS_GEOMETRIC | style | PS_ENDCAP_FLAT | PS_JOIN_MITER,
+                           static_cast<DWORD>(std::max<std::int32_t>(penWidth_, 1)), &stroke, 0,
+                           nullptr);
+    }
+    if (pen == nullptr)
+        throw GdiError("ExtCreatePen");
+    HGDIOBJ old = SelectObject(dc_, pen);
+    if (old == nullptr || old == HGDI_ERROR) {
+        DeleteObject(pen);
+        throw GdiError("SelectObject");
+    }
+    if (previousPen_ == nullptr)
+        previousPen_ = old;
+    else
+        DeleteObject(old);
+    pen_ = pen;
+}
+
+void GdiCanvas::ReplaceBrush() {
+    HBRUSH brush = CreateSolidBrush(ToColorRef(brushColor_));
+    if (brush == nullptr)
+        throw GdiError("CreateSolidBrush");
+    HGDIOBJ old = SelectObject(dc_, brush);
+    if (old == nullptr || old == HGDI_ERROR) {
+        DeleteObject(brush);
+        throw GdiError("SelectObject");
+    }
+    if (previousBrush_ == nullptr)
+        previousBrush_ = old;
+    else
+        DeleteObject(old);
+    brush_ = brush;
+    // Text cells are filled in the brush colour.
+    SetBkColor(dc_, ToColorRef(brushColor_));
+}
+
+void GdiCanvas::ReplaceFont() {
+    HFONT font = CreateFontW(FontHeight(fontPoints_, verticalResolution_), 0, 0, 0,
+                             bold_ ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, kFaceName);
+    if (font == nullptr)
+        throw GdiError("CreateFontW");
+    HGDIOBJ old = SelectObject(dc_, font);
+    if (old == nullptr || old == HGDI_ERROR) {
+        DeleteObject(font);
+        throw GdiError("SelectObject");
+    }
+    if (previousFont_ == nullptr)
+        previousFont_ = old;
+    else
+        DeleteObject(old);
+    font_ = font;
+}
+
+void GdiCanvas::SetBrushColor(Color color) {
+    brushColor_ = color;
+    ReplaceBrush();
+}
+
+void GdiCanvas::SetPenColor(Color color) {
+    penColor_ = color;
+    ReplacePen();
+}
+
+void GdiCanvas::SetPenStyle(PenStyle style) {
+    penStyle_ = style;
+    ReplacePen();
+}
+
+void GdiCanvas::SetPenWidth(std::int32_t pixels) {
+    penWidth_ = pixels;
+    ReplacePen();
+}
+
+void GdiCanvas::SetFontSize(std::int32_t points) {
+    fontPoints_ = points;
+    ReplaceFont();
+}
+
+void GdiCanvas::SetFontBold(bool bold) {
+    bold_ = bold;
+    ReplaceFont();
+}
+
+void GdiCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                         std::int32_t bottom) {
+    if (right <= left || bottom <= top)
+        return; // nothing to paint, and no error either
+    const RECT box{left, top, right, bottom};
+    if (::FillRect(dc_, &box, brush_) == 0)
+        throw GdiError("FillRect");
+}
+
+void GdiCanvas::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom) {
+    if (!::Ellipse(dc_, left, top, right, bottom))
+        throw GdiError("Ellipse");
+}
+
+void GdiCanvas::MoveTo(std::int32_t x, std::int32_t y) {
+    if (!MoveToEx(dc_, x, y, nullptr))
+        throw GdiError("MoveToEx");
+}
+
+void GdiCanvas::LineTo(std::int32_t x, std::int32_t y) {
+    if (!::LineTo(dc_, x, y))
+        throw GdiError("LineTo");
+}
+
+void GdiCanvas::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                    std::int32_t startX, std::int32_t startY, std::int32_t endX,
+                    std::int32_t endY) {
+    // GDI's own convention is the canvas's: counter-clockwise (set above)
+    // from the ray through the start point to the ray through the end point,
+    // the whole ellipse when the rays coincide.
+    // On a screen or a bitmap, a wide arc is drawn as consecutive pieces of about kArcPieceLength
+    // pixels, each by GDI's own Arc with the same pen: the pieces meet with
+    // their flat ends on the same rays, so together they are the same arc.
+    // Wine builds a wide pen's outline as a region, one union per pixel of
+    // length, which grows with the square of the length: in pieces, the
+    // dial's long arcs take a tenth of the time.
+    const double cx = (double(left) + double(right)) / 2.0;
+    const double cy = (double(top) + double(bottom)) / 2.0;
+    const double startAngle = std::atan2(cy - startY, startX - cx);
+    double span = std::atan2(cy - endY, endX - cx) - startAngle;
+    while (span <= 0.0)
+        span += 2.0 * std::numbers::pi; // counter-clockwise; equal rays: all of it
+    const double radius =
+        std::max(std::abs(double(right) - double(left)), std::abs(double(bottom) - double(top))) /
+        2.0;
+    const int pieces = penWidth_ <= 1 || !rasterDisplay_
+                           ? 1
+                           : static_cast<int>(std::clamp(std::ceil(span * radius / kArcPieceLength),
+                                                         1.0, double(kMaxArcPieces)));
+    // A point far out on a ray: only its direction counts.
+    auto rayPoint = [&](double angle) {
+        return POINT{static_cast<LONG>(std::lround(cx + kRayLength * std::cos(angle))),
+                     static_cast<LONG>(std::lround(cy - kRayLength * std::sin(angle)))};
+    };
+    // Each piece but the last runs two pixels into the next: where two flat
+    // ends met exactly, the pixels on the joint would belong to neither.
+    const double overlap = radius > 0.0 ? 2.0 / radius : 0.0;
+    POINT from{startX, startY};
+    for (int piece = 1; piece <= pieces; ++piece) {
+        POINT to{endX, endY}, next{endX, endY};
+        if (piece < pieces) {
+            const double joint = startAngle + span * piece / pieces;
+            to = rayPoint(joint + overlap);
+            next = rayPoint(joint);
+        }
+        if (!::Arc(dc_, left, top, right, bottom, from.x, from.y, to.x, to.y))
+            throw GdiError("Arc");
+        from = next;
+    }
+}
+
+void GdiCanvas::WriteText(std::int32_t x, std::int32_t y, const std::string& text) {
+    const std::wstring wide = Widen(text);
+    if (!TextOutW(dc_, x, y, wide.c_str(), static_cast<int>(wide.size())))
+        throw GdiError("TextOutW");
+}
+
+SIZE GdiCanvas::Measure(const std::string& text) {
+    const std::wstring wide = Widen(text);
+    SIZE size{};
+    if (!GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size))
+        throw GdiError("GetTextExtentPoint32W");
+    return size;
+}
+
+std::int32_t GdiCanvas::TextWidth(const std::string& text) {
+    return Measure(text).cx;
+}
+
+std::int32_t GdiCanvas::TextHeight(const std::string& text) {
+    return Measure(text).cy;
+}
+
+} // namespace horolux::win32

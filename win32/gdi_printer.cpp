@@ -1,0 +1,240 @@
+#include "win32/gdi_printer.h"
+
+#include <cderr.h>
+#include <winspool.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace horolux::win32 {
+namespace {
+
+// "Printing system error 1722: The RPC server is unavailable" for an error
+// code of the system.
+std::string SystemErrorText(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring description = length > 0 ? std::wstring(buffer, length) : std::wstring();
+    LocalFree(buffer);
+    while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r' ||
+                                    description.back() == L' ' || description.back() == L'.'))
+        description.pop_back();
+    std::string text = "Printing system error " + std::to_string(code);
+    if (!description.empty())
+        text += ": " + Narrow(description);
+    return text;
+}
+
+// The print dialog and the spooler's functions, loaded on the first print:
+// comdlg32 brings the shell's libraries with it, which would cost every start
+// a third of a second under Wine (and memory) for a dialog most runs never
+// show.
+template <class Function> Function PrintingFunction(const wchar_t* library, const char* name) {
+    HMODULE module = LoadLibraryW(library); // stays loaded for the run
+    auto function =
+        module
+            ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
+            : nullptr;
+    if (function == nullptr)
+        throw std::runtime_error(SystemErrorText(GetLastError()));
+    return function;
+}
+
+BOOL ShowPrintDialog(PRINTDLGW& dialog) {
+    static const auto printDlg =
+        PrintingFunction<BOOL(WINAPI*)(LPPRINTDLGW)>(L"comdlg32.dll", "PrintDlgW");
+    return printDlg(&dialog);
+}
+
+DWORD DialogError() {
+    static const auto extendedError =
+        PrintingFunction<DWORD(WINAPI*)()>(L"comdlg32.dll", "CommDlgExtendedError");
+    return extendedError();
+}
+
+BOOL DefaultPrinterName(LPWSTR buffer, LPDWORD size) {
+    static const auto getDefaultPrinter =
+        PrintingFunction<BOOL(WINAPI*)(LPWSTR, LPDWORD)>(L"winspool.drv", "GetDefaultPrinterW");
+    return getDefaultPrinter(buffer, size);
+}
+
+// Locked DEVMODE of a global handle, unlocked when it goes.
+class LockedDevMode {
+public:
+    explicit LockedDevMode(HGLOBAL handle)
+        : handle_(handle), mode_(handle ? static_cast<DEVMODEW*>(GlobalLock(handle)) : nullptr) {}
+    ~LockedDevMode() {
+        if (mode_ != nullptr)
+            GlobalUnlock(handle_);
+    }
+    LockedDevMode(const LockedDevMode&) = delete;
+    LockedDevMode& operator=(const LockedDevMode&) = delete;
+    DEVMODEW* get() const { return mode_; }
+
+private:
+    HGLOBAL handle_;
+    DEVMODEW* mode_;
+};
+
+} // namespace
+
+BOOL AcceptDefaultPrinter(PRINTDLGW& dialog) {
+    // PD_RETURNDEFAULT wants no settings handed in: the defaults replace them.
+    HGLOBAL oldMode = dialog.hDevMode, oldNames = dialog.hDevNames;
+    dialog.hDevMode = nullptr;
+    dialog.hDevNames = nullptr;
+    const DWORD flags = dialog.Flags;
+    dialog.Flags = PD_RETURNDEFAULT | (flags & PD_RETURNDC);
+    const BOOL accepted = ShowPrintDialog(dialog);
+    dialog.Flags = flags;
+    if (accepted) {
+        GlobalFree(oldMode);
+        GlobalFree(oldNames);
+    } else {
+        dialog.hDevMode = oldMode;
+        dialog.hDevNames = oldNames;
+    }
+    return accepted;
+}
+
+GdiPrinter::GdiPrinter(PrintDialogRunner runDialog) : runDialog_(std::move(runDialog)) {
+    if (!runDialog_)
+        runDialog_ = [](PRINTDLGW& dialog) { return ShowPrintDialog(dialog); };
+}
+
+GdiPrinter::~GdiPrinter() {
+    AbortJob();
+    GlobalFree(devMode_);
+    GlobalFree(devNames_);
+}
+
+bool GdiPrinter::HasDefaultPrinter() {
+    DWORD size = 0;
+    if (DefaultPrinterName(nullptr, &size))
+        return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_INSUFFICIENT_BUFFER)
+        return true; // there is one; its name was not asked for
+    if (error == ERROR_FILE_NOT_FOUND)
+        return false; // no printer, or none set as the default
+    // The system could not even say: its own words, not "no default printer".
+    throw std::runtime_error(SystemErrorText(error));
+}
+
+bool GdiPrinter::ChoosePrinter() {
+    PRINTDLGW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner_;
+    dialog.hDevMode = devMode_;
+    dialog.hDevNames = devNames_;
+    // One page, nothing to choose about pages; the program writes no files.
+    dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_NOCURRENTPAGE |
+                   PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
+    dialog.nMinPage = 1;
+    dialog.nMaxPage = 1;
+    dialog.nFromPage = 1;
+    dialog.nToPage = 1;
+    dialog.nCopies = 1;
+
+    const BOOL accepted = runDialog_(dialog);
+    // The dialog may have replaced the handles it was given, accepted or not.
+    devMode_ = dialog.hDevMode;
+    devNames_ = dialog.hDevNames;
+    if (!accepted) {
+        if (dialog.hDC != nullptr)
+            DeleteDC(dialog.hDC);
+        const DWORD error = DialogError();
+        if (error == 0)
+            return false; // cancelled: nothing happens
+        if (error == PDERR_NODEFAULTPRN || error == PDERR_NODEVICES)
+            throw std::runtime_error("There is no default printer currently selected");
+        throw std::runtime_error("The print dialog failed (error " + std::to_string(error) + ")");
+    }
+    ReleaseDeviceContext();
+    dc_ = dialog.hDC;
+    return true;
+}
+
+bool GdiPrinter::SetLandscape() {
+    LockedDevMode mode(devMode_);
+    if (mode.get() == nullptr || (mode.get()->dmFields & DM_ORIENTATION) == 0)
+        return false;
+    mode.get()->dmOrientation = DMORIENT_LANDSCAPE;
+    // The context made by the dialog takes the new orientation before the
+    // job; without a context the job cannot begin anyway, and says so.
+    if (dc_ != nullptr && ResetDCW(dc_, mode.get()) == nullptr)
+        ReleaseDeviceContext();
+    return true;
+}
+
+std::optional<std::int32_t> GdiPrinter::HorizontalResolution() {
+    if (dc_ == nullptr)
+        return std::nullopt;
+    const int resolution = GetDeviceCaps(dc_, LOGPIXELSX);
+    if (resolution <= 0)
+        return std::nullopt;
+    return resolution;
+}
+
+bool GdiPrinter::BeginJob(const std::string& documentName) {
+    if (dc_ == nullptr)
+        return false;
+    const std::wstring name = Widen(documentName);
+    DOCINFOW document{};
+    document.cbSize = sizeof(document);
+    document.lpszDocName = name.c_str();
+    if (StartDocW(dc_, &document) <= 0)
+        return false;
+    if (StartPage(dc_) <= 0) {
+        AbortDoc(dc_);
+        return false;
+    }
+    try {
+        canvas_ = std::make_unique<GdiCanvas>(dc_, GetDeviceCaps(dc_, LOGPIXELSY));
+    } catch (...) {
+        AbortDoc(dc_);
+        throw;
+    }
+    return true;
+}
+
+std::int32_t GdiPrinter::PageHeight() {
+    return GetDeviceCaps(dc_, VERTRES);
+}
+
+std::int32_t GdiPrinter::PageWidth() {
+    return GetDeviceCaps(dc_, HORZRES);
+}
+
+Canvas& GdiPrinter::PageCanvas() {
+    if (!canvas_)
+        throw std::logic_error("no print job is open");
+    return *canvas_;
+}
+
+bool GdiPrinter::EndJob() {
+    canvas_.reset(); // puts the context's own objects back before the page ends
+    const bool ended = EndPage(dc_) > 0 && EndDoc(dc_) > 0;
+    if (!ended)
+        AbortDoc(dc_);
+    ReleaseDeviceContext();
+    return ended;
+}
+
+void GdiPrinter::AbortJob() noexcept {
+    if (canvas_) {
+        canvas_.reset();
+        AbortDoc(dc_);
+    }
+    ReleaseDeviceContext();
+}
+
+void GdiPrinter::ReleaseDeviceContext() noexcept {
+    if (dc_ != nullptr)
+        DeleteDC(dc_);
+    dc_ = nullptr;
+}
+
+} // namespace horolux::win32

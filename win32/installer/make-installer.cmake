@@ -1,0 +1,9 @@
+# Fills the installer's script with the built program's facts and runs
+# makensis. Run at build time, because the program's size is known only then.
+file(SIZE "${HOROLUX_EXE}" exe_bytes)
+math(EXPR HOROLUX_EXE_KB "(${exe_bytes} + 1023) / 1024")
+configure_file("${SCRIPT_IN}" "${SCRIPT_OUT}" @ONLY)
+execute_process(COMMAND "${MAKENSIS}" -V2 -NOCD "${SCRIPT_OUT}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "makensis failed (${result})")
+endif()

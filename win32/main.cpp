@@ -1,0 +1,66 @@
+// Horolux for Windows: prints a paper sundial for one place on one day.
+//
+// Start-up makes the program's state and the printer, creates the main window
+// (which fills its lists and starting values while it is created) and then the
+// preview window, hidden; the message loop runs until Exit or until the main
+// window is closed, and the program ends with exit code 0.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "program/sundial_model.h"
+#include "win32/Horolux_Unit1.h"
+#include "win32/Horolux_Unit2.h"
+#include "win32/gdi_printer.h"
+#include "win32/window_support.h"
+
+namespace {
+
+int Run(int showCommand) {
+    using namespace horolux;
+    using namespace horolux::win32;
+
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof(controls);
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&controls);
+
+    SundialModel model;
+    GdiPrinter printer;
+    TForm2* preview = nullptr;
+    TForm1 form1(model, printer, [&preview] {
+        if (preview != nullptr)
+            preview->ShowModal();
+    });
+    TForm2 form2(model, form1.handle(), [&form1](HWND asking) { form1.Button1Click(asking); });
+    preview = &form2;
+
+    ShowWindow(form1.handle(), showCommand);
+    UpdateWindow(form1.handle());
+
+    MSG message{};
+    BOOL got = 0;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        // Tab, the arrow keys, Return and Escape move between the controls
+        // as in any dialog.
+        if (GetAncestor(message.hwnd, GA_ROOT) == form1.handle() &&
+            IsDialogMessageW(form1.handle(), &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    try {
+        return Run(showCommand);
+    } catch (...) {
+        // Only start-up can get here (the windows report their own errors):
+        // say why the program could not start.
+        horolux::win32::ShowErrorReport(nullptr, std::current_exception());
+        return 1;
+    }
+}
