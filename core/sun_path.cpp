@@ -141,8 +141,11 @@ void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
         const double rightAscension = 0.053 * std::sin(4.0 * sunLongitude * k) +
                                       (sunLongitude - 2.466 * std::sin(2.0 * sunLongitude * k));
         const double obliquity = Checked(23.4393 - 0.013 * centuries);
+        // sin(declination) = sin(longitude) sin(obliquity). (The arc tangent of
+        // sin(longitude) tan(obliquity) is the reduction to right ascension's
+        // identity, off by up to a degree between solstice and equinox.)
         const double declination =
-            RadianFactor * ArcTan(sinLong * Checked(std::tan(obliquity * k)));
+            RadianFactor * ArcSin(sinLong * std::sin(Checked(obliquity * k)));
         const double greenwichHourAngle = Normalize360(Checked(
             universalHours * 15.0 - 180.0 - centreEquation + sunLongitude - rightAscension));
         const double timeEquation = (sunLongitude - centreEquation - rightAscension) / 15.0;

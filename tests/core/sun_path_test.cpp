@@ -97,14 +97,16 @@ TEST(ComputeSunPath, BelowSeaLevelCountsAsSeaLevel) {
     EXPECT_EQ(Compute(in), Compute(Paris()));
 }
 
+// Far from the solstices the declination's formula matters most: the window
+// runs from about 518.9 to 1041.2 clock minutes (8:39 to 17:21).
 TEST(ComputeSunPath, JanuaryCountsItsDaysFromTheYearBefore) {
     auto in = Paris();
     in.dayText = "15";
     in.monthIndex = January;
     const auto t = Compute(in);
-    EXPECT_EQ(FirstUp(t), 105);
-    EXPECT_EQ(LastUp(t), 207);
-    ExpectAzimuths(t, {{144, 14.73}, {156, 0.02}, {168, -14.70}, {192, -41.79}});
+    EXPECT_EQ(FirstUp(t), 104);
+    EXPECT_EQ(LastUp(t), 208);
+    ExpectAzimuths(t, {{144, 14.79}, {156, 0.02}, {168, -14.76}, {192, -41.95}});
 }
 
 TEST(ComputeSunPath, SydneyInWinterSeesTheSunPassNorth) {
