@@ -51,26 +51,27 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const SunPathTable* fastTable : {&quickest, &oneByOne})
-        for (int i = 0; i < 289; ++i) {
-            const SunPathTable& fast = *fastTable;
-            entries += fastTable == &quickest;
-            if ((fast[i] == BelowHorizon) != (plain[i] == BelowHorizon)) {
-                ++patternDifferences;
-                continue;
+            for (int i = 0; i < 289; ++i) {
+                const SunPathTable& fast = *fastTable;
+                entries += fastTable == &quickest;
+                if ((fast[i] == BelowHorizon) != (plain[i] == BelowHorizon)) {
+                    ++patternDifferences;
+                    continue;
+                }
+                if (fast[i] == BelowHorizon)
+                    continue;
+                azimuths += fastTable == &quickest;
+                const double difference = std::abs(fast[i] - plain[i]);
+                if (difference > worst) {
+                    worst = difference;
+                    worstCase = in.latitudeText + " " + in.latitudeHemisphere + ", " +
+                                in.longitudeText + " " + in.longitudeHemisphere + ", " +
+                                in.dayText + "/" + std::to_string(in.monthIndex + 1) + "/" +
+                                in.yearText + ", zone " + std::to_string(in.zoneIndex) + ", DST " +
+                                in.dstText + ", entry " + std::to_string(i) + ": " +
+                                std::to_string(fast[i]);
+                }
             }
-            if (fast[i] == BelowHorizon)
-                continue;
-            azimuths += fastTable == &quickest;
-            const double difference = std::abs(fast[i] - plain[i]);
-            if (difference > worst) {
-                worst = difference;
-                worstCase = in.latitudeText + " " + in.latitudeHemisphere + ", " +
-                            in.longitudeText + " " + in.longitudeHemisphere + ", " + in.dayText +
-                            "/" + std::to_string(in.monthIndex + 1) + "/" + in.yearText +
-                            ", zone " + std::to_string(in.zoneIndex) + ", DST " + in.dstText +
-                            ", entry " + std::to_string(i) + ": " + std::to_string(fast[i]);
-            }
-        }
     }
     std::printf("%ld days, twice %ld entries (%ld azimuths): worst difference %.3g degrees, %ld "
                 "moments marked differently, %ld days failed\nworst at %s\n",

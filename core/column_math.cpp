@@ -36,8 +36,8 @@ __attribute__((target("avx2,fma"))) __m256d _ZGVdN4v_cos(__m256d);
 __attribute__((target("avx2,fma"))) __m256d _ZGVdN4v_acos(__m256d);
 }
 
-__attribute__((target("avx2,fma"))) void Avx2SinCos(const double* x, double* sines,
-                                                     double* cosines, std::size_t n) {
+__attribute__((target("avx2,fma"))) void Avx2SinCos(const double* x, double* sines, double* cosines,
+                                                    std::size_t n) {
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
         const __m256d v = _mm256_loadu_pd(x + i);
@@ -47,16 +47,14 @@ __attribute__((target("avx2,fma"))) void Avx2SinCos(const double* x, double* sin
     ScalarSinCos(x + i, sines + i, cosines + i, n - i);
 }
 
-__attribute__((target("avx2,fma"))) void Avx2Cos(const double* x, double* cosines,
-                                                  std::size_t n) {
+__attribute__((target("avx2,fma"))) void Avx2Cos(const double* x, double* cosines, std::size_t n) {
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4)
         _mm256_storeu_pd(cosines + i, _ZGVdN4v_cos(_mm256_loadu_pd(x + i)));
     ScalarCos(x + i, cosines + i, n - i);
 }
 
-__attribute__((target("avx2,fma"))) void Avx2Acos(const double* x, double* angles,
-                                                   std::size_t n) {
+__attribute__((target("avx2,fma"))) void Avx2Acos(const double* x, double* angles, std::size_t n) {
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4)
         _mm256_storeu_pd(angles + i, _ZGVdN4v_acos(_mm256_loadu_pd(x + i)));
@@ -74,8 +72,7 @@ const ColumnMath& ScalarColumns() {
 
 const ColumnMath& Columns() {
 #ifdef HOROLUX_VECTOR_MATH
-    static const ColumnMath chosen = __builtin_cpu_supports("avx2") &&
-                                             __builtin_cpu_supports("fma")
+    static const ColumnMath chosen = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")
                                          ? ColumnMath{Avx2SinCos, Avx2Cos, Avx2Acos}
                                          : Scalar;
     return chosen;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 
 #include "angle.h"
@@ -100,32 +101,55 @@ struct Window {
     }
 };
 
-Window DaylightWindow(const DayConstants& c, double sinDeclination, double cosDeclination,
-                      double clockOffset) {
+// The cosine of half the day's arc above the horizon altitude; nullopt when
+// that step fails, which makes the window the whole day.
+std::optional<double> HalfArcCosine(const DayConstants& c, double sinDeclination,
+                                    double cosDeclination) {
+    try {
+        return Divide(Divide(c.sinHorizonAltitude - sinDeclination * c.sinLatitude, c.cosLatitude),
+                      cosDeclination);
+    } catch (const FloatError&) {
+        return std::nullopt;
+    }
+}
+
+// Whether the window's arc cosine is taken at all.
+bool HasArc(std::optional<double> halfArcCosine) {
+    return halfArcCosine && *halfArcCosine >= -1.0 && *halfArcCosine <= 1.0;
+}
+
+// The window from its half-arc cosine and, when HasArc, that value's arc
+// cosine (the library's, which agrees with the program's atan2 form to the
+// last bit or two and is faster; the edges only decide which moments are
+// drawn).
+Window WindowFrom(std::optional<double> halfArcCosine, double arcCosine, double clockOffset) {
     constexpr Window wholeDay{0.0, 1440.0};
     constexpr Window empty{1.0, 0.0}; // contains no moment
+    if (!halfArcCosine)
+        return wholeDay;
+    const bool atTheLimit = std::abs(std::abs(*halfArcCosine) - 1.0) < 1e-9;
+    // Above 1 the sun never reaches the horizon altitude that day (polar
+    // night): no moment is inside. Below -1 it never sinks to it (polar
+    // day): the whole day is, as for any other failure of this step.
+    if (*halfArcCosine > 1.0)
+        return {empty.sunrise, empty.sunset, atTheLimit};
+    if (*halfArcCosine < -1.0)
+        return {wholeDay.sunrise, wholeDay.sunset, atTheLimit};
     try {
-        const double halfArcCosine =
-            Divide(Divide(c.sinHorizonAltitude - sinDeclination * c.sinLatitude, c.cosLatitude),
-                   cosDeclination);
-        const bool atTheLimit = std::abs(std::abs(halfArcCosine) - 1.0) < 1e-9;
-        // Above 1 the sun never reaches the horizon altitude that day (polar
-        // night): no moment is inside. Below -1 it never sinks to it (polar
-        // day): the whole day is, as for any other failure of this step.
-        if (halfArcCosine > 1.0)
-            return {empty.sunrise, empty.sunset, atTheLimit};
-        if (halfArcCosine < -1.0)
-            return {wholeDay.sunrise, wholeDay.sunset, atTheLimit};
-        // Inside [-1, 1] the library's arc cosine agrees with the program's
-        // atan2 form to the last bit or two, and is faster; the window's edges
-        // only decide which moments are drawn.
-        const double halfArcMinutes = Checked(std::acos(halfArcCosine) * RadianFactor * 4.0);
+        const double halfArcMinutes = Checked(arcCosine * RadianFactor * 4.0);
         const double offsetMinutes = Checked(clockOffset * 60.0);
         return {Checked(720.0 - halfArcMinutes + offsetMinutes),
                 Checked(720.0 + halfArcMinutes + offsetMinutes), atTheLimit};
     } catch (const FloatError&) {
         return wholeDay;
     }
+}
+
+Window DaylightWindow(const DayConstants& c, double sinDeclination, double cosDeclination,
+                      double clockOffset) {
+    const std::optional<double> halfArcCosine = HalfArcCosine(c, sinDeclination, cosDeclination);
+    return WindowFrom(halfArcCosine, HasArc(halfArcCosine) ? std::acos(*halfArcCosine) : 0.0,
+                      clockOffset);
 }
 
 // The clock, the day count and the sun's mean anomaly of moment i, the part
@@ -221,27 +245,6 @@ constexpr double MeridianCosine = 0.99452;         // cos 6 degrees
 constexpr std::size_t Moments = std::tuple_size_v<SunPathTable>;
 using Column = std::array<double, Moments>;
 
-// The window from the half-arc cosine, as DaylightWindow forms it; the arc
-// cosine is given, taken with the others of the day.
-Window WindowFrom(double halfArcCosine, bool failed, double arcCosine, double clockOffset) {
-    constexpr Window wholeDay{0.0, 1440.0};
-    if (failed)
-        return wholeDay;
-    const bool atTheLimit = std::abs(std::abs(halfArcCosine) - 1.0) < 1e-9;
-    if (halfArcCosine > 1.0)
-        return {1.0, 0.0, atTheLimit};
-    if (halfArcCosine < -1.0)
-        return {0.0, 1440.0, atTheLimit};
-    try {
-        const double halfArcMinutes = Checked(arcCosine * RadianFactor * 4.0);
-        const double offsetMinutes = Checked(clockOffset * 60.0);
-        return {Checked(720.0 - halfArcMinutes + offsetMinutes),
-                Checked(720.0 + halfArcMinutes + offsetMinutes), atTheLimit};
-    } catch (const FloatError&) {
-        return wholeDay;
-    }
-}
-
 // The whole day at once, in passes over columns of the moments, so that the
 // sines and arc cosines go through the column functions and independent
 // moments overlap. The sines of double and quadruple angles come from the
@@ -277,9 +280,9 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
     const double sinFirstObliquity = std::sin(Checked(firstObliquity * k));
     const double cosFirstObliquity = std::cos(firstObliquity * k);
 
-    std::array<bool, Moments> exact{};
-    Column sinDeclination, cosDeclination, clockOffset, halfArcCosine, arcCosineArgument;
-    std::array<bool, Moments> windowFailed{};
+    std::array<bool, Moments> exact{}, east{};
+    Column sinDeclination, cosDeclination, clockOffset, arcCosineArgument;
+    std::array<std::optional<double>, Moments> halfArcCosine;
     for (std::size_t i = 0; i < Moments; ++i) {
         const double sinDoubleLong = 2.0 * sines[i] * cosines[i];
         const double cosDoubleLong = (cosines[i] - sines[i]) * (cosines[i] + sines[i]);
@@ -300,16 +303,9 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
         const double hourAngle = Normalize180(Checked(greenwichHourAngle - c.longitude));
         angle[i] = (hourAngle + 180.0) * k;
 
-        try {
-            halfArcCosine[i] = Divide(
-                Divide(c.sinHorizonAltitude - sinDeclination[i] * c.sinLatitude, c.cosLatitude),
-                cosDeclination[i]);
-        } catch (const FloatError&) {
-            windowFailed[i] = true;
-            halfArcCosine[i] = 0.0;
-        }
-        const double h = halfArcCosine[i];
-        arcCosineArgument[i] = h >= -1.0 && h <= 1.0 ? h : 0.0;
+        east[i] = EastOfTheMeridian(clockMinutes[i], clockOffset[i]);
+        halfArcCosine[i] = HalfArcCosine(c, sinDeclination[i], cosDeclination[i]);
+        arcCosineArgument[i] = HasArc(halfArcCosine[i]) ? *halfArcCosine[i] : 0.0;
     }
     Column halfArc, cosHalfTurnHourAngle;
     columns.acos(arcCosineArgument.data(), halfArc.data(), Moments);
@@ -320,8 +316,7 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
         arcCosineArgument[i] = 0.0;
         if (exact[i])
             continue;
-        const Window window =
-            WindowFrom(halfArcCosine[i], windowFailed[i], halfArc[i], clockOffset[i]);
+        const Window window = WindowFrom(halfArcCosine[i], halfArc[i], clockOffset[i]);
         if (window.Borders(clockMinutes[i])) {
             exact[i] = true;
             continue;
@@ -356,8 +351,7 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
         else if (below[i])
             result[i] = BelowHorizon;
         else
-            result[i] = AzimuthFromSouth(EastOfTheMeridian(clockMinutes[i], clockOffset[i]),
-                                         RadianFactor * northAzimuth[i]);
+            result[i] = AzimuthFromSouth(east[i], RadianFactor * northAzimuth[i]);
     }
     table = result;
 }
