@@ -3,7 +3,7 @@
 #include "core/column_math.h"
 #include "core/sun_path.h"
 #include "tests/core/plain_sun_path.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
 
 namespace {
 

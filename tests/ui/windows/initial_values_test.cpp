@@ -5,8 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "tests/support/windows_fixture.h"
 #include "ui/list_box.h"
-#include "windows_fixture.h"
 
 namespace horolux::testing {
 namespace {
