@@ -1,6 +1,7 @@
 // The main window's starting values: today's date and the system's zone,
 // pinned, and the system's real answers for real zones.
 #include <QTimeZone>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -21,7 +22,7 @@ struct Shown {
     int dayIndex;
     const char* month;
     int monthIndex;
-    const char* year; // "" and index -1 outside 2000 to 2020
+    const char* year; // "" and index -1 before 2000
     int yearIndex;
     const char* zone;
     const char* daylight;
@@ -65,11 +66,11 @@ TEST(InitialValues, FollowTodayAndTheSystemZone) {
         {{QDate(2000, 3, 26), TimeZoneFacts{-60, true}},
          {"26", 25, "Mar", 2, "2000", 0, "GMT+1", "Yes"}},
         {{QDate(2026, 7, 15), TimeZoneFacts{-60, true}},
-         {"15", 14, "Jul", 6, "", -1, "GMT+1", "Yes"}},
+         {"15", 14, "Jul", 6, "2026", 26, "GMT+1", "Yes"}},
         {{QDate(1999, 12, 31), TimeZoneFacts{-780, false}},
          {"31", 30, "Dec", 11, "", -1, "GMT+13", "No"}},
         {{QDate(2021, 1, 1), TimeZoneFacts{720, false}},
-         {"1", 0, "Jan", 0, "", -1, "GMT-12", "No"}},
+         {"1", 0, "Jan", 0, "2021", 21, "GMT-12", "No"}},
         {{QDate(2010, 5, 5), TimeZoneFacts{-345, false}},
          {"5", 4, "May", 4, "2010", 10, "GMT+5.75", "No"}},
         {{QDate(2010, 5, 5), TimeZoneFacts{-840, true}},
@@ -83,6 +84,9 @@ TEST(InitialValues, FollowTodayAndTheSystemZone) {
         SCOPED_TRACE(c.start.today.toString(Qt::ISODate).toStdString());
         const auto form = CreatedOn(c.start);
         ExpectShown(*form, c.shown);
+        // The year list runs to ten years after today's year.
+        EXPECT_EQ(form->ComboBox2->itemText(form->ComboBox2->count() - 1),
+                  QString::number(std::max(c.start.today.year(), 2000) + 10));
     }
     EXPECT_TRUE(reports.texts.isEmpty());
 }
