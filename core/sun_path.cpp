@@ -1,9 +1,13 @@
 #include "sun_path.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 #include "angle.h"
+#include "column_math.h"
 #include "hemispheres.h"
 #include "number_text.h"
 
@@ -88,107 +92,288 @@ DayConstants ReadInputs(const SunPathInputs& in) {
 // The sunrise-to-sunset window of one moment, in clock minutes.
 struct Window {
     double sunrise, sunset;
+    // The sun only just reaches, or only just fails to reach, the horizon
+    // altitude: the last bit of the declination decides which window it is.
+    bool atTheLimit = false;
     bool Contains(double minutes) const { return !(minutes < sunrise || minutes > sunset); }
+    // A moment this close to an edge is inside or outside by its last bits.
+    bool Borders(double minutes) const {
+        return atTheLimit || std::abs(minutes - sunrise) < 1e-6 ||
+               std::abs(minutes - sunset) < 1e-6;
+    }
 };
 
-Window DaylightWindow(const DayConstants& c, double sinDeclination, double cosDeclination,
-                      double clockOffset) {
+// The cosine of half the day's arc above the horizon altitude; nullopt when
+// that step fails, which makes the window the whole day.
+std::optional<double> HalfArcCosine(const DayConstants& c, double sinDeclination,
+                                    double cosDeclination) {
+    try {
+        return Divide(Divide(c.sinHorizonAltitude - sinDeclination * c.sinLatitude, c.cosLatitude),
+                      cosDeclination);
+    } catch (const FloatError&) {
+        return std::nullopt;
+    }
+}
+
+// Whether the window's arc cosine is taken at all.
+bool HasArc(std::optional<double> halfArcCosine) {
+    return halfArcCosine && *halfArcCosine >= -1.0 && *halfArcCosine <= 1.0;
+}
+
+// The window from its half-arc cosine and, when HasArc, that value's arc
+// cosine (the library's, which agrees with the program's atan2 form to the
+// last bit or two and is faster; the edges only decide which moments are
+// drawn).
+Window WindowFrom(std::optional<double> halfArcCosine, double arcCosine, double clockOffset) {
     constexpr Window wholeDay{0.0, 1440.0};
     constexpr Window empty{1.0, 0.0}; // contains no moment
+    if (!halfArcCosine)
+        return wholeDay;
+    const bool atTheLimit = std::abs(std::abs(*halfArcCosine) - 1.0) < 1e-9;
+    // Above 1 the sun never reaches the horizon altitude that day (polar
+    // night): no moment is inside. Below -1 it never sinks to it (polar
+    // day): the whole day is, as for any other failure of this step.
+    if (*halfArcCosine > 1.0)
+        return {empty.sunrise, empty.sunset, atTheLimit};
+    if (*halfArcCosine < -1.0)
+        return {wholeDay.sunrise, wholeDay.sunset, atTheLimit};
     try {
-        const double halfArcCosine =
-            Divide(Divide(c.sinHorizonAltitude - sinDeclination * c.sinLatitude, c.cosLatitude),
-                   cosDeclination);
-        // Above 1 the sun never reaches the horizon altitude that day (polar
-        // night): no moment is inside. Below -1 it never sinks to it (polar
-        // day): the whole day is, as for any other failure of this step.
-        if (halfArcCosine > 1.0)
-            return empty;
-        if (halfArcCosine < -1.0)
-            return wholeDay;
-        // Inside [-1, 1] the library's arc cosine agrees with the program's
-        // atan2 form to the last bit or two, and is faster; the window's edges
-        // only decide which moments are drawn.
-        const double halfArcMinutes = Checked(std::acos(halfArcCosine) * RadianFactor * 4.0);
+        const double halfArcMinutes = Checked(arcCosine * RadianFactor * 4.0);
         const double offsetMinutes = Checked(clockOffset * 60.0);
         return {Checked(720.0 - halfArcMinutes + offsetMinutes),
-                Checked(720.0 + halfArcMinutes + offsetMinutes)};
+                Checked(720.0 + halfArcMinutes + offsetMinutes), atTheLimit};
     } catch (const FloatError&) {
         return wholeDay;
     }
 }
 
+Window DaylightWindow(const DayConstants& c, double sinDeclination, double cosDeclination,
+                      double clockOffset) {
+    const std::optional<double> halfArcCosine = HalfArcCosine(c, sinDeclination, cosDeclination);
+    return WindowFrom(halfArcCosine, HasArc(halfArcCosine) ? std::acos(*halfArcCosine) : 0.0,
+                      clockOffset);
+}
+
+// The clock, the day count and the sun's mean anomaly of moment i, the part
+// both ways of computing an entry share exactly.
+struct Moment {
+    double clockMinutes, universalHours, centuries, meanAnomaly;
+};
+
+Moment MomentOf(const DayConstants& c, std::size_t i) {
+    Moment m;
+    m.clockMinutes = 5.0 * static_cast<double>(i);
+    const double clockHours = m.clockMinutes / 60.0;
+    m.universalHours = Checked(clockHours - c.zoneOffset - c.dstShift);
+    m.centuries = Checked(
+        (c.monthDays + (m.universalHours / 24.0 + c.dayOfMonth) + c.yearDays - 8707.5) / 36525.0);
+    m.meanAnomaly = Normalize360(Checked(35999.05 * m.centuries + 357.528));
+    return m;
+}
+
+// On which side of the meridian the sun stands, from apparent solar time.
+bool EastOfTheMeridian(double clockMinutes, double clockOffset) {
+    double solarMinutes = Checked(clockMinutes - clockOffset * 60.0);
+    if (!(solarMinutes >= 0.0))
+        solarMinutes += 1440.0;
+    if (!(solarMinutes < 1440.0))
+        solarMinutes -= 1440.0;
+    const double morningAngle = (solarMinutes - 720.0) / 4.0 * (-1.0);
+    return 0.0 < morningAngle && morningAngle < 180.0;
+}
+
+double AzimuthFromSouth(bool east, double northAzimuth) {
+    return east ? 180.0 - northAzimuth : northAzimuth - 180.0;
+}
+
+// Entry i with every term taken as written: each sine of its own angle, the
+// declination and altitude through their arc sines. Used where the quick
+// form below is not trusted to the last bits: near the meridian and the
+// zenith, where the arc cosine of the azimuth magnifies them, and for a
+// moment on the edge of the window.
+double ExactEntry(const DayConstants& c, std::size_t i) {
+    const Moment m = MomentOf(c, i);
+    const double centreEquation =
+        0.020 * std::sin(2.0 * m.meanAnomaly * k) + 1.915 * std::sin(m.meanAnomaly * k);
+    const double sunLongitude =
+        Normalize360(Checked(36000.77 * m.centuries + 280.46 + centreEquation));
+    const double rightAscension = 0.053 * std::sin(4.0 * sunLongitude * k) +
+                                  (sunLongitude - 2.466 * std::sin(2.0 * sunLongitude * k));
+    const double obliquity = Checked(23.4393 - 0.013 * m.centuries);
+    // sin(declination) = sin(longitude) sin(obliquity). (The arc tangent of
+    // sin(longitude) tan(obliquity) is the reduction to right ascension's
+    // identity, off by up to a degree between solstice and equinox.)
+    const double declination =
+        RadianFactor * ArcSin(std::sin(sunLongitude * k) * std::sin(Checked(obliquity * k)));
+    const double greenwichHourAngle = Normalize360(
+        Checked(m.universalHours * 15.0 - 180.0 - centreEquation + sunLongitude - rightAscension));
+    const double timeEquation = (sunLongitude - centreEquation - rightAscension) / 15.0;
+    const double clockOffset =
+        Checked((c.longitude - c.zoneMeridian) / 15.0 - timeEquation + c.dstShift);
+    const double hourAngle = Normalize180(Checked(greenwichHourAngle - c.longitude));
+
+    const double sinDeclination = std::sin(declination * k);
+    const double cosDeclination = std::cos(declination * k);
+    const Window window = DaylightWindow(c, sinDeclination, cosDeclination, clockOffset);
+    const bool east = EastOfTheMeridian(m.clockMinutes, clockOffset);
+    // A moment outside the window is marked, and its azimuth, which nothing
+    // would read, is not computed.
+    if (!window.Contains(m.clockMinutes))
+        return BelowHorizon;
+
+    // The half turn is added in degrees before the conversion, so this is
+    // cos(hour angle + 3.141592 rad), not exactly -cos(hour angle).
+    const double cosHalfTurnHourAngle = std::cos((hourAngle + 180.0) * k);
+    const double altitude =
+        RadianFactor * ArcSin(sinDeclination * c.sinLatitude -
+                              cosHalfTurnHourAngle * (cosDeclination * c.cosLatitude));
+    const double cosNorthAzimuth =
+        Divide((std::tan(declination * k) * c.cosLatitude + cosHalfTurnHourAngle * c.sinLatitude) *
+                   cosDeclination,
+               std::cos(altitude * k));
+    if (!(cosNorthAzimuth >= -1.0 && cosNorthAzimuth <= 1.0)) [[unlikely]]
+        RaiseFloatFault(FloatFault::InvalidOperation);
+    // Same domain as the atan2 form; within a few units of the last place.
+    return AzimuthFromSouth(east, RadianFactor * std::acos(cosNorthAzimuth));
+}
+
+// Limits of the quick form, far from where its last bits could show (see
+// ExactEntry): the declination within 0.1 degrees of a pole, the sun within
+// 5 degrees of the zenith or 6 degrees of the meridian.
+constexpr double PolarDeclinationSine = 0.9999985; // sin 89.9 degrees
+constexpr double ZenithAltitudeSine = 0.99619;     // sin 85 degrees
+constexpr double MeridianCosine = 0.99452;         // cos 6 degrees
+
+constexpr std::size_t Moments = std::tuple_size_v<SunPathTable>;
+using Column = std::array<double, Moments>;
+
+// The whole day at once, in passes over columns of the moments, so that the
+// sines and arc cosines go through the column functions and independent
+// moments overlap. The sines of double and quadruple angles come from the
+// single angle's sine and cosine, and the declination's and the altitude's
+// sine and cosine straight from their arc sines' arguments (RadianFactor
+// times DegreeFactor is 1 to the last bit): the same values but for the last
+// bits, which only the cases left to ExactEntry would magnify. Throws
+// FloatError as soon as any moment fails, having written nothing.
+void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& table) {
+    Column clockMinutes, universalHours, centuries, angle, sines, cosines;
+    for (std::size_t i = 0; i < Moments; ++i) {
+        const Moment m = MomentOf(c, i);
+        clockMinutes[i] = m.clockMinutes;
+        universalHours[i] = m.universalHours;
+        centuries[i] = m.centuries;
+        angle[i] = m.meanAnomaly * k;
+    }
+    columns.sinCos(angle.data(), sines.data(), cosines.data(), Moments);
+
+    Column centreEquation, sunLongitude;
+    for (std::size_t i = 0; i < Moments; ++i) {
+        centreEquation[i] = 0.020 * (2.0 * sines[i] * cosines[i]) + 1.915 * sines[i];
+        sunLongitude[i] =
+            Normalize360(Checked(36000.77 * centuries[i] + 280.46 + centreEquation[i]));
+        angle[i] = sunLongitude[i] * k;
+    }
+    columns.sinCos(angle.data(), sines.data(), cosines.data(), Moments);
+
+    // The obliquity changes by a few millionths of a degree within the day:
+    // its sine follows from the first moment's by the first-order term, whose
+    // neglected remainder is far below the last bit.
+    const double firstObliquity = Checked(23.4393 - 0.013 * centuries[0]);
+    const double sinFirstObliquity = std::sin(Checked(firstObliquity * k));
+    const double cosFirstObliquity = std::cos(firstObliquity * k);
+
+    std::array<bool, Moments> exact{}, east{};
+    Column sinDeclination, cosDeclination, clockOffset, arcCosineArgument;
+    std::array<std::optional<double>, Moments> halfArcCosine;
+    for (std::size_t i = 0; i < Moments; ++i) {
+        const double sinDoubleLong = 2.0 * sines[i] * cosines[i];
+        const double cosDoubleLong = (cosines[i] - sines[i]) * (cosines[i] + sines[i]);
+        const double rightAscension = 0.053 * (2.0 * sinDoubleLong * cosDoubleLong) +
+                                      (sunLongitude[i] - 2.466 * sinDoubleLong);
+        const double obliquity = Checked(23.4393 - 0.013 * centuries[i]);
+        const double sinObliquity =
+            sinFirstObliquity + cosFirstObliquity * ((obliquity - firstObliquity) * k);
+        sinDeclination[i] = sines[i] * sinObliquity;
+        exact[i] = !(std::abs(sinDeclination[i]) < PolarDeclinationSine);
+        cosDeclination[i] =
+            exact[i] ? 1.0 : std::sqrt((1.0 - sinDeclination[i]) * (1.0 + sinDeclination[i]));
+        const double greenwichHourAngle =
+            Normalize360(Checked(universalHours[i] * 15.0 - 180.0 - centreEquation[i] +
+                                 sunLongitude[i] - rightAscension));
+        const double timeEquation = (sunLongitude[i] - centreEquation[i] - rightAscension) / 15.0;
+        clockOffset[i] = Checked((c.longitude - c.zoneMeridian) / 15.0 - timeEquation + c.dstShift);
+        const double hourAngle = Normalize180(Checked(greenwichHourAngle - c.longitude));
+        angle[i] = (hourAngle + 180.0) * k;
+
+        east[i] = EastOfTheMeridian(clockMinutes[i], clockOffset[i]);
+        halfArcCosine[i] = HalfArcCosine(c, sinDeclination[i], cosDeclination[i]);
+        arcCosineArgument[i] = HasArc(halfArcCosine[i]) ? *halfArcCosine[i] : 0.0;
+    }
+    Column halfArc, cosHalfTurnHourAngle;
+    columns.acos(arcCosineArgument.data(), halfArc.data(), Moments);
+    columns.cos(angle.data(), cosHalfTurnHourAngle.data(), Moments);
+
+    std::array<bool, Moments> below{};
+    for (std::size_t i = 0; i < Moments; ++i) {
+        arcCosineArgument[i] = 0.0;
+        if (exact[i])
+            continue;
+        const Window window = WindowFrom(halfArcCosine[i], halfArc[i], clockOffset[i]);
+        if (window.Borders(clockMinutes[i])) {
+            exact[i] = true;
+            continue;
+        }
+        below[i] = !window.Contains(clockMinutes[i]);
+        if (below[i])
+            continue;
+        const double sinAltitude = sinDeclination[i] * c.sinLatitude -
+                                   cosHalfTurnHourAngle[i] * (cosDeclination[i] * c.cosLatitude);
+        if (!(std::abs(sinAltitude) < ZenithAltitudeSine)) {
+            exact[i] = true;
+            continue;
+        }
+        const double cosAltitude = std::sqrt((1.0 - sinAltitude) * (1.0 + sinAltitude));
+        const double cosNorthAzimuth =
+            (sinDeclination[i] * c.cosLatitude +
+             cosHalfTurnHourAngle[i] * c.sinLatitude * cosDeclination[i]) /
+            cosAltitude;
+        if (!(std::abs(cosNorthAzimuth) < MeridianCosine)) {
+            exact[i] = true;
+            continue;
+        }
+        arcCosineArgument[i] = cosNorthAzimuth;
+    }
+    Column northAzimuth;
+    columns.acos(arcCosineArgument.data(), northAzimuth.data(), Moments);
+
+    SunPathTable result;
+    for (std::size_t i = 0; i < Moments; ++i) {
+        if (exact[i])
+            result[i] = ExactEntry(c, i);
+        else if (below[i])
+            result[i] = BelowHorizon;
+        else
+            result[i] = AzimuthFromSouth(east[i], RadianFactor * northAzimuth[i]);
+    }
+    table = result;
+}
+
 } // namespace
 
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
+    ComputeSunPath(inputs, table, Columns());
+}
+
+void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns) {
     const DayConstants c = ReadInputs(inputs);
-
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const double clockMinutes = 5.0 * static_cast<double>(i);
-        const double clockHours = clockMinutes / 60.0;
-        const double universalHours = Checked(clockHours - c.zoneOffset - c.dstShift);
-        const double centuries = Checked(
-            (c.monthDays + (universalHours / 24.0 + c.dayOfMonth) + c.yearDays - 8707.5) / 36525.0);
-
-        // Solar position. Every sine is taken as written: a double-angle
-        // identity would save time but move the last bit of the declination
-        // and hour angle, which the arc cosine of the azimuth magnifies near
-        // the meridian.
-        const double meanAnomaly = Normalize360(Checked(35999.05 * centuries + 357.528));
-        const double centreEquation =
-            0.020 * std::sin(2.0 * meanAnomaly * k) + 1.915 * std::sin(meanAnomaly * k);
-        const double sunLongitude =
-            Normalize360(Checked(36000.77 * centuries + 280.46 + centreEquation));
-        const double sinLong = std::sin(sunLongitude * k);
-        const double rightAscension = 0.053 * std::sin(4.0 * sunLongitude * k) +
-                                      (sunLongitude - 2.466 * std::sin(2.0 * sunLongitude * k));
-        const double obliquity = Checked(23.4393 - 0.013 * centuries);
-        const double declination =
-            RadianFactor * ArcTan(sinLong * Checked(std::tan(obliquity * k)));
-        const double greenwichHourAngle = Normalize360(Checked(
-            universalHours * 15.0 - 180.0 - centreEquation + sunLongitude - rightAscension));
-        const double timeEquation = (sunLongitude - centreEquation - rightAscension) / 15.0;
-        const double clockOffset =
-            Checked((c.longitude - c.zoneMeridian) / 15.0 - timeEquation + c.dstShift);
-        const double hourAngle = Normalize180(Checked(greenwichHourAngle - c.longitude));
-
-        const double sinDeclination = std::sin(declination * k);
-        const double cosDeclination = std::cos(declination * k);
-        const Window window = DaylightWindow(c, sinDeclination, cosDeclination, clockOffset);
-
-        // Apparent solar time decides on which side of the meridian the sun is.
-        double solarMinutes = Checked(clockMinutes - clockOffset * 60.0);
-        if (!(solarMinutes >= 0.0))
-            solarMinutes += 1440.0;
-        if (!(solarMinutes < 1440.0))
-            solarMinutes -= 1440.0;
-        const double morningAngle = (solarMinutes - 720.0) / 4.0 * (-1.0);
-
-        // A moment outside the window is marked, and its azimuth, which
-        // nothing would read, is not computed.
-        if (!window.Contains(clockMinutes)) {
-            table[i] = BelowHorizon;
-            continue;
-        }
-
-        // The half turn is added in degrees before the conversion, so this is
-        // cos(hour angle + 3.141592 rad), not exactly -cos(hour angle). Near
-        // the meridian the arc cosine below magnifies the last bit of its
-        // argument, so these terms are computed exactly as written.
-        const double cosHalfTurnHourAngle = std::cos((hourAngle + 180.0) * k);
-        const double altitude =
-            RadianFactor * ArcSin(sinDeclination * c.sinLatitude -
-                                  cosHalfTurnHourAngle * (cosDeclination * c.cosLatitude));
-        const double cosNorthAzimuth = Divide(
-            (std::tan(declination * k) * c.cosLatitude + cosHalfTurnHourAngle * c.sinLatitude) *
-                cosDeclination,
-            std::cos(altitude * k));
-        if (!(cosNorthAzimuth >= -1.0 && cosNorthAzimuth <= 1.0)) [[unlikely]]
-            RaiseFloatFault(FloatFault::InvalidOperation);
-        // Same domain as the atan2 form; within a few units of the last place.
-        const double northAzimuth = RadianFactor * std::acos(cosNorthAzimuth);
-        table[i] = (0.0 < morningAngle && morningAngle < 180.0) ? 180.0 - northAzimuth
-                                                                : northAzimuth - 180.0;
+    try {
+        QuickTable(c, columns, table);
+    } catch (const FloatError&) {
+        // Some moment fails. Compute the day again moment by moment, as
+        // written, so that the entries before the failing moment are written
+        // and the error is the one that moment's own step raises.
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = ExactEntry(c, i);
     }
 }
 

@@ -39,4 +39,9 @@ public:
 // moment i leaves entries i.. as they were. Throws HoroluxError subclasses.
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table);
 
+struct ColumnMath;
+// The same with the given column functions (the tests hold both to the same
+// figures); the one above takes the quickest the processor has.
+void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns);
+
 } // namespace horolux

@@ -29,7 +29,6 @@ InputLists MakeInputLists() {
     lists.day = Numbers(1, 31);
     lists.month = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    lists.year = Numbers(FirstListedYear, LastListedYear);
     for (double offset : ZoneOffsets)
         lists.zone.push_back(ZoneEntryText(offset));
     lists.daylightSaving = {"No", "Yes"};
@@ -41,6 +40,10 @@ InputLists MakeInputLists() {
 const InputLists& TheInputLists() {
     static const InputLists lists = MakeInputLists();
     return lists;
+}
+
+std::vector<std::string> YearList(int currentYear) {
+    return Numbers(FirstListedYear, std::max(currentYear, FirstListedYear) + YearsListedAhead);
 }
 
 int SelectedEntry(std::span<const std::string> entries, std::string_view text) {
@@ -75,9 +78,9 @@ InputTexts StartingInputs(const CalendarDate& today,
     texts.longitudeHemisphere = lists.longitudeHemisphere.front();
     texts.day = EntryText(lists.day, today.day - 1);
     texts.month = EntryText(lists.month, today.month - 1);
-    // A year after the list's last one (or before its first) leaves the box
-    // empty, with no selection, for the user to pick or type one.
-    texts.year = EntryText(lists.year, today.year - FirstListedYear);
+    // A year before the list's first leaves the box empty, with no
+    // selection, for the user to pick or type one.
+    texts.year = EntryText(YearList(today.year), today.year - FirstListedYear);
     texts.zone =
         EntryText(lists.zone, ZoneIndexForBias(systemZone ? std::optional<int>(systemZone->bias)
                                                           : std::nullopt));

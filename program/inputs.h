@@ -42,14 +42,19 @@ struct InputLists {
     std::vector<std::string> longitudeHemisphere; // "East", "West"
     std::vector<std::string> day;                 // "1" ... "31", whatever the month
     std::vector<std::string> month;               // "Jan" ... "Dec", whatever the language
-    std::vector<std::string> year;                // "2000" ... "2020"
     std::vector<std::string> zone;                // one per ZoneOffsets entry: "GMT", "GMT+1", ...
     std::vector<std::string> daylightSaving;      // "No", "Yes"
 };
 const InputLists& TheInputLists();
 
+// The year list of a run that starts in currentYear: "2000" to ten years
+// after it (after 2000 when the clock says an earlier year), so that today's
+// year is listed and selected at start, and the years a user plans for with
+// it. Any other year can still be typed.
+std::vector<std::string> YearList(int currentYear);
+
 inline constexpr int FirstListedYear = 2000;
-inline constexpr int LastListedYear = 2020;
+inline constexpr int YearsListedAhead = 10;
 
 // --- The list rule.
 
@@ -78,10 +83,10 @@ struct CalendarDate {
 };
 
 // The place empty (latitude and longitude), at sea level ("0"), north and
-// east; the day, month and year of today (a year outside the list leaves the
-// year empty); the zone whose offset is the system's base offset ("GMT" when
-// none is, or when the system could not say); daylight saving "Yes" only when
-// the system says daylight time is in effect now.
+// east; the day, month and year of today (a year outside YearList(today.year),
+// only before 2000, leaves the year empty); the zone whose offset is the system's base offset
+// ("GMT" when none is, or when the system could not say); daylight saving "Yes" only when the
+// system says daylight time is in effect now.
 InputTexts StartingInputs(const CalendarDate& today,
                           const std::optional<TimeZoneFacts>& systemZone);
 

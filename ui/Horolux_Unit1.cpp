@@ -168,7 +168,7 @@ void TForm1::FormCreate() {
     FillList(*ComboBox7, lists.longitudeHemisphere);
     FillList(*ComboBox1, lists.day);
     FillList(*ComboBox5, lists.month);
-    FillList(*ComboBox2, lists.year);
+    FillList(*ComboBox2, horolux::YearList(today.year()));
     FillList(*ComboBox3, lists.zone);
     FillList(*ComboBox4, lists.daylightSaving);
     ShowInputs(start);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimeZone>
+#include <vector>
 
 #ifdef _WIN32
 #include "win32/platform_win32.h"
@@ -45,13 +46,20 @@ int ScreenVerticalResolution() {
     return screen ? qRound(screen->logicalDotsPerInchY()) : DefaultResolution;
 }
 
-std::optional<TimeZoneFacts> TimeZoneFactsAt(const QTimeZone& zone, const QDateTime& moment) {
+std::optional<TimeZoneFacts> TimeZoneFactsOn(const QTimeZone& zone, const QDateTime& moment) {
     if (!zone.isValid() || !moment.isValid())
         return std::nullopt;
-    const int standardSeconds = zone.standardTimeOffset(moment);
-    if (standardSeconds % 60 != 0)
-        return std::nullopt;
-    return TimeZoneFacts{-standardSeconds / 60, zone.isDaylightTime(moment)};
+    const int year = moment.toTimeZone(zone).date().year();
+    const QDateTime yearStart(QDate(year, 1, 1), QTime(0, 0), zone);
+    const QDateTime yearEnd(QDate(year + 1, 1, 1), QTime(0, 0), zone);
+    std::vector<int> yearOffsets{
+        zone.offsetFromUtc(yearStart),
+        zone.offsetFromUtc(QDateTime(QDate(year, 7, 1), QTime(0, 0), zone))};
+    // Empty where the zone's backend knows no transitions; the two dates
+    // above still see a summer and a winter in either hemisphere.
+    for (const QTimeZone::OffsetData& transition : zone.transitions(yearStart, yearEnd))
+        yearOffsets.push_back(transition.offsetFromUtc);
+    return ZoneFactsFromOffsets(yearOffsets, zone.offsetFromUtc(moment));
 }
 
 std::optional<TimeZoneFacts> SystemTimeZone() {
@@ -60,7 +68,7 @@ std::optional<TimeZoneFacts> SystemTimeZone() {
 #ifdef _WIN32
     return win32::QueryTimeZone();
 #else
-    return TimeZoneFactsAt(QTimeZone::systemTimeZone(), QDateTime::currentDateTimeUtc());
+    return TimeZoneFactsOn(QTimeZone::systemTimeZone(), QDateTime::currentDateTimeUtc());
 #endif
 }
 

@@ -24,11 +24,16 @@ int ScreenVerticalResolution();
 // query fails, which counts as no match and "No".
 std::optional<TimeZoneFacts> SystemTimeZone();
 
-// What a Qt time zone says at a given moment: its standard offset (bias =
-// -offset in minutes) and whether daylight time is in effect then; nullopt for
-// an invalid zone or an offset that is not whole minutes. SystemTimeZone()
-// asks this of QTimeZone::systemTimeZone() at the current moment off Windows.
-std::optional<TimeZoneFacts> TimeZoneFactsAt(const QTimeZone& zone, const QDateTime& moment);
+// A zone's facts at a given moment, for the system's zone now or for a
+// place's zone on a chosen day: its base offset (bias = -offset in minutes)
+// and whether daylight time is in effect then. The base is the smallest
+// offset the zone has in the moment's year (on 1 January, on 1 July and after
+// each transition of that year), not what the zone's data calls standard:
+// some zones (Europe/Dublin) call summer time the standard and winter time a
+// negative saving. nullopt for an invalid zone or moment, or a base that is
+// not whole minutes. SystemTimeZone() asks this of the system's zone at the
+// current moment off Windows.
+std::optional<TimeZoneFacts> TimeZoneFactsOn(const QTimeZone& zone, const QDateTime& moment);
 
 // Today's local date.
 QDate Today();

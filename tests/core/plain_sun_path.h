@@ -52,7 +52,7 @@ inline void PlainSunPath(const SunPathInputs& in, SunPathTable& table) {
                                       (sunLongitude - 2.466 * std::sin(2 * sunLongitude * k));
         const double obliquity = 23.4393 - 0.013 * centuries;
         const double declination =
-            RadianFactor * ArcTan(std::sin(sunLongitude * k) * std::tan(obliquity * k));
+            RadianFactor * ArcSin(std::sin(sunLongitude * k) * std::sin(obliquity * k));
         const double greenwichHourAngle = Normalize360(universalHours * 15 - 180 - centreEquation +
                                                        sunLongitude - rightAscension);
         const double timeEquation = (sunLongitude - centreEquation - rightAscension) / 15;

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "core/column_math.h"
 #include "core/sun_path.h"
 #include "tests/support/paris_day.h"
 
@@ -97,14 +98,16 @@ TEST(ComputeSunPath, BelowSeaLevelCountsAsSeaLevel) {
     EXPECT_EQ(Compute(in), Compute(Paris()));
 }
 
+// Far from the solstices the declination's formula matters most: the window
+// runs from about 518.9 to 1041.2 clock minutes (8:39 to 17:21).
 TEST(ComputeSunPath, JanuaryCountsItsDaysFromTheYearBefore) {
     auto in = Paris();
     in.dayText = "15";
     in.monthIndex = January;
     const auto t = Compute(in);
-    EXPECT_EQ(FirstUp(t), 105);
-    EXPECT_EQ(LastUp(t), 207);
-    ExpectAzimuths(t, {{144, 14.73}, {156, 0.02}, {168, -14.70}, {192, -41.79}});
+    EXPECT_EQ(FirstUp(t), 104);
+    EXPECT_EQ(LastUp(t), 208);
+    ExpectAzimuths(t, {{144, 14.79}, {156, 0.02}, {168, -14.76}, {192, -41.95}});
 }
 
 TEST(ComputeSunPath, SydneyInWinterSeesTheSunPassNorth) {
@@ -273,39 +276,82 @@ TEST(ComputeSunPath, HugeInputsFailWithTheArithmeticsMessagesOrStayFinite) {
 namespace horolux {
 namespace {
 
-// The program's computation is organised for speed (shared terms, no azimuth
-// for moments outside the window, the library's arc cosine); over places and
-// days all around the world it stays within 1e-12 degrees of the plain form
-// and marks exactly the same moments.
+// The program's computation is organised for speed (the whole day in columns,
+// four sines at a time where the processor allows, shared terms and
+// identities, no azimuth for moments outside the window, the library's arc
+// cosine); over places and days all around the world it stays within 1e-9
+// degrees of the plain form and marks exactly the same moments, with the
+// vector functions and with the one-by-one ones.
 TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
-    std::mt19937_64 random(20061);
-    std::uniform_real_distribution<double> latitude(0, 89.99), longitude(0, 180), day(1, 32),
-        elevation(-100, 4000);
-    std::uniform_int_distribution<int> zone(0, static_cast<int>(ZoneOffsets.size()) - 1),
-        month(0, 11), year(1900, 2100), coin(0, 1);
-    double worst = 0;
-    for (int n = 0; n < 3000; ++n) {
-        SunPathInputs in;
-        in.latitudeText = std::to_string(latitude(random));
-        in.latitudeHemisphere = coin(random) ? "North" : "South";
-        in.longitudeText = std::to_string(longitude(random));
-        in.longitudeHemisphere = coin(random) ? "East" : "West";
-        in.elevationText = std::to_string(elevation(random));
-        in.dayText = std::to_string(static_cast<int>(day(random)));
-        in.yearText = std::to_string(year(random));
-        in.zoneIndex = zone(random);
-        in.monthIndex = month(random);
-        in.dstText = coin(random) ? "Yes" : "No";
+    for (const ColumnMath* columns : {&Columns(), &ScalarColumns()}) {
+        SCOPED_TRACE(columns == &ScalarColumns() ? "one by one" : "quickest");
+        std::mt19937_64 random(20061);
+        std::uniform_real_distribution<double> latitude(0, 89.99), longitude(0, 180), day(1, 32),
+            elevation(-100, 4000);
+        std::uniform_int_distribution<int> zone(0, static_cast<int>(ZoneOffsets.size()) - 1),
+            month(0, 11), year(1900, 2100), coin(0, 1);
+        double worst = 0;
+        for (int n = 0; n < 3000; ++n) {
+            SunPathInputs in;
+            in.latitudeText = std::to_string(latitude(random));
+            in.latitudeHemisphere = coin(random) ? "North" : "South";
+            in.longitudeText = std::to_string(longitude(random));
+            in.longitudeHemisphere = coin(random) ? "East" : "West";
+            in.elevationText = std::to_string(elevation(random));
+            in.dayText = std::to_string(static_cast<int>(day(random)));
+            in.yearText = std::to_string(year(random));
+            in.zoneIndex = zone(random);
+            in.monthIndex = month(random);
+            in.dstText = coin(random) ? "Yes" : "No";
+            SunPathTable fast, plain;
+            ComputeSunPath(in, fast, *columns);
+            testing::PlainSunPath(in, plain);
+            for (int i = 0; i < 289; ++i) {
+                ASSERT_EQ(fast[i] == BelowHorizon, plain[i] == BelowHorizon)
+                    << "entry " << i << " at " << in.latitudeText << " " << in.latitudeHemisphere;
+                worst = std::max(worst, std::abs(fast[i] - plain[i]));
+            }
+        }
+        EXPECT_LE(worst, 1e-9);
+    }
+}
+
+// A failure in the middle of the day: the day count so far from 1976 that the
+// sun's longitude leaves the range of the angle's 32-bit turn count between
+// two moments. The entries before that moment are written, the rest keep
+// what they held, and the error is the arithmetic's, as in the plain form.
+TEST(ComputeSunPath, AFailureInTheMiddleOfTheDayKeepsTheEarlierEntries) {
+    auto in = Paris();
+    // The sun's longitude reaches 5965233 turns near 11:00.
+    in.dayText = "2178752123.75";
+    for (const ColumnMath* columns : {&Columns(), &ScalarColumns()}) {
         SunPathTable fast, plain;
-        ComputeSunPath(in, fast);
-        testing::PlainSunPath(in, plain);
+        fast.fill(7.0);
+        plain.fill(7.0);
+        std::string fastError, plainError;
+        try {
+            ComputeSunPath(in, fast, *columns);
+        } catch (const FloatError& e) {
+            fastError = e.what();
+        }
+        try {
+            testing::PlainSunPath(in, plain);
+        } catch (const FloatError& e) {
+            plainError = e.what();
+        }
+        EXPECT_EQ(fastError, "Invalid floating point operation");
+        EXPECT_EQ(fastError, plainError);
+        const auto untouched = std::find(fast.begin(), fast.end(), 7.0) - fast.begin();
+        EXPECT_GT(untouched, 0);
+        EXPECT_LT(untouched, 289);
         for (int i = 0; i < 289; ++i) {
-            ASSERT_EQ(fast[i] == BelowHorizon, plain[i] == BelowHorizon)
-                << "entry " << i << " at " << in.latitudeText << " " << in.latitudeHemisphere;
-            worst = std::max(worst, std::abs(fast[i] - plain[i]));
+            EXPECT_EQ(fast[i] == 7.0, i >= untouched) << i;
+            EXPECT_EQ(fast[i] == 7.0, plain[i] == 7.0) << i;
+            if (fast[i] != 7.0) {
+                EXPECT_NEAR(fast[i], plain[i], 1e-9) << i;
+            }
         }
     }
-    EXPECT_LE(worst, 1e-12);
 }
 
 } // namespace

@@ -24,17 +24,38 @@ TEST(InputLists, HoldTheFixedEntriesInTheirOrder) {
     ASSERT_EQ(lists.day.size(), 31u);
     for (std::size_t i = 0; i < lists.day.size(); ++i)
         EXPECT_EQ(lists.day[i], std::to_string(i + 1));
-    ASSERT_EQ(lists.year.size(), 21u);
-    EXPECT_EQ(lists.year.front(), "2000");
-    EXPECT_EQ(lists.year.back(), "2020");
     ASSERT_EQ(lists.zone.size(), ZoneOffsets.size());
     for (std::size_t i = 0; i < ZoneOffsets.size(); ++i)
         EXPECT_EQ(lists.zone[i], ZoneEntryText(ZoneOffsets[i]));
     EXPECT_EQ(lists.zone.front(), "GMT");
 }
 
+// From 2000 to ten years after the current year, so that today's year is
+// always there to be selected at start.
+TEST(YearList, RunsFrom2000ToTenYearsAfterTheCurrentYear) {
+    const struct {
+        int currentYear;
+        const char* last;
+    } cases[] = {{2026, "2036"},
+                 {2020, "2030"},
+                 {2000, "2010"},
+                 {2100, "2110"},
+                 // A clock before 2000 still lists the years from 2000.
+                 {1999, "2010"},
+                 {0, "2010"}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> years = YearList(c.currentYear);
+        ASSERT_FALSE(years.empty()) << c.currentYear;
+        EXPECT_EQ(years.front(), "2000") << c.currentYear;
+        EXPECT_EQ(years.back(), c.last) << c.currentYear;
+        for (std::size_t i = 0; i < years.size(); ++i)
+            EXPECT_EQ(years[i], std::to_string(2000 + i));
+    }
+}
+
 TEST(ListRule, TheSelectedEntryIsTheOneEqualToTheText) {
     const InputLists& lists = TheInputLists();
+    const std::vector<std::string> years = YearList(2026);
     const struct {
         const std::vector<std::string>* entries;
         std::string text;
@@ -44,7 +65,7 @@ TEST(ListRule, TheSelectedEntryIsTheOneEqualToTheText) {
         {&lists.month, "jun", -1}, // case counts
         {&lists.month, "Jun ", -1},  {&lists.month, "", -1},       {&lists.zone, "GMT", 0},
         {&lists.zone, "GMT+1", 1},   {&lists.zone, "GMT+1.0", -1}, {&lists.zone, "UTC", -1},
-        {&lists.zone, "GMT\0"s, -1}, {&lists.year, "2030", -1},    {&lists.day, "01", -1},
+        {&lists.zone, "GMT\0"s, -1}, {&years, "2040", -1},         {&lists.day, "01", -1},
         {&lists.day, "31", 30},
     };
     for (const auto& c : cases)
@@ -62,6 +83,7 @@ TEST(ListRule, AnIndexOutsideTheListSelectsNothingAndLeavesNoText) {
 
 TEST(ListRule, CompletionTakesTheFirstEntryThatBeginsWithTheTypedText) {
     const InputLists& lists = TheInputLists();
+    const std::vector<std::string> years = YearList(2026);
     const struct {
         const std::vector<std::string>* entries;
         const char* typed;
@@ -79,8 +101,9 @@ TEST(ListRule, CompletionTakesTheFirstEntryThatBeginsWithTheTypedText) {
         {&lists.zone, "GMT+1", 1},   // GMT+1 itself before GMT+10 ...
         {&lists.zone, "gmt-", 25},   // the first negative zone
         {&lists.zone, "GMT+5.7", 9}, // GMT+5.75
-        {&lists.year, "20", 0},
-        {&lists.year, "202", 20},
+        {&years, "20", 0},
+        {&years, "202", 20},
+        {&years, "2035", 35},
         {&lists.day, "3", 2},         // "3" before "30", "31"
         {&lists.day, "\xC3\xA9", -1}, // no entry begins with a letter beyond ASCII
     };
@@ -100,12 +123,14 @@ TEST(StartingInputs, ComeFromTodayAndTheSystemsZone) {
         {{2006, 1, 31}, TimeZoneFacts{-60, false}, "31", "Jan", "2006", "GMT+1", "No"},
         {{2020, 2, 29}, TimeZoneFacts{0, false}, "29", "Feb", "2020", "GMT", "No"},
         {{2000, 12, 1}, TimeZoneFacts{-330, false}, "1", "Dec", "2000", "GMT+5.5", "No"},
-        // A year off the list leaves the year box empty, with no selection.
-        {{2021, 3, 1}, TimeZoneFacts{210, true}, "1", "Mar", "", "GMT-3.5", "Yes"},
+        // The list follows the current year, which is always selected.
+        {{2021, 3, 1}, TimeZoneFacts{210, true}, "1", "Mar", "2021", "GMT-3.5", "Yes"},
+        {{2100, 3, 1}, TimeZoneFacts{210, false}, "1", "Mar", "2100", "GMT-3.5", "No"},
+        // A clock before 2000 leaves the year box empty, with no selection.
         {{1999, 3, 1}, TimeZoneFacts{-345, false}, "1", "Mar", "", "GMT+5.75", "No"},
         // An offset off the list, or no answer at all: "GMT"; no answer is "No".
-        {{2026, 12, 17}, TimeZoneFacts{270, true}, "17", "Dec", "", "GMT", "Yes"},
-        {{2026, 12, 17}, std::nullopt, "17", "Dec", "", "GMT", "No"},
+        {{2026, 12, 17}, TimeZoneFacts{270, true}, "17", "Dec", "2026", "GMT", "Yes"},
+        {{2026, 12, 17}, std::nullopt, "17", "Dec", "2026", "GMT", "No"},
     };
     for (const auto& c : cases) {
         const InputTexts texts = StartingInputs(c.today, c.zone);

@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, ListsHoldTheirEntriesInOrderAndBehaveAlike) {
     QStringList days, years;
     for (int day = 1; day <= 31; ++day)
         days.append(QString::number(day));
-    for (int year = 2000; year <= 2020; ++year)
+    for (int year = 2000; year <= 2016; ++year) // ten years after today, 2006
         years.append(QString::number(year));
     EXPECT_EQ(Entries(form1_->ComboBox1), days);
     EXPECT_EQ(Entries(form1_->ComboBox2), years);
