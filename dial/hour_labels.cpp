@@ -102,7 +102,8 @@ std::vector<HourLabel> LayOutHourLabels(Canvas& canvas, const SheetLengths& s, s
     for (Candidate& c : candidates) {
         if (!c.label.fullHour)
             continue;
-        c.label.shown = !OverlapsAny(c.label.cell, fullHours) || MoveClear(c, s, width, height, fullHours);
+        c.label.shown =
+            !OverlapsAny(c.label.cell, fullHours) || MoveClear(c, s, width, height, fullHours);
         if (c.label.shown)
             fullHours.push_back(c.label.cell);
     }

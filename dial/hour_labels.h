@@ -27,8 +27,7 @@ struct TextCell {
 
     // Cells that only share an edge do not overlap.
     bool Overlaps(const TextCell& other) const {
-        return left < other.right && other.left < right && top < other.bottom &&
-               other.top < bottom;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
     bool InsideSheet(Length width, Length height) const {
         return left >= 0 && top >= 0 && right <= width && bottom <= height;

@@ -38,8 +38,8 @@ inline SampleDay ParisJune() {
     return MakeSampleDay("Paris, 21 June", "48.867", "North", "2.333", "East", "21", 5, "Jun", 1);
 }
 inline SampleDay ParisDecember() {
-    return MakeSampleDay("Paris, 21 December", "48.867", "North", "2.333", "East", "21", 11,
-                         "Dec", 1);
+    return MakeSampleDay("Paris, 21 December", "48.867", "North", "2.333", "East", "21", 11, "Dec",
+                         1);
 }
 // Mumbai in June: the noon sun stands north of the zenith.
 inline SampleDay TropicalDay() {
