@@ -12,8 +12,8 @@
 #include "core/angle.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
-#include "recording_canvas.h"
-#include "tests/sample_days.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/sample_days.h"
 
 namespace horolux {
 namespace {

@@ -21,8 +21,8 @@
 #include "core/angle.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
-#include "tests/paris_day.h"
-#include "tests/sample_days.h"
+#include "tests/support/paris_day.h"
+#include "tests/support/sample_days.h"
 #include "ui/qt_canvas.h"
 
 namespace horolux {

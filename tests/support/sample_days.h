@@ -9,7 +9,7 @@
 
 #include "core/sun_path.h"
 #include "dial/draw_dial.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
 
 namespace horolux::testing {
 
