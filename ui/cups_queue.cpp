@@ -32,11 +32,6 @@ struct DestFree {
 };
 using DestPtr = std::unique_ptr<cups_dest_t, DestFree>;
 
-struct DestInfoFree {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-using DestInfoPtr = std::unique_ptr<cups_dinfo_t, DestInfoFree>;
-
 struct IppFree {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
@@ -94,13 +89,22 @@ std::optional<std::int32_t> UserDefaultResolution(const cups_dest_t& dest) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> AttributeDefaultResolution(cups_dest_t& dest) {
-    const DestInfoPtr info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, &dest));
-    if (!info)
+// The queue's printer-resolution-default, asked for alone: the full set of
+// the queue's capabilities would cost a dozen milliseconds a print.
+std::optional<std::int32_t> AttributeDefaultResolution(const cups_dest_t& dest) {
+    const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    if (!uri)
+        return std::nullopt;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-resolution-default");
+    const IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")); // frees request
+    if (!response)
         return std::nullopt;
     ipp_attribute_t* attribute =
-        cupsFindDestDefault(CUPS_HTTP_DEFAULT, &dest, info.get(), "printer-resolution");
-    if (!attribute || ippGetValueTag(attribute) != IPP_TAG_RESOLUTION)
+        ippFindAttribute(response.get(), "printer-resolution-default", IPP_TAG_RESOLUTION);
+    if (!attribute)
         return std::nullopt;
     int down = 0;
     ipp_res_t units = IPP_RES_PER_INCH;
