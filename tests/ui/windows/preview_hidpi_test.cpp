@@ -3,8 +3,8 @@
 // laid out on them at twice the resolution, and it is shown one to one, so a
 // one-pixel line stays one device pixel thin instead of being blown up.
 #include <QPainter>
-#include <cmath>
 #include <QPixmap>
+#include <cmath>
 
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
@@ -34,8 +34,7 @@ protected:
             QCoreApplication::processEvents();
             shown.imageSize = form2_->Image1->size();
             shown.bitmap = form2_->Image1->Bitmap().copy();
-            shown.onScreen =
-                form2_->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            shown.onScreen = form2_->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
             form2_->Button2->click();
         });
         form1_->Button3->click();
