@@ -1,10 +1,12 @@
 #include "draw_dial.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/angle.h"
 #include "core/hemispheres.h"
 #include "dial_geometry.h"
+#include "hour_labels.h"
 
 namespace horolux {
 namespace {
@@ -15,7 +17,6 @@ namespace {
 constexpr const char* CreditText = "Horolux sundial";
 
 constexpr std::int32_t LabelPoints = 10;
-constexpr std::int32_t HourLabelPoints = 14;
 
 // Every coordinate reaches the canvas through these, checked to fit 32 bits.
 class SheetPen {
@@ -112,48 +113,24 @@ struct MarkRecord {
     }
 };
 
-void DrawHourLabel(SheetPen& pen, const SheetLengths& s, MomentClass moment, std::int32_t minutes,
-                   double angle, double halfTurn, Length extension) {
-    Canvas& canvas = pen.canvas();
-    std::string text = std::to_string(minutes / 60);
-    if (moment == MomentClass::FullHour) {
-        text += ":00";
-        canvas.SetFontSize(HourLabelPoints);
-        canvas.SetFontBold(true);
-    } else {
-        text += ":30";
-        canvas.SetFontSize(LabelPoints);
-        canvas.SetFontBold(false);
-        extension += s.HalfHourExtension;
-    }
-    const Length width = canvas.TextWidth(text);
-    const Length height = canvas.TextHeight(text);
-    // Half the text's width keeps the label clear of its line's end in both
-    // directions; the vertical semi-axis uses it as well.
-    extension += s.LabelGap + width / 2;
-    const Point centre = EllipsePoint(angle, halfTurn, s.BaseSemiAxisX + extension,
-                                      s.BaseSemiAxisY + extension, s.CentreX, s.CentreY);
-    pen.Write(Length{centre.x} - width / 2, Length{centre.y} - height / 2, text);
-}
-
 // One line per moment at which the sun is up, in the direction of the stick's
 // shadow, from the 2 cm circle to the ellipse of its class's reach.
-MarkRecord DrawShadowLines(SheetPen& pen, const SheetLengths& s, const SunPathTable& sunPath) {
-    MarkRecord record;
+MarkRecord DrawShadowLines(SheetPen& pen, const SheetLengths& s, std::int32_t width,
+                           std::int32_t height, const SunPathTable& sunPath) {
     Canvas& canvas = pen.canvas();
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(sunPath.size()); ++i) {
-        const double azimuth = sunPath[static_cast<std::size_t>(i)];
-        // BelowHorizon (and NaN) fail the first test. An infinite azimuth has
-        // no direction; it can only come from a damaged table and is passed
-        // over like a moment without sun.
-        if (!(azimuth > BelowHorizon) || !std::isfinite(azimuth))
+    // Laid out first, so that a label can give way to one drawn after it.
+    const std::vector<HourLabel> labels = LayOutHourLabels(canvas, s, width, height, sunPath);
+    auto nextLabel = labels.begin();
+
+    MarkRecord record;
+    for (std::size_t i = 0; i < sunPath.size(); ++i) {
+        const double azimuth = sunPath[i];
+        if (!SunIsUp(azimuth))
             continue;
-        // The shadow points away from the sun: azimuth 0 (due south) is up.
-        const double pageAngle = Normalize360(270.0 - azimuth);
-        const double angle = pageAngle * DegreeFactor;
+        const double angle = ShadowAngle(azimuth);
         const double halfTurn = HalfTurnFor(angle);
 
-        const std::int32_t minutes = 5 * i;
+        const auto minutes = static_cast<std::int32_t>(5 * i);
         const MomentClass moment = ClassOfMinute(minutes);
         const MomentStyle style = StyleOf(moment);
         const Length extension = ExtensionFor(style.reach, s);
@@ -170,8 +147,16 @@ MarkRecord DrawShadowLines(SheetPen& pen, const SheetLengths& s, const SunPathTa
                                        s.BaseSemiAxisY + extension, s.CentreX, s.CentreY);
         pen.LineTo(end.x, end.y);
 
-        if (minutes % 30 == 0)
-            DrawHourLabel(pen, s, moment, minutes, angle, halfTurn, extension);
+        // Each label right after its own line, so that its opaque cell lies
+        // over the lines drawn before it.
+        if (nextLabel != labels.end() && nextLabel->entry == i) {
+            if (nextLabel->shown) {
+                canvas.SetFontSize(nextLabel->points);
+                canvas.SetFontBold(nextLabel->bold);
+                pen.Write(nextLabel->cell.left, nextLabel->cell.top, nextLabel->text);
+            }
+            ++nextLabel;
+        }
     }
     return record;
 }
@@ -221,6 +206,7 @@ void DrawFootLines(SheetPen& pen, const SheetLengths& s, std::int32_t width, std
 
     pen.PlainFont();
     const std::string validity = ValidityText(texts);
+    const Length validityWidth = canvas.TextWidth(validity);
     const Length validityHeight = canvas.TextHeight(validity);
     pen.Write(p, Length{height} - p - validityHeight, validity);
 
@@ -228,7 +214,13 @@ void DrawFootLines(SheetPen& pen, const SheetLengths& s, std::int32_t width, std
     const std::string credit = CreditText;
     const Length creditWidth = canvas.TextWidth(credit);
     const Length creditHeight = canvas.TextHeight(credit);
-    pen.Write(Length{width} - p - creditWidth, Length{height} - p - creditHeight, credit);
+    const Length creditLeft = Length{width} - p - creditWidth;
+    // The validity line says what the dial is for and is never cut: on a
+    // narrow preview, or with coordinates typed to many decimals, the credit
+    // line gives way rather than touch it.
+    if (creditLeft <= p + validityWidth)
+        return;
+    pen.Write(creditLeft, Length{height} - p - creditHeight, credit);
 }
 
 } // namespace
@@ -254,7 +246,7 @@ void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int3
     // A sheet too small for the base ellipse (a small preview) keeps its frame
     // and its two foot lines but has no room for the shadow lines.
     if (s.HasRoomForShadowLines()) {
-        const MarkRecord record = DrawShadowLines(pen, s, sunPath);
+        const MarkRecord record = DrawShadowLines(pen, s, width, height, sunPath);
         DrawArcs(
             pen, s, record,
             ParseHemispheres(texts.latitudeHemisphere, texts.longitudeHemisphere).northernArcs);

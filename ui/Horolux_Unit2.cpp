@@ -21,6 +21,23 @@ namespace {
 
 constexpr int WindowFontPixels = 11;
 
+// A painter on an image that carries a device pixel ratio scales everything
+// by it; the canvas draws in device pixels. The image is shown with its ratio
+// again once the drawing is over, however it ends.
+class InDevicePixels {
+public:
+    explicit InDevicePixels(QImage& image) : image_(image), ratio_(image.devicePixelRatio()) {
+        image_.setDevicePixelRatio(1.0);
+    }
+    ~InDevicePixels() { image_.setDevicePixelRatio(ratio_); }
+    InDevicePixels(const InDevicePixels&) = delete;
+    InDevicePixels& operator=(const InDevicePixels&) = delete;
+
+private:
+    QImage& image_;
+    qreal ratio_;
+};
+
 } // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm2>()) {
@@ -70,15 +87,22 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormPaint() {
-    const int resolution = horolux::ScreenHorizontalResolution();
-    const int height = Image1->height();
+    // In the screen's own pixels: on a high-DPI screen (a device pixel ratio
+    // of 2, say) the sheet is laid out on twice as many pixels at twice the
+    // resolution, and shown one to one, not blown up. Pen widths stay device
+    // pixels, as on a printer. At a ratio of 1 this is the control's size and
+    // the screen's resolution.
+    const qreal ratio = Image1->DevicePixelRatio();
+    const int resolution = qRound(horolux::ScreenHorizontalResolution() * ratio);
+    const int height = qRound(Image1->height() * ratio);
     QImage& bitmap = Image1->Bitmap();
-    const int width = Image1->width();
+    const int width = qRound(Image1->width() * ratio);
     if (bitmap.isNull() || !model_)
         return; // no area to draw on, or nothing to draw
     {
+        const InDevicePixels unscaled(bitmap);
         QPainter painter(&bitmap);
-        horolux::QtCanvas canvas(painter, horolux::ScreenVerticalResolution());
+        horolux::QtCanvas canvas(painter, qRound(horolux::ScreenVerticalResolution() * ratio));
         model_->DrawDial(canvas, width, height, resolution);
     }
     // Only the image is marked for repainting: it is opaque, so this window

@@ -17,23 +17,34 @@ QImage& BitmapView::Bitmap() {
     return bitmap_;
 }
 
+qreal BitmapView::DevicePixelRatio() const {
+    return devicePixelRatioF();
+}
+
 void BitmapView::FitBitmap() {
-    if (bitmap_.size() == size())
+    const qreal ratio = DevicePixelRatio();
+    const QSize pixels = size() * ratio;
+    if (bitmap_.size() == pixels && bitmap_.devicePixelRatio() == ratio)
         return;
-    if (width() <= 0 || height() <= 0) {
+    if (pixels.width() <= 0 || pixels.height() <= 0) {
         bitmap_ = QImage();
         return;
     }
-    bitmap_ = QImage(size(), QImage::Format_RGB32);
+    bitmap_ = QImage(pixels, QImage::Format_RGB32);
+    bitmap_.setDevicePixelRatio(ratio);
     bitmap_.fill(Qt::white);
 }
 
 void BitmapView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), bitmap_, event->rect());
+    // The part asked for, taken from the bitmap's own pixels.
+    const qreal ratio = bitmap_.isNull() ? 1.0 : bitmap_.devicePixelRatio();
+    const QRectF rect(event->rect());
+    painter.drawImage(rect, bitmap_, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
     // The bitmap follows the control's size, but a control that grew since the
     // last resize handling must not show stale screen contents.
-    const QRegion uncovered = QRegion(event->rect()) - QRegion(bitmap_.rect());
+    const QRect shown(QPoint(0, 0), bitmap_.deviceIndependentSize().toSize());
+    const QRegion uncovered = QRegion(event->rect()) - QRegion(shown);
     for (const QRect& rect : uncovered)
         painter.fillRect(rect, Qt::white);
 }

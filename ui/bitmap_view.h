@@ -14,12 +14,17 @@ public:
 
     // The bitmap, made the control's size first when there is none yet (so a
     // paint that comes before any resize still draws at the right size). Null
-    // while the control has no area.
+    // while the control has no area. It has the screen's own pixels: the
+    // control's size times the device pixel ratio, which it carries, so that
+    // on a high-DPI screen it is shown one to one and stays crisp.
     QImage& Bitmap();
 
-    // Gives the bitmap the control's current size; its content is then white
-    // until the next drawing.
+    // Gives the bitmap the control's current size in device pixels; its
+    // content is then white until the next drawing.
     void FitBitmap();
+
+    // Device pixels per pixel of the control on its screen (2 at a scale of 2).
+    qreal DevicePixelRatio() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,12 +6,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
+#include <string>
 
 #include "core/error.h"
 #include "qt_canvas.h"
 
 #ifdef HOROLUX_HAVE_CUPS
 #include <cups/cups.h>
+
+#include "cups_queue.h"
 #endif
 
 namespace horolux {
@@ -34,6 +38,24 @@ bool SystemTookTheJob(const QPrinter& printer) {
 #else
     (void)printer;
     return true;
+#endif
+}
+
+// The resolution the page is laid out at: the queue's own. Every width in the
+// drawing is in printer dots (an hour line is 4 dots), so it must be the
+// dots the printer really prints; Qt's HighResolution printer says 1200 dpi
+// for every CUPS queue, which would draw each line a quarter to half as thick
+// as designed. A queue that states no resolution gets 600 dpi, the usual
+// resolution of office printers. A printer that writes a file keeps Qt's.
+std::optional<int> QueueResolution(const QPrinter& printer) {
+#ifdef HOROLUX_HAVE_CUPS
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
+        return std::nullopt;
+    return QueueDefaultResolution(printer.printerName().toStdString())
+        .value_or(UnstatedQueueResolution);
+#else
+    (void)printer;
+    return std::nullopt;
 #endif
 }
 
@@ -63,7 +85,15 @@ void QtPrinter::SetDialogRunnerForTesting(PrintDialogRunner runner) {
 }
 
 bool QtPrinter::HasDefaultPrinter() {
-    return !QPrinterInfo::defaultPrinter().isNull();
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        return true;
+#ifdef HOROLUX_HAVE_CUPS
+    // Qt lists no printers both when there are none and when the printing
+    // system cannot be asked; only the first means there is no default.
+    if (const std::optional<std::string> failure = PrinterListFailure())
+        throw HoroluxError(*failure);
+#endif
+    return false;
 }
 
 bool QtPrinter::ChoosePrinter() {
@@ -71,6 +101,10 @@ bool QtPrinter::ChoosePrinter() {
     // object, not in the dialog.
     QPrintDialog dialog(&device(), dialogOwner_);
     dialog.setMinMax(1, 1);
+    // One page, always whole, and nothing written to a file: no page range,
+    // no selection, no current page, no printing to a file. (After the page
+    // limits, which turn the page range on.)
+    dialog.setOptions({});
     return dialogRunner_ ? dialogRunner_(dialog) : ExecDialog(dialog);
 }
 
@@ -79,9 +113,14 @@ bool QtPrinter::SetLandscape() {
 }
 
 std::optional<std::int32_t> QtPrinter::HorizontalResolution() {
-    if (!device().isValid())
+    QPrinter& printer = device();
+    if (!printer.isValid())
         return std::nullopt;
-    return device().resolution();
+    // Set before the rehearsal and the job, so that the page size in device
+    // pixels and the font heights follow it too.
+    if (const std::optional<int> resolution = QueueResolution(printer))
+        printer.setResolution(*resolution);
+    return printer.resolution();
 }
 
 // Qt cannot take back a page once its job has begun (abort() is a no-op for
@@ -133,7 +172,16 @@ bool QtPrinter::EndJob() {
     const bool ended = painter_ && painter_->end();
     painter_.reset();
     // Ending the job hands the one page over to the system.
-    return ended && SystemTookTheJob(device());
+    if (!ended)
+        return false;
+    if (SystemTookTheJob(device()))
+        return true;
+#ifdef HOROLUX_HAVE_CUPS
+    // A queue set to refuse jobs says why; the printer itself is fine.
+    if (const std::optional<std::string> refusal = JobRefusal(device().printerName().toStdString()))
+        throw HoroluxError(*refusal);
+#endif
+    return false;
 }
 
 void QtPrinter::AbortJob() noexcept {

@@ -110,8 +110,10 @@ void PreviewRepaintFullHd(benchmark::State& state) {
 BENCHMARK(PreviewRepaintFullHd)->Unit(benchmark::kMillisecond);
 
 // The print action once the dialog is accepted: compute, landscape, the
-// rehearsal on a scratch PDF, the job, the drawing and the hand-over to CUPS.
-void PrintActionA4At1200Dpi(benchmark::State& state) {
+// queue's resolution asked of CUPS, the rehearsal on a scratch PDF, the job,
+// the drawing and the hand-over to CUPS. The page is laid out at the queue's
+// own resolution (the counter "dpi"; 300 on the CUPS-PDF queue).
+void PrintActionA4AtTheQueuesResolution(benchmark::State& state) {
     if (QPrinterInfo::defaultPrinter().isNull()) {
         state.SkipWithError("no default printer: run through scripts/with-cups-pdf");
         return;
@@ -136,7 +138,10 @@ void PrintActionA4At1200Dpi(benchmark::State& state) {
     state.counters["dpi"] = printer.device().resolution();
     printer.SetDialogRunnerForTesting({});
 }
-BENCHMARK(PrintActionA4At1200Dpi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(PrintActionA4AtTheQueuesResolution)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace
 

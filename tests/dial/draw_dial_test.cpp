@@ -387,8 +387,9 @@ TEST(SmallSheets, FrameAndFootLinesOnlyWithoutError) {
         EXPECT_EQ(canvas.Strokes().size(), CompassStrokes);
         EXPECT_TRUE(canvas.Only(Op::Arc).empty());
         EXPECT_EQ(canvas.Only(Op::Ellipse).size(), 1u);
+        // Far too narrow for the credit line beside the validity line.
         const auto texts = TextsWritten(canvas);
-        ASSERT_EQ(texts.size(), 4u);
+        ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(texts[0], "North");
         EXPECT_EQ(texts[2].rfind("Sundial valid at", 0), 0u);
     }
@@ -473,6 +474,53 @@ TEST(LargeSheets, AbsurdSizesDrawOrFailButNeverWrap) {
             DrawDial(canvas, size.width, size.height, size.resolution, NeverSets(), Texts());
         } catch (const FloatError&) {
             // A coordinate beyond 32 bits ends the drawing, as any overflow does.
+        }
+    }
+}
+
+// Fake metrics: the validity line for the usual texts is 72 x 10 = 720 pixels
+// wide from x = 38 on a 96 dpi sheet; "Horolux sundial" is 150.
+struct FootCase {
+    std::string name;
+    std::int32_t width;
+    std::string latitude;
+    bool credit;
+};
+
+TEST(FootLines, CreditGivesWayWhereItWouldTouchTheValidityLine) {
+    const FootCase cases[] = {
+        // The credit's left edge at 1000 - 38 - 150 = 812, clear of 758.
+        {"the designed preview width", 1000, "48.867", true},
+        // 759 - 38 - 150 = 571 < 758: they would overlap.
+        {"a narrow preview", 759, "48.867", false},
+        // Left edge 947 - 188 = 759: one pixel clear of 758.
+        {"one pixel to spare", 947, "48.867", true},
+        // 946 - 188 = 758: the cells would touch.
+        {"touching", 946, "48.867", false},
+        // Eighteen more characters typed: the validity line ends at 938.
+        {"coordinates with many decimals", 1000, "48.86700000000000000000", false},
+    };
+    for (const FootCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialTexts texts = Texts();
+        texts.latitude = c.latitude;
+        const RecordingCanvas canvas = Draw(c.width, 600, 96, NoSun(), texts);
+        const auto written = canvas.Only(Op::WriteText);
+        ASSERT_GE(written.size(), 3u);
+        // The validity line always, whole and uncovered: nothing is written
+        // after it unless the credit fits beside it.
+        const CanvasCall& validity = written[2];
+        EXPECT_EQ(validity.text, "Sundial valid at " + c.latitude +
+                                     " degrees North, 2.333 degrees East on 21 Jun 2006");
+        EXPECT_EQ(validity.args, (std::vector<std::int32_t>{38, 600 - 38 - 20}));
+        EXPECT_EQ(written.size(), c.credit ? 4u : 3u);
+        if (c.credit) {
+            const std::int32_t validityRight =
+                38 + RecordingCanvas::FakeTextWidth(validity.text, 10, false);
+            EXPECT_GT(written[3].args[0], validityRight);
+            EXPECT_EQ(written[3].args[0] +
+                          RecordingCanvas::FakeTextWidth(written[3].text, 10, false),
+                      c.width - 38);
         }
     }
 }

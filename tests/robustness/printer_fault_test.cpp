@@ -174,17 +174,47 @@ TEST_F(PrinterFaultTest, QueueDisabledHoldsTheJobUntilEnabled) {
 }
 
 // A queue that refuses jobs (cupsreject): CUPS turns the job down when the
-// page is handed over.
+// page is handed over, and the message says so with the queue's reason (the
+// administrator's, or CUPS's own "Rejecting Jobs") rather than blaming the
+// printer.
 TEST_F(PrinterFaultTest, QueueRejectingJobsIsReported) {
-    Admin("cupsreject", {QueueName});
-    Print();
-    EXPECT_EQ(dialogsShown_, 1);
-    EXPECT_EQ(reports_.texts, QStringList{"Printer selected is not valid."});
-    ExpectInputsAndSunPathAsTheyWere();
-    EXPECT_TRUE(SentJobs().empty());
+    struct Case {
+        QStringList rejectArguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{QueueName}, "The printer refused the job: Rejecting Jobs."},
+        {{"-r", "Out of paper, back at noon", QueueName},
+         "The printer refused the job: Out of paper, back at noon."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        reports_.texts.clear();
+        Admin("cupsreject", c.rejectArguments);
+        Print();
+        EXPECT_EQ(reports_.texts, QStringList{c.message});
+        ExpectInputsAndSunPathAsTheyWere();
+        EXPECT_TRUE(SentJobs().empty());
+        Admin("cupsaccept", {QueueName});
+    }
+    EXPECT_EQ(dialogsShown_, 2);
     ExpectNothingPrintedYet();
+    ExpectTheNextPrintWorks(0);
+}
 
-    Admin("cupsaccept", {QueueName});
+// The scheduler cannot be reached when the user prints: the printers cannot
+// be listed, which is not the same as there being none. The system's error
+// is reported and no dialog is shown; once the scheduler is back, printing
+// works.
+TEST_F(PrinterFaultTest, SchedulerStoppedBeforePrintingIsReported) {
+    StopScheduler();
+    Print();
+    EXPECT_EQ(dialogsShown_, 0);
+    EXPECT_EQ(reports_.texts,
+              QStringList{"Printing system error 1282: server-error-service-unavailable."});
+    ExpectInputsAndSunPathAsTheyWere();
+
+    RestartScheduler();
     ExpectTheNextPrintWorks(0);
 }
 

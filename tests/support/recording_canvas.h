@@ -2,10 +2,13 @@
 // the pen and font in force, for tests of what the dial draws and in which
 // order. Text metrics are fixed and fake, so that label positions can be worked
 // out by hand: a text is (characters x points) pixels wide, one more pixel per
-// character when bold, and (2 x points) pixels high.
+// character when bold, and (2 x points) pixels high. A canvas made for a device
+// resolution instead sizes text as a sans-serif face of about that size would
+// be set there, for tests of how texts crowd on a real page.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -54,6 +57,30 @@ public:
     }
     static std::int32_t FakeTextHeight(std::int32_t points) { return 2 * points; }
 
+    RecordingCanvas() = default;
+    // Characters 0.64 em wide (0.70 em bold) and cells 1.17 em high, an em
+    // being points x resolution / 72 pixels, each rounded up: a little wider
+    // and taller than the digits of the usual sans-serif faces.
+    static RecordingCanvas WithTextSizedFor(std::int32_t resolution) {
+        RecordingCanvas canvas;
+        canvas.resolution_ = resolution;
+        return canvas;
+    }
+
+    std::int32_t TextWidthIn(const std::string& text, std::int32_t points, bool bold) const {
+        if (resolution_ == 0)
+            return FakeTextWidth(text, points, bold);
+        const double em = points * static_cast<double>(resolution_) / 72.0;
+        return static_cast<std::int32_t>(
+            std::ceil(static_cast<double>(text.size()) * em * (bold ? 0.70 : 0.64)));
+    }
+    std::int32_t TextHeightIn(std::int32_t points) const {
+        if (resolution_ == 0)
+            return FakeTextHeight(points);
+        return static_cast<std::int32_t>(
+            std::ceil(1.17 * points * static_cast<double>(resolution_) / 72.0));
+    }
+
     void SetBrushColor(Color color) override { Record(Op::SetBrushColor, {}, {}, color); }
     void SetPenColor(Color color) override {
         penColor_ = color;
@@ -92,11 +119,11 @@ public:
     }
     std::int32_t TextWidth(const std::string& text) override {
         Record(Op::TextWidth, {}, text);
-        return FakeTextWidth(text, fontSize_, bold_);
+        return TextWidthIn(text, fontSize_, bold_);
     }
     std::int32_t TextHeight(const std::string& text) override {
         Record(Op::TextHeight, {}, text);
-        return FakeTextHeight(fontSize_);
+        return TextHeightIn(fontSize_);
     }
 
     const std::vector<CanvasCall>& calls() const { return calls_; }
@@ -139,6 +166,25 @@ public:
         return nullptr;
     }
 
+    // The cells of the texts written, in the order written: left and top
+    // included, right and bottom not.
+    struct TextCell {
+        std::string text;
+        std::int32_t left, top, right, bottom;
+        bool Overlaps(const TextCell& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+    };
+    std::vector<TextCell> WrittenCells() const {
+        std::vector<TextCell> cells;
+        for (const CanvasCall& c : calls_)
+            if (c.op == Op::WriteText)
+                cells.push_back({c.text, c.args[0], c.args[1],
+                                 c.args[0] + TextWidthIn(c.text, c.fontSize, c.bold),
+                                 c.args[1] + TextHeightIn(c.fontSize)});
+        return cells;
+    }
+
 private:
     void Record(Op op, std::vector<std::int32_t> args, std::string text = {}, Color color = {}) {
         calls_.push_back({op, std::move(args), std::move(text), color, penColor_, penStyle_,
@@ -146,6 +192,7 @@ private:
     }
 
     std::vector<CanvasCall> calls_;
+    std::int32_t resolution_ = 0; // 0: the fake metrics
     Color penColor_{};
     PenStyle penStyle_ = PenStyle::Solid;
     std::int32_t penWidth_ = 1;

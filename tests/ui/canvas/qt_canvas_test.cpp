@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,14 +11,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/angle.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
 #include "tests/support/paris_day.h"
+#include "tests/support/sample_days.h"
 #include "ui/qt_canvas.h"
 
 namespace horolux {
@@ -290,6 +295,102 @@ TEST(QtCanvasText, MetricsAreTheFontsAndTheCellIsOpaque) {
             dark += inCell && IsDark(image, x, y);
         }
     EXPECT_GT(dark, 20);
+}
+
+// Passes every call on to a canvas and keeps the cell of each text written,
+// measured by that canvas in the font then in force.
+class TextCellRecorder final : public Canvas {
+public:
+    struct Cell {
+        std::string text;
+        int left, top, right, bottom;
+        bool Overlaps(const Cell& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+    };
+
+    explicit TextCellRecorder(Canvas& inner) : inner_(inner) {}
+    const std::vector<Cell>& cells() const { return cells_; }
+
+    void SetBrushColor(Color c) override { inner_.SetBrushColor(c); }
+    void SetPenColor(Color c) override { inner_.SetPenColor(c); }
+    void SetPenStyle(PenStyle s) override { inner_.SetPenStyle(s); }
+    void SetPenWidth(std::int32_t w) override { inner_.SetPenWidth(w); }
+    void SetFontSize(std::int32_t p) override { inner_.SetFontSize(p); }
+    void SetFontBold(bool b) override { inner_.SetFontBold(b); }
+    void FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override {
+        inner_.FillRect(l, t, r, b);
+    }
+    void Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override {
+        inner_.Ellipse(l, t, r, b);
+    }
+    void MoveTo(std::int32_t x, std::int32_t y) override { inner_.MoveTo(x, y); }
+    void LineTo(std::int32_t x, std::int32_t y) override { inner_.LineTo(x, y); }
+    void Arc(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t sx,
+             std::int32_t sy, std::int32_t ex, std::int32_t ey) override {
+        inner_.Arc(l, t, r, b, sx, sy, ex, ey);
+    }
+    void WriteText(std::int32_t x, std::int32_t y, const std::string& text) override {
+        cells_.push_back({text, x, y, x + inner_.TextWidth(text), y + inner_.TextHeight(text)});
+        inner_.WriteText(x, y, text);
+    }
+    std::int32_t TextWidth(const std::string& text) override { return inner_.TextWidth(text); }
+    std::int32_t TextHeight(const std::string& text) override { return inner_.TextHeight(text); }
+
+private:
+    Canvas& inner_;
+    std::vector<Cell> cells_;
+};
+
+bool IsClockTime(const std::string& text) {
+    return text.ends_with(":00") || text.ends_with(":30");
+}
+
+struct PageCase {
+    int resolution;
+    bool pdf; // an A4 landscape PDF page, else a preview bitmap of the given size
+    int width, height;
+};
+
+// The texts as the real fonts set them: on a printed page at 300 and 600 dpi
+// and on previews, no two cells overlap on days whose labels crowd, and the
+// Paris June page keeps all 32 labels.
+TEST(QtCanvasText, NoTwoTextsOverlapWithTheRealFonts) {
+    const PageCase pages[] = {
+        {300, true, 0, 0}, {600, true, 0, 0}, {96, false, 1123, 794}, {96, false, 673, 497}};
+    for (const testing::SampleDay& day : testing::CrowdingDays()) {
+        const SunPathTable table = testing::SunPathOf(day);
+        for (const PageCase& page : pages) {
+            SCOPED_TRACE(day.name + " at " + std::to_string(page.resolution) +
+                         (page.pdf ? " dpi, A4 PDF" : " dpi, preview"));
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&buffer);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(QPageLayout::Landscape);
+            pdf.setResolution(page.resolution);
+            QImage image(std::max(page.width, 1), std::max(page.height, 1), QImage::Format_RGB32);
+            QPainter painter;
+            ASSERT_TRUE(page.pdf ? painter.begin(&pdf) : painter.begin(&image));
+            const int width = page.pdf ? pdf.width() : page.width;
+            const int height = page.pdf ? pdf.height() : page.height;
+            QtCanvas qtCanvas(painter, page.pdf ? pdf.logicalDpiY() : page.resolution);
+            TextCellRecorder canvas(qtCanvas);
+            DrawDial(canvas, width, height, page.resolution, table, day.texts);
+            painter.end();
+
+            const auto& cells = canvas.cells();
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                for (std::size_t j = i + 1; j < cells.size(); ++j)
+                    EXPECT_FALSE(cells[i].Overlaps(cells[j]))
+                        << '"' << cells[i].text << "\" and \"" << cells[j].text << '"';
+            const auto labels = std::count_if(cells.begin(), cells.end(),
+                                              [](const auto& c) { return IsClockTime(c.text); });
+            if (day.name == testing::ParisJune().name && page.pdf) {
+                EXPECT_EQ(labels, 32);
+            }
+        }
+    }
 }
 
 TEST(QtCanvasPdf, ParisSheetOnA4LandscapeAt600Dpi) {

@@ -1,6 +1,8 @@
-// Print with no default printer: this program runs against a CUPS server that
-// does not exist (CUPS_SERVER is set by the test's environment), so the system
-// knows no printer at all.
+// Print when the printing system cannot be asked: this program runs against a
+// CUPS server that does not exist (CUPS_SERVER is set by the test's
+// environment), so no printer can be listed. That is not the same as there
+// being none (a running scheduler without printers, see the printer fault
+// tests): the system's error is reported.
 #include <QPrinterInfo>
 #include <QPushButton>
 
@@ -12,7 +14,7 @@ namespace {
 
 using NoPrinterTest = WindowsTest;
 
-TEST_F(NoPrinterTest, PrintReportsThatThereIsNoDefaultPrinterAndShowsNoDialog) {
+TEST_F(NoPrinterTest, PrintReportsThePrintingSystemsErrorAndShowsNoDialog) {
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
     ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty());
     EnterParis(*form1_);
@@ -20,7 +22,8 @@ TEST_F(NoPrinterTest, PrintReportsThatThereIsNoDefaultPrinterAndShowsNoDialog) {
     PrintDialogCounter dialogs(*form1_, /*accept=*/true);
     form1_->Button1->click();
     EXPECT_EQ(dialogs.shown, 0);
-    EXPECT_EQ(reports_.texts, QStringList{"There is no default printer currently selected."});
+    EXPECT_EQ(reports_.texts,
+              QStringList{"Printing system error 1282: server-error-service-unavailable."});
     EXPECT_TRUE(SunPathIsAll(5.0));
 
     // From the preview too; the preview stays open.

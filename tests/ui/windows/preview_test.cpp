@@ -207,9 +207,12 @@ TEST_F(PreviewTest, PrintRunsTheMainWindowsPrintActionAndStaysOpen) {
     EnterParis(*form1_);
     PrintDialogCounter dialogs(*form1_, /*accept=*/false);
     EXPECT_TRUE(PrintFromPreview());
-    // Either the dialog was offered, or there is no printer to offer it for.
+    // Either the dialog was offered, or there is no printer to offer it for,
+    // or no printing system to ask (where these tests run, there may be none).
     EXPECT_TRUE(dialogs.shown == 1 ||
-                reports_.texts == QStringList{"There is no default printer currently selected."})
+                reports_.texts == QStringList{"There is no default printer currently selected."} ||
+                reports_.texts ==
+                    QStringList{"Printing system error 1282: server-error-service-unavailable."})
         << reports_.texts.join('\n').toStdString();
 }
 

@@ -1,11 +1,17 @@
 // The print action on a real printer: the CUPS-PDF queue that
 // scripts/with-cups-pdf sets up as the default (see print_queue.h).
+#include <QComboBox>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <set>
 
 #include "core/float_checks.h"
+#include "tests/support/job_line_widths.h"
 #include "tests/support/print_dialog_counter.h"
 #include "tests/support/print_queue.h"
 
@@ -145,6 +151,112 @@ TEST_F(PrintTest, AcceptingADialogWhileAJobIsOpenFails) {
     EXPECT_EQ(nested, "Printing in progress");
     EXPECT_EQ(reports_.texts, QStringList{"Printing in progress."});
     EXPECT_EQ(SentJobs().size(), 1u); // the outer one, no more
+}
+
+// The four line classes are 4, 3, 2 and 1 printer dots wide: in points, at
+// the resolution the page is laid out at, 72 / resolution points a dot.
+std::set<double> DesignedWidthsAt(int resolution) {
+    std::set<double> widths;
+    for (int dots = 1; dots <= 4; ++dots)
+        widths.insert(std::round(dots * 72.0 / resolution * 1000.0) / 1000.0);
+    return widths;
+}
+
+// Runs one of CUPS's command-line tools on the test's scheduler.
+void Admin(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    ASSERT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
+    ASSERT_EQ(process.exitCode(), 0)
+        << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+}
+
+// The page is laid out at the queue's own resolution: the CUPS-PDF queue
+// prints at 300 dpi unless set otherwise, so the lines in the job are 0.96,
+// 0.72, 0.48 and 0.24 points wide; the same queue switched to 600 dpi gives
+// half those widths.
+TEST_F(PrintTest, ThePageFollowsTheQueuesResolution) {
+    EnterParis(*form1_);
+    struct Case {
+        QString queueResolution; // as set on the queue, empty: as installed
+        int dpi;
+        std::set<double> points;
+    };
+    const Case cases[] = {
+        {QString(), 300, {0.24, 0.48, 0.72, 0.96}},
+        {"600dpi", 600, {0.12, 0.24, 0.36, 0.48}},
+        {"300dpi", 300, {0.24, 0.48, 0.72, 0.96}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        if (!c.queueResolution.isEmpty())
+            Admin("lpadmin", {"-p", "PDF", "-o", "Resolution=" + c.queueResolution});
+        const size_t sent = SentJobs().size();
+        PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+        form1_->Button1->click();
+        ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+        EXPECT_EQ(form1_->printer().device().resolution(), c.dpi);
+        const auto jobs = SentJobs();
+        ASSERT_EQ(jobs.size(), sent + 1);
+        ExpectOneLandscapeDialPage(jobs.back());
+        EXPECT_EQ(PageLineWidthsInPoints(jobs.back().file), c.points);
+        EXPECT_EQ(c.points, DesignedWidthsAt(c.dpi));
+    }
+}
+
+// A queue that states no resolution of its own (a raw queue, with no PPD)
+// gets pages laid out at 600 dpi.
+TEST_F(PrintTest, AQueueWithoutAResolutionGets600Dpi) {
+    const QString device = Output("lpstat", {"-v", "PDF"}).section(": ", 1).trimmed();
+    ASSERT_FALSE(device.isEmpty());
+    Admin("lpadmin", {"-p", "Plain", "-E", "-v", device, "-m", "raw"});
+    EnterParis(*form1_);
+    {
+        PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+        dialogs.onShow = [](QPrintDialog& dialog) {
+            // The user picks the queue in the dialog's list of printers.
+            QComboBox* printers = dialog.findChild<QComboBox*>("printers");
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->findText("Plain"));
+            ASSERT_GE(printers->currentIndex(), 0);
+        };
+        form1_->Button1->click();
+    }
+    ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+    EXPECT_EQ(form1_->printer().device().printerName(), "Plain");
+    EXPECT_EQ(form1_->printer().device().resolution(), 600);
+    const auto jobs = SentJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(PageLineWidthsInPoints(jobs.front().file), DesignedWidthsAt(600));
+    Admin("lpadmin", {"-x", "Plain"}); // its jobs go with it
+}
+
+// The dialog offers no options: one page, always whole, printed on a
+// printer. No print to file among the printers, no selection, no current
+// page, no collation (the dialog hook checks that its options are none).
+TEST_F(PrintTest, TheDialogOffersNoOptions) {
+    EnterParis(*form1_);
+    PrintDialogCounter dialogs(*form1_, /*accept=*/false);
+    QStringList printers;
+    QStringList offered;
+    dialogs.onShow = [&](QPrintDialog& dialog) {
+        // Looked at once it is up, before it is answered.
+        QTimer::singleShot(0, &dialog, [&] {
+            if (const QComboBox* list = dialog.findChild<QComboBox*>("printers"))
+                for (int i = 0; i < list->count(); ++i)
+                    printers << list->itemText(i);
+            for (const char* name : {"printSelection", "printCurrentPage", "collate"}) {
+                const QWidget* choice = dialog.findChild<QWidget*>(name);
+                if (choice && !choice->isHidden())
+                    offered << name;
+            }
+        });
+    };
+    form1_->Button1->click();
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_EQ(printers, QStringList{"PDF"});
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(", ").toStdString();
+    EXPECT_TRUE(SentJobs().empty());
 }
 
 } // namespace

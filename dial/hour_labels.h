@@ -1,0 +1,68 @@
+// Where the clock-time labels of the full and half hours go, and which of them
+// are drawn, so that no label covers another.
+//
+// Each label's cell is opaque. On short days the labels crowd together near
+// the top of the sheet, and drawn as they come, each cell would cover part of
+// the one before: the sheet could no longer be read. So the labels are laid
+// out before anything is drawn. Full hours come first: one that would overlap
+// an earlier full hour moves outward along its own line until it is clear,
+// staying on the sheet. A half hour that would overlap a full hour or an
+// earlier half hour is left out. Every other label keeps its designed place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "core/sun_path.h"
+#include "dial_geometry.h"
+
+namespace horolux {
+
+// A text's cell on the sheet: left and top included, right and bottom not.
+struct TextCell {
+    Length left = 0, top = 0, right = 0, bottom = 0;
+
+    // Cells that only share an edge do not overlap.
+    bool Overlaps(const TextCell& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool InsideSheet(Length width, Length height) const {
+        return left >= 0 && top >= 0 && right <= width && bottom <= height;
+    }
+};
+
+struct HourLabel {
+    std::size_t entry = 0; // the SunPath entry whose line it labels
+    bool fullHour = false;
+    std::string text;
+    std::int32_t points = 0;
+    bool bold = false;
+    TextCell cell; // where it is written when shown
+    bool shown = false;
+};
+
+// The font of the labels: full hours size 14 bold, half hours size 10.
+inline constexpr std::int32_t HourLabelPoints = 14;
+inline constexpr std::int32_t HalfHourLabelPoints = 10;
+
+// The labels of the day's full and half hours with the sun up, in time order,
+// each with its cell and whether it is drawn. Measures the texts on the canvas
+// (setting its font as the label's) and draws nothing.
+std::vector<HourLabel> LayOutHourLabels(Canvas& canvas, const SheetLengths& lengths,
+                                        std::int32_t width, std::int32_t height,
+                                        const SunPathTable& sunPath);
+
+// Whether the sun is up at an entry: BelowHorizon (and NaN) fail the first
+// test. An infinite azimuth has no direction; it can only come from a damaged
+// table and is passed over like a moment without sun.
+bool SunIsUp(double azimuth);
+
+// The direction of the shadow on the sheet, in the program's radians, for a
+// sun azimuth (degrees from south, east positive): away from the sun, so that
+// azimuth 0 (due south) points up.
+double ShadowAngle(double azimuth);
+
+} // namespace horolux

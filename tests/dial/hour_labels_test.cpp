@@ -1,0 +1,268 @@
+// The clock-time labels never cover each other: half hours give way, full
+// hours move outward along their lines, and every other label keeps its place.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/angle.h"
+#include "dial/dial_geometry.h"
+#include "dial/draw_dial.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/sample_days.h"
+
+namespace horolux {
+namespace {
+
+using testing::CanvasCall;
+using testing::Op;
+using testing::RecordingCanvas;
+using Cell = RecordingCanvas::TextCell;
+
+constexpr std::size_t At(int hour, int minute) {
+    return static_cast<std::size_t>((hour * 60 + minute) / 5);
+}
+
+SunPathTable NoSun() {
+    SunPathTable t;
+    t.fill(BelowHorizon);
+    return t;
+}
+
+DialTexts Texts() {
+    return testing::ParisTexts();
+}
+
+struct Sheet {
+    std::int32_t width, height, resolution;
+};
+constexpr Sheet Landscape600{6000, 4000, 600};
+
+RecordingCanvas Draw(const SunPathTable& table, Sheet sheet = Landscape600,
+                     RecordingCanvas canvas = {}) {
+    DrawDial(canvas, sheet.width, sheet.height, sheet.resolution, table, Texts());
+    return canvas;
+}
+
+// Where a label is written when it is the only one on the sheet: its designed
+// place.
+std::vector<std::int32_t> AloneAt(std::size_t entry, double azimuth, Sheet sheet = Landscape600) {
+    SunPathTable t = NoSun();
+    t[entry] = azimuth;
+    const RecordingCanvas canvas = Draw(t, sheet);
+    const auto writes = canvas.Only(Op::WriteText);
+    EXPECT_EQ(writes.size(), 5u); // North, South, the label, the two foot lines
+    return writes.size() == 5u ? writes[2].args : std::vector<std::int32_t>{};
+}
+
+std::size_t LinesDrawn(const RecordingCanvas& canvas) {
+    return canvas.Only(Op::LineTo).size() - 10; // less the compass cross
+}
+
+std::optional<Cell> CellOf(const RecordingCanvas& canvas, const std::string& text) {
+    for (const Cell& c : canvas.WrittenCells())
+        if (c.text == text)
+            return c;
+    return std::nullopt;
+}
+
+TEST(HourLabels, HalfHourGivesWayToAFullHourBeforeOrAfterIt) {
+    // Three moments pointing almost the same way: both half hours' labels
+    // would lie on the 12:00 label.
+    SunPathTable t = NoSun();
+    t[At(11, 30)] = 0.3;
+    t[At(12, 0)] = 0.0;
+    t[At(12, 30)] = -0.3;
+    const RecordingCanvas canvas = Draw(t);
+    EXPECT_EQ(canvas.Written("11:30"), nullptr);
+    EXPECT_EQ(canvas.Written("12:30"), nullptr);
+    const CanvasCall* noon = canvas.Written("12:00");
+    ASSERT_NE(noon, nullptr);
+    EXPECT_EQ(noon->args, AloneAt(At(12, 0), 0.0));
+    EXPECT_EQ(LinesDrawn(canvas), 3u) << "every line stays";
+}
+
+TEST(HourLabels, HalfHourGivesWayToAnEarlierHalfHour) {
+    SunPathTable t = NoSun();
+    t[At(12, 30)] = 0.0;
+    t[At(13, 30)] = -0.3;
+    const RecordingCanvas canvas = Draw(t);
+    const CanvasCall* first = canvas.Written("12:30");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->args, AloneAt(At(12, 30), 0.0));
+    EXPECT_EQ(canvas.Written("13:30"), nullptr);
+    EXPECT_EQ(LinesDrawn(canvas), 2u);
+}
+
+TEST(HourLabels, HalfHoursClearOfOthersStay) {
+    // A quarter turn apart: nothing crowds.
+    SunPathTable t = NoSun();
+    t[At(11, 30)] = 45.0;
+    t[At(12, 0)] = 0.0;
+    t[At(12, 30)] = -45.0;
+    const RecordingCanvas canvas = Draw(t);
+    for (const auto& [entry, azimuth, text] :
+         {std::tuple{At(11, 30), 45.0, "11:30"}, std::tuple{At(12, 0), 0.0, "12:00"},
+          std::tuple{At(12, 30), -45.0, "12:30"}}) {
+        const CanvasCall* label = canvas.Written(text);
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_EQ(label->args, AloneAt(entry, azimuth)) << text;
+    }
+}
+
+TEST(HourLabels, LaterFullHourMovesOutwardAlongItsLineUntilClear) {
+    SunPathTable t = NoSun();
+    t[At(12, 0)] = 0.0;
+    t[At(13, 0)] = -0.5;
+    const RecordingCanvas canvas = Draw(t);
+    const CanvasCall* noon = canvas.Written("12:00");
+    const CanvasCall* one = canvas.Written("13:00");
+    ASSERT_TRUE(noon && one);
+    EXPECT_EQ(noon->args, AloneAt(At(12, 0), 0.0)) << "the earlier one stays";
+
+    // Font and look as designed.
+    EXPECT_EQ(one->fontSize, 14);
+    EXPECT_TRUE(one->bold);
+    const Cell noonCell = *CellOf(canvas, "12:00");
+    const Cell oneCell = *CellOf(canvas, "13:00");
+    EXPECT_FALSE(oneCell.Overlaps(noonCell));
+    // Straight up the sheet, it stops as soon as it is clear: its bottom edge
+    // on the top edge of the 12:00 cell, or a pixel above.
+    EXPECT_GE(noonCell.top - oneCell.bottom, 0);
+    EXPECT_LE(noonCell.top - oneCell.bottom, 1);
+
+    // Still on its own line, carried on beyond the line's end: the centre of
+    // its cell on the ray of its direction (a page angle of 270.5 degrees).
+    const std::vector<std::int32_t> designed = AloneAt(At(13, 0), -0.5);
+    const double angle = 270.5 * DegreeFactor;
+    const double cx = (oneCell.left + oneCell.right) / 2.0 - 3000.0;
+    const double cy = (oneCell.top + oneCell.bottom) / 2.0 - 2000.0;
+    EXPECT_NEAR(cx * std::sin(angle) - cy * std::cos(angle), 0.0, 1.5) << "off its ray";
+    EXPECT_LT(oneCell.top, designed[1]) << "further out than designed";
+
+    // Drawn right after its own line, as before.
+    const auto& calls = canvas.calls();
+    std::size_t lines = 0;
+    for (const CanvasCall& c : calls) {
+        if (c.op == Op::LineTo)
+            ++lines;
+        if (c.op == Op::WriteText && c.text == "13:00") {
+            EXPECT_EQ(lines, 10u + 2u);
+        }
+    }
+}
+
+TEST(HourLabels, FullHourWithNoRoomLeftOnTheSheetIsLeftOut) {
+    // 600 x 400 at 96 dpi: the 12:00 label's cell (fake metrics 75 x 28) has
+    // its top 31 pixels below the sheet's edge when it points straight up.
+    // 13:00 fits above it; 14:00 would have to leave the sheet.
+    const Sheet small{600, 400, 96};
+    SunPathTable t = NoSun();
+    t[At(12, 0)] = 0.0;
+    t[At(13, 0)] = 0.0;
+    t[At(14, 0)] = 0.0;
+    const RecordingCanvas canvas = Draw(t, small);
+    const auto twelve = CellOf(canvas, "12:00");
+    const auto thirteen = CellOf(canvas, "13:00");
+    ASSERT_TRUE(twelve && thirteen);
+    EXPECT_EQ(twelve->top, 31);
+    EXPECT_EQ(thirteen->bottom, twelve->top);
+    EXPECT_GE(thirteen->top, 0);
+    EXPECT_EQ(canvas.Written("14:00"), nullptr);
+    EXPECT_EQ(LinesDrawn(canvas), 3u);
+}
+
+// Where the designed label of an entry is centred: on its ray, beyond the
+// base ellipse by its line's reach (a half hour's a further half-hour reach),
+// the gap and half its text's width, found by plain geometry.
+struct Spot {
+    double x, y;
+};
+Spot DesignedCentre(double azimuth, bool fullHour, std::int32_t textWidth, const SheetLengths& s) {
+    const double extension = static_cast<double>(
+        (fullHour ? s.HourExtension : 2 * s.HalfHourExtension) + s.LabelGap + textWidth / 2);
+    const double a = static_cast<double>(s.BaseSemiAxisX) + extension;
+    const double b = static_cast<double>(s.BaseSemiAxisY) + extension;
+    const double angle = Normalize360(270.0 - azimuth) * DegreeFactor;
+    const double c = std::cos(angle), n = std::sin(angle);
+    const double r = 1.0 / std::sqrt(c * c / (a * a) + n * n / (b * b));
+    return {static_cast<double>(s.CentreX) + r * c, static_cast<double>(s.CentreY) + r * n};
+}
+
+bool IsClockTime(const std::string& text) {
+    return text.ends_with(":00") || text.ends_with(":30");
+}
+
+const Sheet CrowdingSheets[] = {
+    {3508, 2480, 300}, // A4 landscape at 300 dpi
+    {7016, 4961, 600}, // and at 600 dpi
+    {1123, 794, 96},   // a large preview
+    {673, 497, 96},    // the preview at its designed size
+    {420, 300, 96},    // a small preview
+};
+
+TEST(HourLabels, NoTwoTextsOverlapOnCrowdedDays) {
+    for (const testing::SampleDay& day : testing::CrowdingDays()) {
+        const SunPathTable t = testing::SunPathOf(day);
+        std::size_t up = 0;
+        for (double az : t)
+            up += az != BelowHorizon;
+        for (const Sheet sheet : CrowdingSheets) {
+            SCOPED_TRACE(day.name + " on " + std::to_string(sheet.width) + " x " +
+                         std::to_string(sheet.height) + " at " + std::to_string(sheet.resolution));
+            RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(sheet.resolution);
+            DrawDial(canvas, sheet.width, sheet.height, sheet.resolution, t, day.texts);
+            const std::vector<Cell> cells = canvas.WrittenCells();
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                for (std::size_t j = i + 1; j < cells.size(); ++j)
+                    EXPECT_FALSE(cells[i].Overlaps(cells[j]))
+                        << '"' << cells[i].text << "\" and \"" << cells[j].text << '"';
+            std::size_t labels = 0;
+            for (const Cell& c : cells) {
+                if (!IsClockTime(c.text))
+                    continue;
+                ++labels;
+                EXPECT_GE(c.left, 0) << c.text;
+                EXPECT_GE(c.top, 0) << c.text;
+                EXPECT_LE(c.right, sheet.width) << c.text;
+                EXPECT_LE(c.bottom, sheet.height) << c.text;
+            }
+            EXPECT_GT(labels, 0u);
+            if (SheetLengthsFor(sheet.width, sheet.height, sheet.resolution)
+                    .HasRoomForShadowLines()) {
+                EXPECT_EQ(LinesDrawn(canvas), up);
+            }
+        }
+    }
+}
+
+TEST(HourLabels, ParisJuneOnA4KeepsAllItsLabelsWhereDesigned) {
+    const testing::SampleDay day = testing::ParisJune();
+    const SunPathTable t = testing::SunPathOf(day);
+    for (const Sheet sheet : {Sheet{3508, 2480, 300}, Sheet{7016, 4961, 600}}) {
+        SCOPED_TRACE(sheet.resolution);
+        RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(sheet.resolution);
+        DrawDial(canvas, sheet.width, sheet.height, sheet.resolution, t, day.texts);
+        const SheetLengths s = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
+        std::size_t labels = 0;
+        for (const Cell& c : canvas.WrittenCells()) {
+            if (!IsClockTime(c.text))
+                continue;
+            ++labels;
+            const int hour = std::stoi(c.text);
+            const bool fullHour = c.text.ends_with(":00");
+            const double azimuth = t[At(hour, fullHour ? 0 : 30)];
+            const Spot designed = DesignedCentre(azimuth, fullHour, c.right - c.left, s);
+            EXPECT_NEAR(c.left + (c.right - c.left) / 2, designed.x, 1.0) << c.text;
+            EXPECT_NEAR(c.top + (c.bottom - c.top) / 2, designed.y, 1.0) << c.text;
+        }
+        EXPECT_EQ(labels, 32u);
+    }
+}
+
+} // namespace
+} // namespace horolux
