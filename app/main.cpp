@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "display_guard.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/app_icon.h"
@@ -33,7 +34,9 @@ int RunEventLoop(QApplication& application) {
 
 int main(int argc, char* argv[]) {
     try {
+        horolux::DisplayGuard displayGuard;
         QApplication application(argc, argv);
+        displayGuard.Release();
         QApplication::setWindowIcon(horolux::ApplicationIcon());
 
         auto mainWindow = std::make_unique<TForm1>();
