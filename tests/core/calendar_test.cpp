@@ -10,8 +10,8 @@ TEST(Calendar, GregorianLeapYearsForEveryYear) {
         double year;
         bool leap;
     } cases[] = {
-        {2004, true}, {2005, false}, {2000, true},   {1900, false}, {2100, false},
-        {1600, true}, {0, true},     {-0.0, true},   {-4, true},    {-100, false},
+        {2004, true}, {2005, false}, {2000, true},         {1900, false},       {2100, false},
+        {1600, true}, {0, true},     {-0.0, true},         {-4, true},          {-100, false},
         {-400, true}, {1e20, true},  {1e20 + 16384, true}, {4e15 + 100, false},
     };
     for (const auto& c : cases)
