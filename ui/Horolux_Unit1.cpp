@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <limits>
+#include <optional>
 
 #include "Horolux_Unit2.h"
 #include "app_icon.h"
@@ -53,7 +54,74 @@ std::string Text(const QComboBox* box) {
     return Text(box->currentText());
 }
 
+// The control that holds each input of the computation.
+QWidget* InputControl(const TForm1& form, horolux::SunPathField field) {
+    using F = horolux::SunPathField;
+    switch (field) {
+    case F::Latitude:
+        return form.Edit1;
+    case F::LatitudeHemisphere:
+        return form.ComboBox6;
+    case F::Longitude:
+        return form.Edit2;
+    case F::LongitudeHemisphere:
+        return form.ComboBox7;
+    case F::Elevation:
+        return form.Edit3;
+    case F::Day:
+        return form.ComboBox1;
+    case F::Month:
+        return form.ComboBox5;
+    case F::Year:
+        return form.ComboBox2;
+    case F::Zone:
+        return form.ComboBox3;
+    case F::Daylight:
+        return form.ComboBox4;
+    }
+    return nullptr;
+}
+
+// The input an error names: the one the computation refused; none for any
+// other error (a printer's, say).
+std::optional<horolux::SunPathField> InputToCorrect(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const horolux::InputError& refused) {
+        return refused.field();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+template <class Action> void TForm1::RunAction(Action&& action) noexcept {
+    try {
+        std::forward<Action>(action)();
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        horolux::ReportCurrentException();
+        FocusInputToCorrect(error);
+    }
+}
+
+void TForm1::FocusInputToCorrect(const std::exception_ptr& error) noexcept {
+    const std::optional<horolux::SunPathField> field = InputToCorrect(error);
+    if (!field)
+        return;
+    QWidget* control = InputControl(*this, *field);
+    if (!control)
+        return;
+    // The report's box was the active window; where no window manager hands
+    // the activation back, the focus would wait for a click on the window.
+    activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
+        box->lineEdit()->selectAll();
+}
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
@@ -199,7 +267,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-    horolux::RunReported([this] {
+    RunAction([this] {
         horolux::ThePrintAction().Run(
             this, [this] { ComputeSunPath(); },
             [this](horolux::Canvas& canvas, int width, int height, int resolution) {
@@ -209,7 +277,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button3Click() {
-    horolux::RunReported([this] {
+    RunAction([this] {
         ComputeSunPath();
         Form2->ShowModal();
     });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <exception>
 #include <memory>
 
 class QComboBox;
@@ -77,6 +78,15 @@ private:
     void DrawDial(horolux::Canvas& canvas, int width, int height, int resolution);
 
     void ApplyFonts();
+
+    // Runs an action; an error that escapes it is reported, and once the
+    // report is closed the input it names, if any, is put right in front of
+    // the user.
+    template <class Action> void RunAction(Action&& action) noexcept;
+    // Gives the control of the input an error names the focus, its whole text
+    // selected so that typing replaces it. Errors that name no input leave
+    // the focus alone.
+    void FocusInputToCorrect(const std::exception_ptr& error) noexcept;
 
     std::unique_ptr<Ui::TForm1> ui_;
 

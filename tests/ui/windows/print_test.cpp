@@ -65,6 +65,23 @@ TEST_F(PrintTest, ANonNumberIsReportedAfterTheDialogAndNothingIsPrinted) {
     EXPECT_TRUE(SentJobs().empty());
 }
 
+TEST_F(PrintTest, ARefusedInputIsReportedAfterTheDialogAndThenHasTheFocus) {
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EnterParis(*Form1);
+    Form1->Edit1->setText("-48.867");
+    PrintDialogCounter dialogs(/*accept=*/true);
+    Form1->Button1->setFocus();
+    Form1->Button1->click();
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_EQ(reports_.texts, QStringList{"Type the latitude without a minus sign and choose "
+                                          "South from the list."});
+    EXPECT_TRUE(SentJobs().empty());
+    EXPECT_TRUE(WaitFor([] { return Form1->Edit1->hasFocus(); }));
+    EXPECT_EQ(Form1->Edit1->selectedText(), "-48.867");
+}
+
 TEST_F(PrintTest, TwoPrintsInARowKeepThePrinterAndLandscape) {
     EnterParis(*Form1);
     QString chosen;
