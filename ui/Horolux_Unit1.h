@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QWidget>
-#include <exception>
 #include <memory>
+
+#include "program/inputs.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,9 +17,9 @@ namespace Ui {
 class TForm1;
 }
 namespace horolux {
-class Canvas;
-}
-class TForm2;
+class QtPrinter;
+class SundialModel;
+} // namespace horolux
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -27,6 +28,20 @@ public:
     // Builds the window from Horolux_Unit1.ui and runs FormCreate.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The program's state, which the actions compute and print; owned by
+    // start-up, shared with the preview window. Without one the actions do
+    // nothing.
+    void setModel(horolux::SundialModel* model);
+
+    // The texts of the inputs, as the controls hold them now.
+    horolux::InputTexts ReadInputs() const;
+    // Puts texts into the inputs, as if typed: a list whose text names one of
+    // its entries has that entry selected, else none.
+    void ShowInputs(const horolux::InputTexts& texts);
+
+    // The run's printer; print dialogs belong to this window.
+    horolux::QtPrinter& printer();
 
     // The window's 33 controls.
     QGroupBox* GroupBox1;
@@ -63,32 +78,29 @@ public:
     QLabel* Label19;
     QLabel* Label20;
 
+signals:
+    // The preview action has computed the table: the preview window shows it.
+    void previewRequested();
+
 public slots:
-    // The handlers. Each reports its own errors: none leaves the handler.
-    void Button1Click(); // Print, also run by the preview window's "Print"
+    // The handlers throw the user's message; their connections report it.
+    void Button1Click(); // Print, also asked for by the preview window's "Print"
     void Button3Click(); // Preview
     void FormCreate();   // lists and starting values; run once, by the constructor
     void Button2Click(); // Exit
 
 private:
-    // Reads the inputs into the program-wide SunPath; throws the user's
-    // message on a bad input and then leaves SunPath as it was.
-    void ComputeSunPath();
-    // Draws the sheet from SunPath and the texts of the place and date inputs.
-    void DrawDial(horolux::Canvas& canvas, int width, int height, int resolution);
-
     void ApplyFonts();
 
-    // Runs an action; an error that escapes it is reported, and once the
-    // report is closed the input it names, if any, is put right in front of
-    // the user.
-    template <class Action> void RunAction(Action&& action) noexcept;
-    // Gives the control of the input an error names the focus, its whole text
-    // selected so that typing replaces it. Errors that name no input leave
-    // the focus alone.
-    void FocusInputToCorrect(const std::exception_ptr& error) noexcept;
+    // Runs a handler of an action that reads the inputs; an error that
+    // escapes it is reported, and once the report is closed the input it
+    // names, if any, takes the focus (InputToCorrect).
+    void RunAction(void (TForm1::*action)()) noexcept;
+    // Gives an input's control the focus with its whole text selected, so
+    // that typing replaces it.
+    void FocusInput(horolux::SunPathField field) noexcept;
 
     std::unique_ptr<Ui::TForm1> ui_;
-
-    friend class TForm2;
+    horolux::SundialModel* model_ = nullptr;
+    std::unique_ptr<horolux::QtPrinter> printer_;
 };

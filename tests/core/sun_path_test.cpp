@@ -7,7 +7,7 @@
 
 #include "core/calendar.h"
 #include "core/sun_path.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
 
 namespace horolux {
 namespace {

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "windows_fixture.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {
@@ -34,8 +34,8 @@ struct FocusCase {
 // One case for every input the computation reads, and for each kind of
 // refusal: conversion errors, missing selections, ranges, list texts, dates.
 const FocusCase Cases[] = {
-    {"latitude with a minus sign", [](TForm1& f) -> QWidget* { return f.Edit1; },
-     "-33.87", "Type the latitude without a minus sign and choose South from the list."},
+    {"latitude with a minus sign", [](TForm1& f) -> QWidget* { return f.Edit1; }, "-33.87",
+     "Type the latitude without a minus sign and choose South from the list."},
     {"latitude hemisphere", [](TForm1& f) -> QWidget* { return f.ComboBox6; }, "Nord",
      "Choose North or South from the list."},
     {"empty longitude", [](TForm1& f) -> QWidget* { return f.Edit2; }, "",
@@ -48,8 +48,7 @@ const FocusCase Cases[] = {
      "'high' is not a valid floating point value."},
     {"day 32", [](TForm1& f) -> QWidget* { return f.ComboBox1; }, "32",
      "The day must be a whole number from 1 to 31."},
-    {"31 June", [](TForm1& f) -> QWidget* { return f.ComboBox1; }, "31",
-     "Jun 2006 has 30 days."},
+    {"31 June", [](TForm1& f) -> QWidget* { return f.ComboBox1; }, "31", "Jun 2006 has 30 days."},
     {"month", [](TForm1& f) -> QWidget* { return f.ComboBox5; }, "Juni",
      "Choose a month from the list."},
     {"year with a fraction", [](TForm1& f) -> QWidget* { return f.ComboBox2; }, "2006.5",
@@ -87,7 +86,7 @@ TEST_F(InputFocusTest, AfterPreviewTheRefusedInputHasTheFocusAndItsTextSelected)
         form1_->Button3->setFocus();
         QTest::keyClick(form1_->Button3, Qt::Key_Space);
         EXPECT_EQ(reports_.texts, QStringList{QString::fromUtf8(c.message)});
-        EXPECT_FALSE(Form2->isVisible());
+        EXPECT_FALSE(form2_->isVisible());
         ExpectFocusedWithTextSelected(control, QString::fromUtf8(c.typed));
     }
 }

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "windows_fixture.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedPreviewButton) {
         bool opened = false;
         WhenPreviewShown([&] {
             opened = true;
-            Form2->Button2->click();
+            form2_->Button2->click();
         });
         QTest::keyClick(form1_->Button3, key);
         EXPECT_TRUE(opened);
@@ -40,20 +40,20 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedPreviewButton) {
 TEST_F(KeyboardTest, EnterPressesTheFocusedCloseButtonOfThePreview) {
     bool closed = false;
     WhenPreviewShown([&] {
-        Form2->Button2->setFocus();
-        QTest::keyClick(Form2->Button2, Qt::Key_Return);
-        closed = !Form2->isVisible();
+        form2_->Button2->setFocus();
+        QTest::keyClick(form2_->Button2, Qt::Key_Return);
+        closed = !form2_->isVisible();
         if (!closed)
-            Form2->Button2->click(); // so that the test goes on
+            form2_->Button2->click(); // so that the test goes on
     });
     form1_->Button3->click();
     EXPECT_TRUE(closed);
 }
 
 TEST_F(KeyboardTest, EveryButtonOfBothWindowsTakesEnter) {
-    Form2->show();
+    form2_->show();
     for (QPushButton* button :
-         {form1_->Button1, form1_->Button2, form1_->Button3, Form2->Button1, Form2->Button2}) {
+         {form1_->Button1, form1_->Button2, form1_->Button3, form2_->Button1, form2_->Button2}) {
         SCOPED_TRACE(button->objectName().toStdString() + " " + button->text().toStdString());
         // Only whether the button is pressed counts here, not what it does.
         QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
@@ -63,7 +63,7 @@ TEST_F(KeyboardTest, EveryButtonOfBothWindowsTakesEnter) {
         QTest::keyClick(button, Qt::Key_Enter);
         EXPECT_EQ(clicks.count(), 2);
     }
-    Form2->hide();
+    form2_->hide();
 }
 
 } // namespace
