@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "display_guard.h"
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
@@ -16,7 +17,9 @@
 
 int main(int argc, char* argv[]) {
     try {
+        horolux::DisplayGuard displayGuard;
         QApplication application(argc, argv);
+        displayGuard.Release();
         QApplication::setWindowIcon(horolux::ApplicationIcon());
 
         horolux::SundialModel model;

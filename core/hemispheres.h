@@ -1,13 +1,12 @@
 // What the texts of the two hemisphere lists mean.
 //
 // The lists offer "North" / "South" and "East" / "West", but their boxes take
-// any typed text, and the computation and the drawing read an unlisted text
-// differently. Both readings are kept, and stated here once:
-// - the latitude counts south of the equator only for "South" exactly, so
-//   the computation takes any other text ("north", "", "S") as north;
-// - the longitude counts east of Greenwich only for "East" exactly;
-// - the arcs are drawn for the northern sky only for "North" exactly, so the
-//   drawing takes any other text, "South" or not, as south.
+// any typed text. The computation refuses any other text (ComputeSunPath), so
+// a sheet is only ever drawn for one of the entries; the readings below are
+// those of the entries:
+// - the latitude counts south of the equator for "South";
+// - the longitude counts east of Greenwich for "East";
+// - the arcs are drawn for the northern sky for "North".
 // Comparisons are exact: whole text, case-sensitive.
 #pragma once
 

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 #include "angle.h"
+#include "calendar.h"
 #include "column_math.h"
 #include "hemispheres.h"
 #include "number_text.h"
@@ -30,24 +33,99 @@ struct DayConstants {
     double sinLatitude, cosLatitude, sinHorizonAltitude;
 };
 
+// The advice added when a text fails with the user's decimal separator but
+// reads as a number with the other one: "48.867" typed where the locale
+// writes "48,867". Empty when the other separator does not help either.
+std::string SeparatorAdvice(std::string_view text, char separator) {
+    const char other = separator == '.' ? ',' : '.';
+    try {
+        TextToFloat(text, other);
+    } catch (const ConversionError&) {
+        return {};
+    } catch (const FloatError&) {
+        // A number with the other separator, only too large: the advice
+        // still holds, and the next attempt reports the overflow.
+    }
+    // The error report puts the full stop after the last sentence only.
+    return std::string(". Use '") + separator + "' as the decimal separator";
+}
+
+// A text converted to a number; a failure names the input it came from.
+double ReadNumber(const std::string& text, char separator, SunPathField field) {
+    try {
+        return TextToFloat(text, separator);
+    } catch (const ConversionError& error) {
+        throw InputError(field, error.what() + SeparatorAdvice(text, separator));
+    } catch (const FloatError& error) {
+        throw InputError(field, error.what()); // beyond the double range
+    }
+}
+
+bool IsWholeNumber(double x) {
+    return std::floor(x) == x;
+}
+
+// A coordinate as typed: without a minus sign (the hemisphere list says
+// which side), within its range, and with a hemisphere that is one of the
+// list's two entries. Anything else would draw a dial for another place, or
+// one whose arcs and validity line disagree. -0 passes: it is 0 typed with a
+// sign, the same place.
+void CheckPlace(double latitude, const std::string& latitudeHemisphere, double longitude,
+                const std::string& longitudeHemisphere) {
+    if (latitude < 0.0)
+        throw InputError(SunPathField::Latitude,
+                         "Type the latitude without a minus sign and choose South from the list");
+    if (latitude > 90.0)
+        throw InputError(SunPathField::Latitude, "The latitude must be between 0 and 90 degrees");
+    if (latitudeHemisphere != "North" && latitudeHemisphere != "South")
+        throw InputError(SunPathField::LatitudeHemisphere, "Choose North or South from the list");
+    if (longitude < 0.0)
+        throw InputError(SunPathField::Longitude,
+                         "Type the longitude without a minus sign and choose West from the list");
+    if (longitude > 180.0)
+        throw InputError(SunPathField::Longitude,
+                         "The longitude must be between 0 and 180 degrees");
+    if (longitudeHemisphere != "East" && longitudeHemisphere != "West")
+        throw InputError(SunPathField::LongitudeHemisphere, "Choose East or West from the list");
+}
+
+// The day and year as a calendar date: the day count below would otherwise
+// run on silently into the next month ("31 Feb" as 3 March).
+void CheckDate(double day, double year, int monthIndex) {
+    if (!(IsWholeNumber(day) && day >= 1.0 && day <= 31.0))
+        throw InputError(SunPathField::Day, "The day must be a whole number from 1 to 31");
+    if (!IsWholeNumber(year))
+        throw InputError(SunPathField::Year, "The year must be a whole number");
+    const int days = DaysInMonth(monthIndex, year);
+    if (day > days)
+        throw InputError(SunPathField::Day,
+                         std::string(MonthEntryTexts[static_cast<std::size_t>(monthIndex)]) + " " +
+                             WholeNumberText(year) + " has " + std::to_string(days) + " days");
+}
+
 DayConstants ReadInputs(const SunPathInputs& in) {
     const char separator = in.decimalSeparator;
     DayConstants c{};
     // Converted in this order so that the first bad text is the one reported.
-    c.longitude = TextToFloat(in.longitudeText, separator);
-    c.latitude = TextToFloat(in.latitudeText, separator);
-    const double elevation = TextToFloat(in.elevationText, separator);
-    c.dayOfMonth = TextToFloat(in.dayText, separator);
-    const double year = TextToFloat(in.yearText, separator);
+    c.longitude = ReadNumber(in.longitudeText, separator, SunPathField::Longitude);
+    c.latitude = ReadNumber(in.latitudeText, separator, SunPathField::Latitude);
+    const double elevation = ReadNumber(in.elevationText, separator, SunPathField::Elevation);
+    c.dayOfMonth = ReadNumber(in.dayText, separator, SunPathField::Day);
+    const double year = ReadNumber(in.yearText, separator, SunPathField::Year);
 
     // A box without a selected entry has no offset or month to give; computing
     // with an index outside the lists would read outside the zone table or
     // silently take December of the year before.
     if (in.zoneIndex < 0 || in.zoneIndex >= static_cast<int>(ZoneOffsets.size()))
-        throw InputError("Choose a time zone from the list");
+        throw InputError(SunPathField::Zone, "Choose a time zone from the list");
     if (in.monthIndex < 0 || in.monthIndex > 11)
-        throw InputError("Choose a month from the list");
+        throw InputError(SunPathField::Month, "Choose a month from the list");
     c.zoneOffset = ZoneOffsets[static_cast<std::size_t>(in.zoneIndex)];
+
+    CheckPlace(c.latitude, in.latitudeHemisphere, c.longitude, in.longitudeHemisphere);
+    CheckDate(c.dayOfMonth, year, in.monthIndex);
+    if (in.dstText != "Yes" && in.dstText != "No")
+        throw InputError(SunPathField::Daylight, "Choose Yes or No from the list");
 
     // Exactly 0 would put the observer on a pole of the formulas below.
     if (c.latitude == 0.0)
@@ -76,8 +154,13 @@ DayConstants ReadInputs(const SunPathInputs& in) {
     }
     c.monthDays = Floor(30.6 * shiftedMonth + 0.5);
     // Not checked before the floor: a product past the double range is, like
-    // any value past the 32-bit range, an invalid conversion.
-    c.yearDays = Floor((shiftedYear - 1976.0) * 365.25);
+    // any value past the 32-bit range, an invalid conversion. Only the year
+    // can take the count there, so the year is the input to correct.
+    try {
+        c.yearDays = Floor((shiftedYear - 1976.0) * 365.25);
+    } catch (const FloatError& error) {
+        throw InputError(SunPathField::Year, error.what());
+    }
 
     c.sinLatitude = std::sin(Checked(c.latitude * k));
     c.cosLatitude = std::cos(c.latitude * k);
@@ -359,6 +442,9 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
 }
 
 } // namespace
+
+InputError::InputError(SunPathField field, const std::string& message)
+    : HoroluxError(message), field_(field) {}
 
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
     ComputeSunPath(inputs, table, Columns());

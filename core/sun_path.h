@@ -28,15 +28,46 @@ using SunPathTable = std::array<double, 289>;
 // Stored for a moment outside that day's sunrise-to-sunset window.
 inline constexpr double BelowHorizon = -1000.0;
 
-// A selection the computation cannot use (no zone or month chosen).
-class InputError : public HoroluxError {
-public:
-    using HoroluxError::HoroluxError;
+// The inputs of the computation, one for each control of the main window
+// that it reads.
+enum class SunPathField {
+    Latitude,
+    LatitudeHemisphere,
+    Longitude,
+    LongitudeHemisphere,
+    Elevation,
+    Day,
+    Month,
+    Year,
+    Zone,
+    Daylight
 };
 
-// Reads every input first: a failed conversion or selection leaves the table
-// untouched. Then writes the entries in index order; an arithmetic failure at
-// moment i leaves entries i.. as they were. Throws HoroluxError subclasses.
+// An input the computation cannot use: a text that is no number, no zone or
+// month chosen, a value outside its range, a list's text that is none of its
+// entries. field() names the input the user has to correct; what() says how.
+class InputError : public HoroluxError {
+public:
+    InputError(SunPathField field, const std::string& message);
+    SunPathField field() const noexcept { return field_; }
+
+private:
+    SunPathField field_;
+};
+
+// Reads every input first and refuses, with an InputError, what would give a
+// wrong dial; the first failure in this order is reported:
+//  - the five texts converted: longitude, latitude, elevation, day, year (a
+//    text that would convert with the other decimal separator says so);
+//  - a zone and a month chosen;
+//  - latitude typed without a minus sign, at most 90, "North" or "South";
+//  - longitude typed without a minus sign, at most 180, "East" or "West";
+//  - the day a whole number from 1 to 31, the year a whole number, and the
+//    day within its month (Gregorian leap years);
+//  - daylight saving "Yes" or "No".
+// A failure while reading leaves the table untouched. Then writes the entries
+// in index order; an arithmetic failure (FloatError) at moment i leaves
+// entries i.. as they were.
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table);
 
 struct ColumnMath;

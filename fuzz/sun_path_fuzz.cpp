@@ -1,6 +1,7 @@
 // ComputeSunPath over arbitrary inputs: it returns with every entry an azimuth
-// in [-180, 180] or exactly BelowHorizon, or throws one of the program's own
-// messages; nothing else.
+// in [-180, 180] or exactly BelowHorizon, and only for inputs a user can
+// mean; or it refuses an input with a message that fits it, writing nothing;
+// or it fails with one of the arithmetic's messages. Nothing else.
 //
 // Input: the fields one per line, in the order longitude, latitude,
 // elevation, day, year, zone index, longitude hemisphere, latitude
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/calendar.h"
+#include "core/number_text.h"
 #include "core/sun_path.h"
 
 namespace {
@@ -20,11 +23,74 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool IsProgramMessage(const std::string& m) {
+// The conversion error, with or without the advice to use the locale's
+// separator.
+bool IsConversionMessage(const std::string& m, char separator) {
+    if (m == "Floating point overflow")
+        return true;
+    std::string first = m;
+    const std::string advice = std::string(". Use '") + separator + "' as the decimal separator";
+    if (EndsWith(m, advice))
+        first = m.substr(0, m.size() - advice.size());
+    return !first.empty() && first.front() == '\'' &&
+           EndsWith(first, "' is not a valid floating point value");
+}
+
+// The messages each input may be refused with.
+bool FitsField(horolux::SunPathField field, const std::string& m, char separator) {
+    const auto IsConversionMessage = [separator](const std::string& message) {
+        return ::IsConversionMessage(message, separator);
+    };
+    using F = horolux::SunPathField;
+    switch (field) {
+    case F::Latitude:
+        return IsConversionMessage(m) ||
+               m == "Type the latitude without a minus sign and choose South from the list" ||
+               m == "The latitude must be between 0 and 90 degrees";
+    case F::LatitudeHemisphere:
+        return m == "Choose North or South from the list";
+    case F::Longitude:
+        return IsConversionMessage(m) ||
+               m == "Type the longitude without a minus sign and choose West from the list" ||
+               m == "The longitude must be between 0 and 180 degrees";
+    case F::LongitudeHemisphere:
+        return m == "Choose East or West from the list";
+    case F::Elevation:
+        return IsConversionMessage(m);
+    case F::Day:
+        return IsConversionMessage(m) || m == "The day must be a whole number from 1 to 31" ||
+               (m.size() > 4 && m.compare(3, 1, " ") == 0 && EndsWith(m, " days"));
+    case F::Month:
+        return m == "Choose a month from the list";
+    case F::Year:
+        return IsConversionMessage(m) || m == "The year must be a whole number" ||
+               m == "Invalid floating point operation";
+    case F::Zone:
+        return m == "Choose a time zone from the list";
+    case F::Daylight:
+        return m == "Choose Yes or No from the list";
+    }
+    return false;
+}
+
+bool IsArithmeticMessage(const std::string& m) {
     return m == "Invalid floating point operation" || m == "Floating point division by zero" ||
-           m == "Floating point overflow" || m == "Choose a time zone from the list" ||
-           m == "Choose a month from the list" ||
-           (m.front() == '\'' && EndsWith(m, "' is not a valid floating point value"));
+           m == "Floating point overflow";
+}
+
+// What a computation that went through has accepted: every input one the
+// user can mean, so the dial drawn from it is for a real place and day.
+bool AcceptedInputsAreSound(const horolux::SunPathInputs& in) {
+    const double latitude = horolux::TextToFloat(in.latitudeText, in.decimalSeparator);
+    const double longitude = horolux::TextToFloat(in.longitudeText, in.decimalSeparator);
+    const double day = horolux::TextToFloat(in.dayText, in.decimalSeparator);
+    const double year = horolux::TextToFloat(in.yearText, in.decimalSeparator);
+    return latitude >= 0 && latitude <= 90 && longitude >= 0 && longitude <= 180 &&
+           (in.latitudeHemisphere == "North" || in.latitudeHemisphere == "South") &&
+           (in.longitudeHemisphere == "East" || in.longitudeHemisphere == "West") &&
+           (in.dstText == "Yes" || in.dstText == "No") && in.monthIndex >= 0 &&
+           in.monthIndex < 12 && std::floor(year) == year && std::floor(day) == day && day >= 1 &&
+           day <= horolux::DaysInMonth(in.monthIndex, year);
 }
 
 int ToIndex(const std::string& text) {
@@ -71,11 +137,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table.fill(0.0);
     try {
         horolux::ComputeSunPath(in, table);
-    } catch (const horolux::HoroluxError& e) {
-        if (!IsProgramMessage(e.what()))
+    } catch (const horolux::InputError& e) {
+        if (!FitsField(e.field(), e.what(), in.decimalSeparator))
+            std::abort();
+        for (double entry : table) // refused inputs write nothing
+            if (entry != 0.0)
+                std::abort();
+        return 0;
+    } catch (const horolux::FloatError& e) {
+        if (!IsArithmeticMessage(e.what()))
             std::abort();
         return 0;
     }
+    if (!AcceptedInputsAreSound(in))
+        std::abort();
     for (double entry : table)
         if (!(entry == horolux::BelowHorizon || (std::isfinite(entry) && std::abs(entry) <= 180.0)))
             std::abort();

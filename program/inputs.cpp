@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/calendar.h"
+
 namespace horolux {
 namespace {
 
@@ -27,8 +29,9 @@ InputLists MakeInputLists() {
     lists.latitudeHemisphere = {"North", "South"};
     lists.longitudeHemisphere = {"East", "West"};
     lists.day = Numbers(1, 31);
-    lists.month = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // The computation's messages name a month by its entry ("Feb 2005 has
+    // 28 days"): one table for both.
+    lists.month.assign(MonthEntryTexts.begin(), MonthEntryTexts.end());
     for (double offset : ZoneOffsets)
         lists.zone.push_back(ZoneEntryText(offset));
     lists.daylightSaving = {"No", "Yes"};
@@ -129,6 +132,18 @@ DialTexts ValidityLineTexts(const InputTexts& texts) {
             ControlText(texts.longitude), ControlText(texts.longitudeHemisphere),
             ControlText(texts.day),       ControlText(texts.month),
             ControlText(texts.year)};
+}
+
+std::optional<SunPathField> InputToCorrect(const std::exception_ptr& error) {
+    if (!error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(error);
+    } catch (const InputError& refused) {
+        return refused.field();
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 } // namespace horolux

@@ -6,6 +6,7 @@
 // are, what is chosen at start and how a text is read is decided here, once.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <span>
 #include <string>
@@ -108,5 +109,13 @@ SunPathInputs ReadSunPathInputs(const InputTexts& texts, char decimalSeparator);
 
 // The texts the sheet prints in its validity line.
 DialTexts ValidityLineTexts(const InputTexts& texts);
+
+// --- After a failed action.
+
+// The input the user has to correct once the report is closed: the one a
+// refused computation names (its control then takes the focus, its whole
+// text selected, so that typing replaces it); none for any other error, a
+// printer's say, which leaves the focus where it was.
+std::optional<SunPathField> InputToCorrect(const std::exception_ptr& error);
 
 } // namespace horolux

@@ -46,7 +46,63 @@ void ShowText(QComboBox& box, const std::string& text) {
     horolux::ShowText(box, QString::fromStdString(text));
 }
 
+// The control that holds each input of the computation.
+QWidget* InputControl(const TForm1& form, horolux::SunPathField field) {
+    using F = horolux::SunPathField;
+    switch (field) {
+    case F::Latitude:
+        return form.Edit1;
+    case F::LatitudeHemisphere:
+        return form.ComboBox6;
+    case F::Longitude:
+        return form.Edit2;
+    case F::LongitudeHemisphere:
+        return form.ComboBox7;
+    case F::Elevation:
+        return form.Edit3;
+    case F::Day:
+        return form.ComboBox1;
+    case F::Month:
+        return form.ComboBox5;
+    case F::Year:
+        return form.ComboBox2;
+    case F::Zone:
+        return form.ComboBox3;
+    case F::Daylight:
+        return form.ComboBox4;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void TForm1::RunAction(void (TForm1::*action)()) noexcept {
+    // What ExceptionSafeConnect does, and then the focus: the report's box is
+    // closed by the time ReportCurrentException returns.
+    try {
+        (this->*action)();
+    } catch (...) {
+        const std::optional<horolux::SunPathField> input =
+            horolux::InputToCorrect(std::current_exception());
+        horolux::ReportCurrentException();
+        if (input)
+            FocusInput(*input);
+    }
+}
+
+void TForm1::FocusInput(horolux::SunPathField field) noexcept {
+    QWidget* control = InputControl(*this, field);
+    if (!control)
+        return;
+    // The report's box was the active window; where no window manager hands
+    // the activation back, the focus would wait for a click on the window.
+    activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
+        box->lineEdit()->selectAll();
+}
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
@@ -94,9 +150,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
         edit->setMaxLength(std::numeric_limits<int>::max());
 
-    horolux::ExceptionSafeConnect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    // Print and Preview read the inputs: after a refusal's report, the input
+    // to correct takes the focus.
+    connect(Button1, &QPushButton::clicked, this, [this] { RunAction(&TForm1::Button1Click); });
     horolux::ExceptionSafeConnect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    horolux::ExceptionSafeConnect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button3, &QPushButton::clicked, this, [this] { RunAction(&TForm1::Button3Click); });
 
     // The first stop of the tab order; the focus is there when the window is
     // first activated.

@@ -92,6 +92,14 @@ public slots:
 private:
     void ApplyFonts();
 
+    // Runs a handler of an action that reads the inputs; an error that
+    // escapes it is reported, and once the report is closed the input it
+    // names, if any, takes the focus (InputToCorrect).
+    void RunAction(void (TForm1::*action)()) noexcept;
+    // Gives an input's control the focus with its whole text selected, so
+    // that typing replaces it.
+    void FocusInput(horolux::SunPathField field) noexcept;
+
     std::unique_ptr<Ui::TForm1> ui_;
     horolux::SundialModel* model_ = nullptr;
     std::unique_ptr<horolux::QtPrinter> printer_;

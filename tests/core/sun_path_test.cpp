@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "core/calendar.h"
 #include "core/column_math.h"
 #include "core/sun_path.h"
 #include "tests/support/paris_day.h"
@@ -12,7 +13,7 @@
 namespace horolux {
 namespace {
 
-constexpr int June = 5, January = 0, February = 1, March = 2, December = 11;
+constexpr int January = 0, February = 1, April = 3, June = 5, November = 10, December = 11;
 constexpr int Gmt = 0, GmtPlus1 = 1, GmtPlus10 = 17;
 
 // Paris on 21 June 2006, the program's usual example.
@@ -150,28 +151,6 @@ TEST(ComputeSunPath, PolarNightHasNoSun) {
     EXPECT_EQ(CountBelow(Compute(south)), 289);
 }
 
-TEST(ComputeSunPath, DaysRunOnPastTheEndOfTheMonth) {
-    auto feb31 = Paris();
-    feb31.dayText = "31";
-    feb31.monthIndex = February;
-    auto mar3 = Paris();
-    mar3.dayText = "3";
-    mar3.monthIndex = March;
-    EXPECT_EQ(Compute(feb31), Compute(mar3));
-}
-
-TEST(ComputeSunPath, HemisphereTextsCompareExactly) {
-    auto lower = Paris();
-    lower.latitudeHemisphere = "south";
-    EXPECT_EQ(Compute(lower), Compute(Paris()));
-    auto west = Paris();
-    west.longitudeHemisphere = "east"; // anything but "East" counts as west
-    auto typedWest = Paris();
-    typedWest.longitudeHemisphere = "West";
-    EXPECT_EQ(Compute(west), Compute(typedWest));
-    EXPECT_NE(Compute(west), Compute(Paris()));
-}
-
 TEST(ComputeSunPath, ZeroCoordinatesAndTheBareSeparator) {
     auto zero = Paris();
     zero.latitudeText = "0";
@@ -194,41 +173,244 @@ TEST(ComputeSunPath, UsesTheLocaleSeparator) {
     EXPECT_EQ(Compute(in), Compute(Paris()));
 }
 
-struct FailureCase {
+struct RefusedCase {
     const char* name;
     void (*change)(SunPathInputs&);
+    SunPathField field;
     std::string message;
 };
 
-TEST(ComputeSunPath, AFailureBeforeTheFirstMomentLeavesTheTableUntouched) {
-    const FailureCase cases[] = {
-        {"empty longitude", [](SunPathInputs& in) { in.longitudeText = ""; },
-         "'' is not a valid floating point value"},
-        {"comma in latitude", [](SunPathInputs& in) { in.latitudeText = "48,867"; },
-         "'48,867' is not a valid floating point value"},
-        {"empty year", [](SunPathInputs& in) { in.yearText = ""; },
-         "'' is not a valid floating point value"},
+// Each input the computation cannot use is refused with a message that says
+// what to do, naming the input to correct, before anything is written. The
+// first failure in reading order is the one reported.
+TEST(ComputeSunPath, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
+    using F = SunPathField;
+    const std::string notANumber = "' is not a valid floating point value";
+    const RefusedCase cases[] = {
+        // Texts that are no number, in the order they are read.
+        {"empty longitude", [](SunPathInputs& in) { in.longitudeText = ""; }, F::Longitude,
+         "'" + notANumber},
+        {"empty latitude", [](SunPathInputs& in) { in.latitudeText = ""; }, F::Latitude,
+         "'" + notANumber},
+        {"letters in the elevation", [](SunPathInputs& in) { in.elevationText = "high"; },
+         F::Elevation, "'high" + notANumber},
+        {"empty day", [](SunPathInputs& in) { in.dayText = ""; }, F::Day, "'" + notANumber},
+        {"empty year", [](SunPathInputs& in) { in.yearText = ""; }, F::Year, "'" + notANumber},
         {"two bad texts: longitude first",
          [](SunPathInputs& in) {
              in.latitudeText = "x";
              in.longitudeText = "y";
          },
-         "'y' is not a valid floating point value"},
-        {"day beyond the double range", [](SunPathInputs& in) { in.dayText = "1e400"; },
+         F::Longitude, "'y" + notANumber},
+        {"a bad text before a missing zone",
+         [](SunPathInputs& in) {
+             in.yearText = "x";
+             in.zoneIndex = -1;
+         },
+         F::Year, "'x" + notANumber},
+        {"day beyond the double range", [](SunPathInputs& in) { in.dayText = "1e400"; }, F::Day,
          "Floating point overflow"},
-        {"no zone selected", [](SunPathInputs& in) { in.zoneIndex = -1; },
+        {"elevation beyond the double range",
+         [](SunPathInputs& in) { in.elevationText = "-1e400"; }, F::Elevation,
+         "Floating point overflow"},
+
+        // The other decimal separator: said when it would help, and only then.
+        {"a point where the locale writes a comma",
+         [](SunPathInputs& in) {
+             in.decimalSeparator = ',';
+             in.longitudeText = "2,333";
+             in.latitudeText = "48.867";
+         },
+         F::Latitude, "'48.867" + notANumber + ". Use ',' as the decimal separator"},
+        {"a comma where the locale writes a point",
+         [](SunPathInputs& in) { in.longitudeText = "2,333"; }, F::Longitude,
+         "'2,333" + notANumber + ". Use '.' as the decimal separator"},
+        {"a comma in a number too large anyway",
+         [](SunPathInputs& in) { in.elevationText = "1,5e400"; }, F::Elevation,
+         "'1,5e400" + notANumber + ". Use '.' as the decimal separator"},
+        {"two separators", [](SunPathInputs& in) { in.latitudeText = "48,867.5"; }, F::Latitude,
+         "'48,867.5" + notANumber},
+        {"the other separator does not help either",
+         [](SunPathInputs& in) { in.latitudeText = "48,8x"; }, F::Latitude, "'48,8x" + notANumber},
+
+        // Selections.
+        {"no zone selected", [](SunPathInputs& in) { in.zoneIndex = -1; }, F::Zone,
          "Choose a time zone from the list"},
         {"zone past the list",
-         [](SunPathInputs& in) { in.zoneIndex = static_cast<int>(ZoneOffsets.size()); },
+         [](SunPathInputs& in) { in.zoneIndex = static_cast<int>(ZoneOffsets.size()); }, F::Zone,
          "Choose a time zone from the list"},
-        {"no month selected", [](SunPathInputs& in) { in.monthIndex = -1; },
+        {"no month selected", [](SunPathInputs& in) { in.monthIndex = -1; }, F::Month,
          "Choose a month from the list"},
-        {"month past the list", [](SunPathInputs& in) { in.monthIndex = 12; },
+        {"month past the list", [](SunPathInputs& in) { in.monthIndex = 12; }, F::Month,
          "Choose a month from the list"},
-        {"a year millions of years away", [](SunPathInputs& in) { in.yearText = "1e7"; },
+        {"a missing month before a bad latitude",
+         [](SunPathInputs& in) {
+             in.monthIndex = -1;
+             in.latitudeText = "-91";
+         },
+         F::Month, "Choose a month from the list"},
+
+        // The place.
+        {"Sydney as a web map shows it",
+         [](SunPathInputs& in) {
+             in.latitudeText = "-33.87";
+             in.latitudeHemisphere = "South";
+         },
+         F::Latitude, "Type the latitude without a minus sign and choose South from the list"},
+        {"a latitude just below 0", [](SunPathInputs& in) { in.latitudeText = "-1e-300"; },
+         F::Latitude, "Type the latitude without a minus sign and choose South from the list"},
+        {"negative and beyond the pole", [](SunPathInputs& in) { in.latitudeText = "-91"; },
+         F::Latitude, "Type the latitude without a minus sign and choose South from the list"},
+        {"latitude 91", [](SunPathInputs& in) { in.latitudeText = "91"; }, F::Latitude,
+         "The latitude must be between 0 and 90 degrees"},
+        {"latitude just past 90", [](SunPathInputs& in) { in.latitudeText = "90.0000000001"; },
+         F::Latitude, "The latitude must be between 0 and 90 degrees"},
+        {"latitude 91 and a hemisphere outside the list",
+         [](SunPathInputs& in) {
+             in.latitudeText = "91";
+             in.latitudeHemisphere = "Nord";
+         },
+         F::Latitude, "The latitude must be between 0 and 90 degrees"},
+        {"hemisphere Nord", [](SunPathInputs& in) { in.latitudeHemisphere = "Nord"; },
+         F::LatitudeHemisphere, "Choose North or South from the list"},
+        {"hemisphere in lower case", [](SunPathInputs& in) { in.latitudeHemisphere = "south"; },
+         F::LatitudeHemisphere, "Choose North or South from the list"},
+        {"hemisphere with a trailing blank",
+         [](SunPathInputs& in) { in.latitudeHemisphere = "South "; }, F::LatitudeHemisphere,
+         "Choose North or South from the list"},
+        {"empty hemisphere", [](SunPathInputs& in) { in.latitudeHemisphere = ""; },
+         F::LatitudeHemisphere, "Choose North or South from the list"},
+        {"a bad hemisphere before a negative longitude",
+         [](SunPathInputs& in) {
+             in.latitudeHemisphere = "xyz";
+             in.longitudeText = "-2";
+         },
+         F::LatitudeHemisphere, "Choose North or South from the list"},
+        {"longitude west typed with a minus sign",
+         [](SunPathInputs& in) { in.longitudeText = "-73.94"; }, F::Longitude,
+         "Type the longitude without a minus sign and choose West from the list"},
+        {"longitude 181", [](SunPathInputs& in) { in.longitudeText = "181"; }, F::Longitude,
+         "The longitude must be between 0 and 180 degrees"},
+        {"longitude 1000", [](SunPathInputs& in) { in.longitudeText = "1000"; }, F::Longitude,
+         "The longitude must be between 0 and 180 degrees"},
+        {"longitude hemisphere in lower case",
+         [](SunPathInputs& in) { in.longitudeHemisphere = "east"; }, F::LongitudeHemisphere,
+         "Choose East or West from the list"},
+        {"empty longitude hemisphere", [](SunPathInputs& in) { in.longitudeHemisphere = ""; },
+         F::LongitudeHemisphere, "Choose East or West from the list"},
+        {"a bad longitude hemisphere before day 0",
+         [](SunPathInputs& in) {
+             in.longitudeHemisphere = "Ost";
+             in.dayText = "0";
+         },
+         F::LongitudeHemisphere, "Choose East or West from the list"},
+
+        // The day.
+        {"day 0", [](SunPathInputs& in) { in.dayText = "0"; }, F::Day,
+         "The day must be a whole number from 1 to 31"},
+        {"day 32", [](SunPathInputs& in) { in.dayText = "32"; }, F::Day,
+         "The day must be a whole number from 1 to 31"},
+        {"day 1.5", [](SunPathInputs& in) { in.dayText = "1.5"; }, F::Day,
+         "The day must be a whole number from 1 to 31"},
+        {"day -1", [](SunPathInputs& in) { in.dayText = "-1"; }, F::Day,
+         "The day must be a whole number from 1 to 31"},
+        {"day 1e300", [](SunPathInputs& in) { in.dayText = "1e300"; }, F::Day,
+         "The day must be a whole number from 1 to 31"},
+        {"day 32 and a year with a fraction",
+         [](SunPathInputs& in) {
+             in.dayText = "32";
+             in.yearText = "2006.5";
+         },
+         F::Day, "The day must be a whole number from 1 to 31"},
+        {"year 2006.5", [](SunPathInputs& in) { in.yearText = "2006.5"; }, F::Year,
+         "The year must be a whole number"},
+        {"a year with a fraction before a bad daylight text",
+         [](SunPathInputs& in) {
+             in.yearText = "-0.5";
+             in.dstText = "maybe";
+         },
+         F::Year, "The year must be a whole number"},
+        {"31 February",
+         [](SunPathInputs& in) {
+             in.dayText = "31";
+             in.monthIndex = February;
+         },
+         F::Day, "Feb 2006 has 28 days"},
+        {"29 February 2005",
+         [](SunPathInputs& in) {
+             in.dayText = "29";
+             in.monthIndex = February;
+             in.yearText = "2005";
+         },
+         F::Day, "Feb 2005 has 28 days"},
+        {"29 February 1900: no leap year in the Gregorian calendar",
+         [](SunPathInputs& in) {
+             in.dayText = "29";
+             in.monthIndex = February;
+             in.yearText = "1900";
+         },
+         F::Day, "Feb 1900 has 28 days"},
+        {"30 February of a leap year",
+         [](SunPathInputs& in) {
+             in.dayText = "30";
+             in.monthIndex = February;
+             in.yearText = "2004";
+         },
+         F::Day, "Feb 2004 has 29 days"},
+        {"the year as a whole number, however typed",
+         [](SunPathInputs& in) {
+             in.dayText = "29";
+             in.monthIndex = February;
+             in.yearText = "2.005e3";
+         },
+         F::Day, "Feb 2005 has 28 days"},
+        {"year -0 is year 0, a leap year",
+         [](SunPathInputs& in) {
+             in.dayText = "30";
+             in.monthIndex = February;
+             in.yearText = "-0";
+         },
+         F::Day, "Feb 0 has 29 days"},
+        {"a year far away",
+         [](SunPathInputs& in) {
+             in.dayText = "30";
+             in.monthIndex = February;
+             in.yearText = "1e20";
+         },
+         F::Day, "Feb 100000000000000000000 has 29 days"},
+        {"31 June", [](SunPathInputs& in) { in.dayText = "31"; }, F::Day, "Jun 2006 has 30 days"},
+        {"31 April",
+         [](SunPathInputs& in) {
+             in.dayText = "31";
+             in.monthIndex = April;
+         },
+         F::Day, "Apr 2006 has 30 days"},
+        {"31 November",
+         [](SunPathInputs& in) {
+             in.dayText = "31";
+             in.monthIndex = November;
+         },
+         F::Day, "Nov 2006 has 30 days"},
+        {"a day past the month before a bad daylight text",
+         [](SunPathInputs& in) {
+             in.dayText = "31";
+             in.dstText = "maybe";
+         },
+         F::Day, "Jun 2006 has 30 days"},
+
+        // Daylight saving time.
+        {"daylight maybe", [](SunPathInputs& in) { in.dstText = "maybe"; }, F::Daylight,
+         "Choose Yes or No from the list"},
+        {"daylight in lower case", [](SunPathInputs& in) { in.dstText = "yes"; }, F::Daylight,
+         "Choose Yes or No from the list"},
+        {"empty daylight", [](SunPathInputs& in) { in.dstText = ""; }, F::Daylight,
+         "Choose Yes or No from the list"},
+
+        // A year so far away that the day count leaves its range.
+        {"a year millions of years away", [](SunPathInputs& in) { in.yearText = "1e7"; }, F::Year,
          "Invalid floating point operation"},
         {"a year at the end of the double range", [](SunPathInputs& in) { in.yearText = "1e308"; },
-         "Invalid floating point operation"},
+         F::Year, "Invalid floating point operation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,14 +421,99 @@ TEST(ComputeSunPath, AFailureBeforeTheFirstMomentLeavesTheTableUntouched) {
         try {
             ComputeSunPath(in, table);
             ADD_FAILURE() << "no error";
-        } catch (const HoroluxError& e) {
+        } catch (const InputError& e) {
             EXPECT_EQ(e.what(), c.message);
+            EXPECT_EQ(e.field(), c.field);
         }
         EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](double a) { return a == 7.0; }));
     }
 }
 
-TEST(ComputeSunPath, HugeInputsFailWithTheArithmeticsMessagesOrStayFinite) {
+// The edges of every range still draw a dial: every entry written, each an
+// azimuth or BelowHorizon.
+TEST(ComputeSunPath, TheEdgesOfEachRangeStillDraw) {
+    const struct {
+        const char* name;
+        void (*change)(SunPathInputs&);
+    } cases[] = {
+        {"latitude 0", [](SunPathInputs& in) { in.latitudeText = "0"; }},
+        {"latitude 0 South",
+         [](SunPathInputs& in) {
+             in.latitudeText = "0";
+             in.latitudeHemisphere = "South";
+         }},
+        {"latitude -0, typed with a sign", [](SunPathInputs& in) { in.latitudeText = "-0"; }},
+        {"latitude 90", [](SunPathInputs& in) { in.latitudeText = "90"; }},
+        {"latitude 90 South",
+         [](SunPathInputs& in) {
+             in.latitudeText = "90";
+             in.latitudeHemisphere = "South";
+         }},
+        {"longitude 0", [](SunPathInputs& in) { in.longitudeText = "0"; }},
+        {"longitude -0.0", [](SunPathInputs& in) { in.longitudeText = "-0.0"; }},
+        {"longitude 180 East", [](SunPathInputs& in) { in.longitudeText = "180"; }},
+        {"longitude 180 West",
+         [](SunPathInputs& in) {
+             in.longitudeText = "180";
+             in.longitudeHemisphere = "West";
+         }},
+        {"29 February 2004",
+         [](SunPathInputs& in) {
+             in.dayText = "29";
+             in.monthIndex = February;
+             in.yearText = "2004";
+         }},
+        {"29 February 2000",
+         [](SunPathInputs& in) {
+             in.dayText = "29";
+             in.monthIndex = February;
+             in.yearText = "2000";
+         }},
+        {"28 February 2005",
+         [](SunPathInputs& in) {
+             in.dayText = "28";
+             in.monthIndex = February;
+             in.yearText = "2005";
+         }},
+        {"31 December",
+         [](SunPathInputs& in) {
+             in.dayText = "31";
+             in.monthIndex = December;
+         }},
+        {"31 January",
+         [](SunPathInputs& in) {
+             in.dayText = "31";
+             in.monthIndex = January;
+         }},
+        {"30 June", [](SunPathInputs& in) { in.dayText = "30"; }},
+        {"1 June", [](SunPathInputs& in) { in.dayText = "1"; }},
+        {"a whole day typed with decimals", [](SunPathInputs& in) { in.dayText = "21.0"; }},
+        {"daylight Yes", [](SunPathInputs& in) { in.dstText = "Yes"; }},
+        {"elevation below sea level", [](SunPathInputs& in) { in.elevationText = "-430"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto in = Paris();
+        c.change(in);
+        SunPathTable table;
+        table.fill(7.0);
+        ASSERT_NO_THROW(ComputeSunPath(in, table));
+        for (double a : table)
+            EXPECT_TRUE(a == BelowHorizon || (a != 7.0 && std::abs(a) <= 180.0)) << a;
+    }
+}
+
+TEST(ComputeSunPath, ZeroTypedWithASignIsZero) {
+    auto zero = Paris();
+    zero.latitudeText = "0";
+    zero.longitudeText = "0";
+    auto signedZero = Paris();
+    signedZero.latitudeText = "-0";
+    signedZero.longitudeText = "-.0";
+    EXPECT_EQ(Compute(signedZero), Compute(zero));
+}
+
+TEST(ComputeSunPath, HugeInputsAreRefusedOrFailWithTheArithmeticsMessagesOrStayFinite) {
     const char* texts[] = {"1e300", "-1e300", "1.7976931348623157e308", "1e9", "-1e9",
                            "400",   "-720"};
     for (const char* text : texts) {
@@ -261,8 +528,8 @@ TEST(ComputeSunPath, HugeInputsFailWithTheArithmeticsMessagesOrStayFinite) {
                 for (double a : table)
                     EXPECT_TRUE(a == BelowHorizon || (std::isfinite(a) && std::abs(a) <= 180.0))
                         << text << " in field " << field << ": " << a;
-            } catch (const FloatError& e) {
-                SUCCEED() << e.what();
+            } catch (const HoroluxError& e) {
+                SUCCEED() << e.what(); // refused, or an arithmetic failure
             }
         }
     }
@@ -286,7 +553,7 @@ TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
     for (const ColumnMath* columns : {&Columns(), &ScalarColumns()}) {
         SCOPED_TRACE(columns == &ScalarColumns() ? "one by one" : "quickest");
         std::mt19937_64 random(20061);
-        std::uniform_real_distribution<double> latitude(0, 89.99), longitude(0, 180), day(1, 32),
+        std::uniform_real_distribution<double> latitude(0, 89.99), longitude(0, 180),
             elevation(-100, 4000);
         std::uniform_int_distribution<int> zone(0, static_cast<int>(ZoneOffsets.size()) - 1),
             month(0, 11), year(1900, 2100), coin(0, 1);
@@ -298,10 +565,12 @@ TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
             in.longitudeText = std::to_string(longitude(random));
             in.longitudeHemisphere = coin(random) ? "East" : "West";
             in.elevationText = std::to_string(elevation(random));
-            in.dayText = std::to_string(static_cast<int>(day(random)));
-            in.yearText = std::to_string(year(random));
+            const int y = year(random), m = month(random);
+            in.dayText =
+                std::to_string(std::uniform_int_distribution<int>(1, DaysInMonth(m, y))(random));
+            in.yearText = std::to_string(y);
             in.zoneIndex = zone(random);
-            in.monthIndex = month(random);
+            in.monthIndex = m;
             in.dstText = coin(random) ? "Yes" : "No";
             SunPathTable fast, plain;
             ComputeSunPath(in, fast, *columns);
@@ -316,41 +585,23 @@ TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
     }
 }
 
-// A failure in the middle of the day: the day count so far from 1976 that the
-// sun's longitude leaves the range of the angle's 32-bit turn count between
-// two moments. The entries before that moment are written, the rest keep
-// what they held, and the error is the arithmetic's, as in the plain form.
-TEST(ComputeSunPath, AFailureInTheMiddleOfTheDayKeepsTheEarlierEntries) {
+// A day count so far from 1976 that the sun's longitude would leave the range
+// of the angle's 32-bit turn count in the middle of the day can no longer be
+// typed: the day is refused as a day before any entry is written, on both
+// ways of computing the columns.
+TEST(ComputeSunPath, ADayFarOutsideTheMonthIsRefusedBeforeAnyEntryIsWritten) {
     auto in = Paris();
-    // The sun's longitude reaches 5965233 turns near 11:00.
     in.dayText = "2178752123.75";
     for (const ColumnMath* columns : {&Columns(), &ScalarColumns()}) {
-        SunPathTable fast, plain;
+        SunPathTable fast;
         fast.fill(7.0);
-        plain.fill(7.0);
-        std::string fastError, plainError;
         try {
             ComputeSunPath(in, fast, *columns);
-        } catch (const FloatError& e) {
-            fastError = e.what();
+            ADD_FAILURE() << "computed";
+        } catch (const InputError& e) {
+            EXPECT_EQ(e.field(), SunPathField::Day);
         }
-        try {
-            testing::PlainSunPath(in, plain);
-        } catch (const FloatError& e) {
-            plainError = e.what();
-        }
-        EXPECT_EQ(fastError, "Invalid floating point operation");
-        EXPECT_EQ(fastError, plainError);
-        const auto untouched = std::find(fast.begin(), fast.end(), 7.0) - fast.begin();
-        EXPECT_GT(untouched, 0);
-        EXPECT_LT(untouched, 289);
-        for (int i = 0; i < 289; ++i) {
-            EXPECT_EQ(fast[i] == 7.0, i >= untouched) << i;
-            EXPECT_EQ(fast[i] == 7.0, plain[i] == 7.0) << i;
-            if (fast[i] != 7.0) {
-                EXPECT_NEAR(fast[i], plain[i], 1e-9) << i;
-            }
-        }
+        EXPECT_TRUE(std::all_of(fast.begin(), fast.end(), [](double v) { return v == 7.0; }));
     }
 }
 

@@ -1,8 +1,7 @@
 // Hostile texts typed (or pasted) into every edit field and list of the real
-// main window, then Preview and Print. Each either works or ends with one
-// clear message; the texts stay exactly as typed; and the event loop keeps
-// turning throughout. The message box itself must cope with what the
-// messages quote: a megabyte, or text that looks like HTML.
+// main window, then Preview and Print. Each ends with one clear message; the texts stay exactly as
+// typed; and the event loop keeps turning throughout. The message box itself must cope with what
+// the messages quote: a megabyte, or text that looks like HTML.
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -82,10 +81,12 @@ QString TextOf(const QWidget* control) {
 
 // What the computation makes of a hostile text in each kind of input.
 enum class Outcome {
-    NotANumber, // a number field: the conversion error quoting the text
-    NoZone,     // the zone list: no entry chosen
-    NoMonth,    // the month list: no entry chosen
-    Works,      // hemisphere and daylight-saving lists: compared as text
+    NotANumber,    // a number field: the conversion error quoting the text
+    NoZone,        // the zone list: no entry chosen
+    NoMonth,       // the month list: no entry chosen
+    NotNorthSouth, // the other lists: a text that is none of their entries
+    NotEastWest,
+    NotYesNo,
 };
 
 struct Field {
@@ -102,14 +103,14 @@ std::vector<Field> Fields(TForm1& form) {
         {"ComboBox1", form.ComboBox1, Outcome::NotANumber},
         {"ComboBox2", form.ComboBox2, Outcome::NotANumber},
         {"ComboBox3", form.ComboBox3, Outcome::NoZone},
-        {"ComboBox4", form.ComboBox4, Outcome::Works},
+        {"ComboBox4", form.ComboBox4, Outcome::NotYesNo},
         {"ComboBox5", form.ComboBox5, Outcome::NoMonth},
-        {"ComboBox6", form.ComboBox6, Outcome::Works},
-        {"ComboBox7", form.ComboBox7, Outcome::Works},
+        {"ComboBox6", form.ComboBox6, Outcome::NotNorthSouth},
+        {"ComboBox7", form.ComboBox7, Outcome::NotEastWest},
     };
 }
 
-// The one message a failing action may give; empty when it must work.
+// The one message the actions give.
 QString ExpectedMessage(Outcome outcome, const QString& text) {
     switch (outcome) {
     case Outcome::NotANumber:
@@ -123,8 +124,12 @@ QString ExpectedMessage(Outcome outcome, const QString& text) {
         return QStringLiteral("Choose a time zone from the list.");
     case Outcome::NoMonth:
         return QStringLiteral("Choose a month from the list.");
-    case Outcome::Works:
-        break;
+    case Outcome::NotNorthSouth:
+        return QStringLiteral("Choose North or South from the list.");
+    case Outcome::NotEastWest:
+        return QStringLiteral("Choose East or West from the list.");
+    case Outcome::NotYesNo:
+        return QStringLiteral("Choose Yes or No from the list.");
     }
     return QString();
 }
@@ -187,7 +192,7 @@ protected:
     LoopTurns turns_;
 };
 
-TEST_F(BadInputTest, EveryFieldTakesEveryHostileTextAndActionsWorkOrSayWhy) {
+TEST_F(BadInputTest, EveryFieldTakesEveryHostileTextAndActionsSayWhy) {
     form1_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form1_.get()));
     for (const Field& field : Fields(*form1_)) {
@@ -201,31 +206,18 @@ TEST_F(BadInputTest, EveryFieldTakesEveryHostileTextAndActionsWorkOrSayWhy) {
             reports_.texts.clear();
 
             FillSunPath(7.0);
-            const bool opened = PressPreview();
-            if (expected.isEmpty()) {
-                EXPECT_TRUE(opened);
-                EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
-                EXPECT_FALSE(SunPathIsAll(7.0));
-            } else {
-                EXPECT_FALSE(opened);
-                ASSERT_EQ(reports_.texts.size(), 1);
-                EXPECT_TRUE(reports_.texts.front() == expected)
-                    << reports_.texts.front().left(200).toStdString();
-                EXPECT_TRUE(SunPathIsAll(7.0));
-            }
+            EXPECT_FALSE(PressPreview());
+            ASSERT_EQ(reports_.texts.size(), 1);
+            EXPECT_TRUE(reports_.texts.front() == expected)
+                << reports_.texts.front().left(200).toStdString();
+            EXPECT_TRUE(SunPathIsAll(7.0));
 
             reports_.texts.clear();
             FillSunPath(7.0);
             const QStringList jobs = PressPrint();
-            if (expected.isEmpty()) {
-                EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
-                ASSERT_EQ(jobs.size(), 1);
-                EXPECT_EQ(PageCount(Output("pdfinfo", {jobs.front()})), 1);
-            } else {
-                EXPECT_EQ(reports_.texts.size(), 1);
-                EXPECT_TRUE(jobs.isEmpty()) << "printed despite the error";
-                EXPECT_TRUE(SunPathIsAll(7.0));
-            }
+            EXPECT_EQ(reports_.texts.size(), 1);
+            EXPECT_TRUE(jobs.isEmpty()) << "printed despite the error";
+            EXPECT_TRUE(SunPathIsAll(7.0));
 
             EXPECT_EQ(InputTexts(*form1_), typed) << "an action changed the inputs";
             EXPECT_TRUE(turns_.TurnsOn()) << "the event loop stopped";

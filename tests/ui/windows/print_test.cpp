@@ -71,6 +71,23 @@ TEST_F(PrintTest, ANonNumberIsReportedAfterTheDialogAndNothingIsPrinted) {
     EXPECT_TRUE(SentJobs().empty());
 }
 
+TEST_F(PrintTest, ARefusedInputIsReportedAfterTheDialogAndThenHasTheFocus) {
+    form1_->show();
+    QApplication::setActiveWindow(form1_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
+    EnterParis(*form1_);
+    form1_->Edit1->setText("-48.867");
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+    form1_->Button1->setFocus();
+    form1_->Button1->click();
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_EQ(reports_.texts, QStringList{"Type the latitude without a minus sign and choose "
+                                          "South from the list."});
+    EXPECT_TRUE(SentJobs().empty());
+    EXPECT_TRUE(WaitFor([&] { return form1_->Edit1->hasFocus(); }));
+    EXPECT_EQ(form1_->Edit1->selectedText(), "-48.867");
+}
+
 TEST_F(PrintTest, TwoPrintsInARowKeepThePrinterAndLandscape) {
     EnterParis(*form1_);
     QString chosen;
