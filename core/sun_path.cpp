@@ -222,7 +222,12 @@ Window WindowFrom(std::optional<double> halfArcCosine, double arcCosine, double 
         return {wholeDay.sunrise, wholeDay.sunset, atTheLimit};
     try {
         const double halfArcMinutes = Checked(arcCosine * RadianFactor * 4.0);
-        const double offsetMinutes = Checked(clockOffset * 60.0);
+        // A place more than half a day from its zone's meridian (Kiritimati at
+        // 157 West on GMT+14, say) has a clock a whole day ahead of its sun:
+        // its window is that day earlier, or it would lie wholly past 24:00
+        // and the dial would be empty. Within half a day this changes
+        // nothing (the remainder of a smaller value is the value itself).
+        const double offsetMinutes = std::remainder(Checked(clockOffset * 60.0), 1440.0);
         return {Checked(720.0 - halfArcMinutes + offsetMinutes),
                 Checked(720.0 + halfArcMinutes + offsetMinutes), atTheLimit};
     } catch (const FloatError&) {

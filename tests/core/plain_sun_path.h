@@ -73,8 +73,10 @@ inline void PlainSunPath(const SunPathInputs& in, SunPathTable& table) {
             sunset = 1440;
         } else {
             const double halfArcMinutes = ArcCos(halfArcCosine) * RadianFactor * 4;
-            sunrise = 720 - halfArcMinutes + clockOffset * 60;
-            sunset = 720 + halfArcMinutes + clockOffset * 60;
+            // The window of a place a whole day ahead of its sun is that day earlier.
+            const double offsetMinutes = std::remainder(clockOffset * 60, 1440.0);
+            sunrise = 720 - halfArcMinutes + offsetMinutes;
+            sunset = 720 + halfArcMinutes + offsetMinutes;
         }
 
         double solarMinutes = clockMinutes - clockOffset * 60;

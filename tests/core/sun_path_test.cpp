@@ -125,6 +125,44 @@ TEST(ComputeSunPath, SydneyInWinterSeesTheSunPassNorth) {
         EXPECT_LT(t[i], t[i + 1]) << i;
 }
 
+int ZoneIndex(double offset) {
+    return static_cast<int>(std::find(ZoneOffsets.begin(), ZoneOffsets.end(), offset) -
+                            ZoneOffsets.begin());
+}
+
+// Kiritimati (1.87 N, 157.4 W) keeps GMT+14, a whole day ahead of its sun: its
+// 21 June on that clock is, moment for moment, 20 June on GMT-10, and the
+// dial shows the day's sun, not an empty sheet. Chatham (43.95 S, 176.55 W,
+// GMT+12.75) likewise has its daylight around its clock's noon.
+TEST(ComputeSunPath, PlacesADayAheadOfTheirSunHaveTheirDaylight) {
+    SunPathInputs in = Paris();
+    in.latitudeText = "1.87";
+    in.longitudeText = "157.4";
+    in.longitudeHemisphere = "West";
+    in.dstText = "No";
+    in.zoneIndex = ZoneIndex(14.0);
+    const auto ahead = Compute(in);
+    in.zoneIndex = ZoneIndex(-10.0);
+    in.dayText = "20";
+    const auto behind = Compute(in);
+    EXPECT_EQ(FirstUp(ahead), FirstUp(behind));
+    EXPECT_EQ(LastUp(ahead), LastUp(behind));
+    EXPECT_GT(LastUp(ahead) - FirstUp(ahead), 130); // about twelve hours of sun
+    for (int i = 0; i < 289; ++i)
+        EXPECT_NEAR(ahead[i], behind[i], 1e-9) << i;
+
+    in = Paris();
+    in.latitudeText = "43.95";
+    in.latitudeHemisphere = "South";
+    in.longitudeText = "176.55";
+    in.longitudeHemisphere = "West";
+    in.dstText = "No";
+    in.zoneIndex = ZoneIndex(12.75);
+    const auto chatham = Compute(in);
+    EXPECT_LT(FirstUp(chatham), 144);
+    EXPECT_GT(LastUp(chatham), 156);
+}
+
 SunPathInputs Polar(const char* latitude, int month) {
     SunPathInputs in = Paris();
     in.latitudeText = latitude;
