@@ -108,33 +108,40 @@ std::string OffsetText(int offsetSeconds) {
     return text;
 }
 
-PlaceFill FillInPlace(const Place& place, const CivilDate& day, char decimalSeparator,
-                      const ZoneOffsetSource& offsets) {
-    PlaceFill fill;
-    fill.latitude = DegreesText(place.latitude, decimalSeparator);
-    fill.longitude = DegreesText(place.longitude, decimalSeparator);
+CoordinateTexts CoordinatesOf(const Place& place, char decimalSeparator) {
+    CoordinateTexts texts;
+    texts.latitude = DegreesText(place.latitude, decimalSeparator);
+    texts.longitude = DegreesText(place.longitude, decimalSeparator);
     // The hemisphere follows the sign of what the field shows: a value that
     // rounds to 0.0000 is North or East, never "0.0000 South".
     const auto negative = [](double degrees, const std::string& text) {
         return degrees < 0 && text.find_first_of("123456789") != std::string::npos;
     };
-    fill.latitudeHemisphere = negative(place.latitude, fill.latitude) ? "South" : "North";
-    fill.longitudeHemisphere = negative(place.longitude, fill.longitude) ? "West" : "East";
+    texts.latitudeHemisphere = negative(place.latitude, texts.latitude) ? "South" : "North";
+    texts.longitudeHemisphere = negative(place.longitude, texts.longitude) ? "West" : "East";
+    return texts;
+}
+
+PlaceFill FillInPlace(const Place& place, const CivilDate& day, char decimalSeparator,
+                      const ZoneOffsetSource& offsets) {
+    PlaceFill fill;
+    static_cast<CoordinateTexts&>(fill) = CoordinatesOf(place, decimalSeparator);
 
     const PlaceZone zone = PlaceZoneOn(place.timeZone, day, offsets);
     if (!zone.standardOffsetSeconds) {
-        fill.zoneNote = place.timeZone.empty()
-                            ? "The place has no time zone: time zone and daylight saving left as "
-                              "they were."
-                            : "The time zone " + place.timeZone +
-                                  " is not known here: time zone and daylight saving left as "
-                                  "they were.";
+        fill.zoneNote =
+            place.timeZone.empty()
+                ? "The place has no time zone: the time zone and daylight saving stay as "
+                  "they are."
+                : "The time zone " + place.timeZone +
+                      " is not known here: the time zone and daylight saving stay as "
+                      "they are.";
         return fill;
     }
     const std::optional<int> index = zone.facts ? ListedZoneIndex(zone.facts->bias) : std::nullopt;
     if (!index) {
         fill.zoneNote = "The time-zone list has no " + OffsetText(*zone.standardOffsetSeconds) +
-                        ": time zone and daylight saving left as they were.";
+                        ": the time zone and daylight saving stay as they are.";
         return fill;
     }
     fill.zoneIndex = index;

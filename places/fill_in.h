@@ -45,11 +45,17 @@ PlaceZone PlaceZoneOn(const std::string& zone, const CivilDate& day,
 // hours in hours and minutes, and seconds if any ("GMT+0:20", "GMT+0:09:21").
 std::string OffsetText(int offsetSeconds);
 
-struct PlaceFill {
+// A place's coordinates as the main window's fields and boxes take them.
+struct CoordinateTexts {
     std::string latitude;            // Edit1
     std::string latitudeHemisphere;  // ComboBox6: "North" or "South"
     std::string longitude;           // Edit2
     std::string longitudeHemisphere; // ComboBox7: "East" or "West"
+};
+
+CoordinateTexts CoordinatesOf(const Place& place, char decimalSeparator);
+
+struct PlaceFill : CoordinateTexts {
 
     // The time-zone entry (an index into ZoneOffsets) and the daylight box's
     // text ("Yes" or "No"); both unset when the list lacks the place's

@@ -259,7 +259,7 @@ TEST_F(FillInPlaceTest, AZoneTheListCannotShowLeavesZoneAndDaylightAlone) {
         EXPECT_FALSE(fill.zoneIndex);
         EXPECT_EQ(fill.daylight, "");
         EXPECT_NE(fill.zoneNote.find(c.notePart), std::string::npos) << fill.zoneNote;
-        EXPECT_NE(fill.zoneNote.find("left as they were"), std::string::npos) << fill.zoneNote;
+        EXPECT_NE(fill.zoneNote.find("stay as they are"), std::string::npos) << fill.zoneNote;
         EXPECT_EQ(fill.zoneNote.find('\n'), std::string::npos);
     }
 }
