@@ -2,6 +2,7 @@
 
 #include <geonames.h>
 
+#include <cctype>
 #include <memory>
 #include <string_view>
 
@@ -42,6 +43,28 @@ std::vector<std::string> FoldedWords(std::string_view text) {
     return result;
 }
 
+// The same words for a name of plain ASCII, without GLib's Unicode machinery:
+// letters and digits make words, and folding is lower case. Most names are
+// plain ASCII, and this makes the first query about twice as quick.
+bool AsciiWords(std::string_view text, std::vector<std::string>& words) {
+    words.clear();
+    std::string word;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            return false;
+        if (std::isalnum(byte)) {
+            word += static_cast<char>(std::tolower(byte));
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return true;
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -53,13 +76,16 @@ void GeonamesGazetteer::BuildIndex() const {
         return;
     const int count = std::max(0, geonames_get_n_cities());
     entries_.reserve(static_cast<std::size_t>(count));
+    std::vector<std::string> nameWords;
     for (int i = 0; i < count; ++i) {
         const City city(geonames_get_city(i));
         Entry entry;
         entry.firstWord = static_cast<std::uint32_t>(words_.size());
         entry.population = city ? geonames_city_get_population(city.get()) : 0;
-        for (const std::string& folded :
-             FoldedWords(city ? Text(geonames_city_get_name(city.get())) : "")) {
+        const std::string name = city ? Text(geonames_city_get_name(city.get())) : std::string();
+        if (!AsciiWords(name, nameWords))
+            nameWords = FoldedWords(name);
+        for (const std::string& folded : nameWords) {
             Word word;
             word.offset = static_cast<std::uint32_t>(text_.size());
             word.length =
