@@ -92,9 +92,9 @@ FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->header()->setStretchLastSection(false);
     results_->header()->setSectionResizeMode(QHeaderView::Interactive);
-    results_->setColumnWidth(NameColumn, 150);
-    results_->setColumnWidth(RegionColumn, 150);
-    results_->setColumnWidth(CountryColumn, 130);
+    results_->setColumnWidth(NameColumn, 160);
+    results_->setColumnWidth(RegionColumn, 160);
+    results_->setColumnWidth(CountryColumn, 170);
     results_->setColumnWidth(CoordinatesColumn, 150);
     results_->setColumnWidth(OffsetColumn, 90);
     results_->setFocusPolicy(Qt::ClickFocus);
@@ -113,7 +113,7 @@ FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
     layout->addWidget(status_);
     layout->addWidget(credit_);
     layout->addWidget(buttons_);
-    resize(720, 400);
+    resize(780, 420);
 
     debounce_->setSingleShot(true);
     debounce_->setInterval(DebounceMilliseconds);
