@@ -1,58 +1,35 @@
 // Horolux: prints a paper sundial for one place on one day.
 //
-// Start-up creates the main window (which fills its lists and starting values
-// while it is created) and then the preview window, hidden; the event loop
-// runs until Exit or until the main window is closed.
+// Start-up makes the program's state, the main window (which fills its lists
+// and starting values while it is created) and then the preview window,
+// hidden, joins them, and runs the event loop until Exit or until the main
+// window is closed. No exception crosses the event loop: every handler is
+// connected through ExceptionSafeConnect, which reports what escapes it.
 #include <QApplication>
 #include <cstdio>
-#include <memory>
 
+#include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/app_icon.h"
-#include "ui/error_report.h"
 #include "ui/program.h"
-
-namespace {
-
-int RunEventLoop(QApplication& application) {
-    for (;;) {
-        try {
-            return application.exec();
-        } catch (...) {
-            // Every handler reports its own errors; this is the last line, so
-            // that nothing ends the program but Exit or closing the window.
-            horolux::ReportCurrentException();
-            if (!Form1 || !Form1->isVisible())
-                return 0;
-        }
-    }
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     try {
         QApplication application(argc, argv);
         QApplication::setWindowIcon(horolux::ApplicationIcon());
 
-        auto mainWindow = std::make_unique<TForm1>();
-        Form1 = mainWindow.get();
-        auto previewWindow = std::make_unique<TForm2>();
-        Form2 = previewWindow.get();
+        horolux::SundialModel model;
+        TForm1 mainWindow;
+        TForm2 previewWindow;
+        horolux::ConnectWindows(model, mainWindow, previewWindow);
 
-        mainWindow->show();
-        const int exitCode = RunEventLoop(application);
-
-        Form2 = nullptr;
-        previewWindow.reset();
-        Form1 = nullptr;
-        mainWindow.reset();
-        return exitCode;
+        mainWindow.show();
+        return application.exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Horolux: %s\n", error.what());
     } catch (...) {
-        std::fputs("Horolux: unexpected error at start-up\n", stderr);
+        std::fputs("Horolux: unexpected error\n", stderr);
     }
     return 1;
 }

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/sun_path.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
 
 namespace {
 

@@ -13,14 +13,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace horolux {
+#include "error.h"
 
-// Base of every error the program reports to the user: what() is the message
-// shown in the error report.
-class HoroluxError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace horolux {
 
 enum class FloatFault { InvalidOperation, DivisionByZero, Overflow };
 

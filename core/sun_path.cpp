@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "angle.h"
+#include "hemispheres.h"
 #include "number_text.h"
 
 namespace horolux {
@@ -49,9 +50,10 @@ DayConstants ReadInputs(const SunPathInputs& in) {
         c.latitude = 0.000000001;
     if (c.longitude == 0.0)
         c.longitude = 0.000000001;
-    if (in.longitudeHemisphere == "East")
+    const Hemispheres hemispheres = ParseHemispheres(in.latitudeHemisphere, in.longitudeHemisphere);
+    if (hemispheres.eastLongitude)
         c.longitude = -c.longitude;
-    if (in.latitudeHemisphere == "South")
+    if (hemispheres.southLatitude)
         c.latitude = -c.latitude;
     c.dstShift = in.dstText == "Yes" ? 1.0 : 0.0;
     c.zoneMeridian = c.zoneOffset * (-15.0);

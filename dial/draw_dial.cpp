@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angle.h"
+#include "core/hemispheres.h"
 #include "dial_geometry.h"
 
 namespace horolux {
@@ -254,7 +255,9 @@ void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int3
     // and its two foot lines but has no room for the shadow lines.
     if (s.HasRoomForShadowLines()) {
         const MarkRecord record = DrawShadowLines(pen, s, sunPath);
-        DrawArcs(pen, s, record, texts.latitudeHemisphere == "North");
+        DrawArcs(
+            pen, s, record,
+            ParseHemispheres(texts.latitudeHemisphere, texts.longitudeHemisphere).northernArcs);
     }
 
     DrawFootLines(pen, s, width, height, texts);

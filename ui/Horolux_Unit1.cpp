@@ -8,17 +8,16 @@
 #include <QLocale>
 #include <QPushButton>
 #include <limits>
+#include <string>
+#include <vector>
 
-#include "Horolux_Unit2.h"
 #include "app_icon.h"
-#include "core/sun_path.h"
-#include "core/time_zones.h"
-#include "dial/draw_dial.h"
 #include "error_report.h"
+#include "exception_safe_connect.h"
 #include "list_box.h"
 #include "platform.h"
-#include "print_action.h"
-#include "program.h"
+#include "program/sundial_model.h"
+#include "qt_printer.h"
 #include "ui_Horolux_Unit1.h"
 #include "window_font.h"
 
@@ -26,31 +25,25 @@ namespace {
 
 constexpr int WindowFontPixels = 11;
 constexpr int CreditFontPixels = 9;
-constexpr int FirstListedYear = 2000;
-constexpr int LastListedYear = 2020;
 
-// The user's decimal separator, as the conversion of the number texts needs
-// it: one ASCII character, "." when the locale has something else.
 char LocaleDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
+    return horolux::DecimalSeparatorFromLocale(QLocale().decimalPoint().toStdString());
 }
 
-// A control's text for the computation and the drawing. Their errors carry
-// the text in a C string, where a NUL (pasting can put one into a Qt edit
-// field) would cut the message short; it is passed on as U+FFFD, the mark of
-// a character that cannot be shown.
-std::string Text(QString text) {
-    text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
-    return text.toStdString();
-}
 std::string Text(const QLineEdit* edit) {
-    return Text(edit->text());
+    return edit->text().toStdString();
 }
 std::string Text(const QComboBox* box) {
-    return Text(box->currentText());
+    return box->currentText().toStdString();
+}
+
+void FillList(QComboBox& box, const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries)
+        box.addItem(QString::fromStdString(entry));
+}
+
+void ShowText(QComboBox& box, const std::string& text) {
+    horolux::ShowText(box, QString::fromStdString(text));
 }
 
 } // namespace
@@ -101,18 +94,39 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
         edit->setMaxLength(std::numeric_limits<int>::max());
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    horolux::ExceptionSafeConnect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    horolux::ExceptionSafeConnect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    horolux::ExceptionSafeConnect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     // The first stop of the tab order; the focus is there when the window is
     // first activated.
     Edit1->setFocus();
 
-    FormCreate();
+    printer_ = std::make_unique<horolux::QtPrinter>(this);
+
+    // An error here is reported, and the window is still made with what was
+    // set up by then.
+    try {
+        FormCreate();
+    } catch (...) {
+        horolux::ReportCurrentException();
+    }
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::setModel(horolux::SundialModel* model) {
+    model_ = model;
+}
+
+horolux::QtPrinter& TForm1::printer() {
+    return *printer_;
+}
+
+horolux::InputTexts TForm1::ReadInputs() const {
+    return {Text(Edit1),     Text(ComboBox6), Text(Edit2),     Text(ComboBox7), Text(Edit3),
+            Text(ComboBox1), Text(ComboBox5), Text(ComboBox2), Text(ComboBox3), Text(ComboBox4)};
+}
 
 void TForm1::ApplyFonts() {
     setFont(horolux::WindowFont(WindowFontPixels));
@@ -138,107 +152,53 @@ void TForm1::ApplyFonts() {
 }
 
 void TForm1::FormCreate() {
-    horolux::RunReported([this] {
-        // A fixed frame with the system menu and the close button only.
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        setFixedSize(size());
+    // A fixed frame with the system menu and the close button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
 
-        // Today's date, read once so that day, month and year agree even if
-        // midnight passes meanwhile.
-        const QDate today = horolux::Today();
+    // Today's date, read once so that day, month and year agree even if
+    // midnight passes meanwhile, and the system's zone, asked once.
+    const QDate today = horolux::Today();
+    const horolux::InputTexts start = horolux::StartingInputs(
+        {today.year(), today.month(), today.day()}, horolux::SystemTimeZone());
 
-        // The place starts empty, at sea level, north and east.
-        Edit1->setText(QString());
-        Edit2->setText(QString());
-        Edit3->setText(QStringLiteral("0"));
+    const horolux::InputLists& lists = horolux::TheInputLists();
+    FillList(*ComboBox6, lists.latitudeHemisphere);
+    FillList(*ComboBox7, lists.longitudeHemisphere);
+    FillList(*ComboBox1, lists.day);
+    FillList(*ComboBox5, lists.month);
+    FillList(*ComboBox2, lists.year);
+    FillList(*ComboBox3, lists.zone);
+    FillList(*ComboBox4, lists.daylightSaving);
+    ShowInputs(start);
+}
 
-        ComboBox6->addItem(QStringLiteral("North"));
-        ComboBox6->addItem(QStringLiteral("South"));
-        horolux::SetBoxText(*ComboBox6, ComboBox6->itemText(0));
-        ComboBox7->addItem(QStringLiteral("East"));
-        ComboBox7->addItem(QStringLiteral("West"));
-        horolux::SetBoxText(*ComboBox7, ComboBox7->itemText(0));
-
-        // The day list has 31 entries whatever the month.
-        for (int day = 1; day <= 31; ++day)
-            ComboBox1->addItem(QString::number(day));
-        horolux::SelectEntry(*ComboBox1, today.day() - 1);
-
-        // English abbreviations whatever the user's language.
-        for (const char* month :
-             {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
-            ComboBox5->addItem(QString::fromLatin1(month));
-        horolux::SelectEntry(*ComboBox5, today.month() - 1);
-
-        // A year outside the list leaves the box empty, with no selection.
-        for (int year = FirstListedYear; year <= LastListedYear; ++year)
-            ComboBox2->addItem(QString::number(year));
-        const int year = today.year();
-        horolux::SelectEntry(*ComboBox2, year >= FirstListedYear && year <= LastListedYear
-                                             ? year - FirstListedYear
-                                             : -1);
-
-        // The system's zone, asked once.
-        const std::optional<horolux::TimeZoneFacts> zone = horolux::SystemTimeZone();
-
-        // ZoneOffsets is a constant table; its values make the list's entries,
-        // and the entry whose offset is the system's base offset is selected
-        // ("GMT" when none is).
-        for (double offset : horolux::ZoneOffsets)
-            ComboBox3->addItem(QString::fromStdString(horolux::ZoneEntryText(offset)));
-        horolux::SelectEntry(*ComboBox3, horolux::ZoneIndexForBias(
-                                             zone ? std::optional<int>(zone->bias) : std::nullopt));
-
-        // Only the answer that daylight time is in effect gives "Yes".
-        ComboBox4->addItem(QStringLiteral("No"));
-        ComboBox4->addItem(QStringLiteral("Yes"));
-        horolux::SetBoxText(*ComboBox4, zone && zone->daylightInEffect ? QStringLiteral("Yes")
-                                                                       : QStringLiteral("No"));
-    });
+void TForm1::ShowInputs(const horolux::InputTexts& texts) {
+    Edit1->setText(QString::fromStdString(texts.latitude));
+    ShowText(*ComboBox6, texts.latitudeHemisphere);
+    Edit2->setText(QString::fromStdString(texts.longitude));
+    ShowText(*ComboBox7, texts.longitudeHemisphere);
+    Edit3->setText(QString::fromStdString(texts.elevation));
+    ShowText(*ComboBox1, texts.day);
+    ShowText(*ComboBox5, texts.month);
+    ShowText(*ComboBox2, texts.year);
+    ShowText(*ComboBox3, texts.zone);
+    ShowText(*ComboBox4, texts.daylightSaving);
 }
 
 void TForm1::Button1Click() {
-    horolux::RunReported([this] {
-        horolux::ThePrintAction().Run(
-            this, [this] { ComputeSunPath(); },
-            [this](horolux::Canvas& canvas, int width, int height, int resolution) {
-                DrawDial(canvas, width, height, resolution);
-            });
-    });
+    if (model_)
+        model_->Print(ReadInputs(), LocaleDecimalSeparator(), *printer_);
 }
 
 void TForm1::Button3Click() {
-    horolux::RunReported([this] {
-        ComputeSunPath();
-        Form2->ShowModal();
-    });
+    if (model_)
+        model_->Preview(ReadInputs(), LocaleDecimalSeparator(),
+                        [this] { emit previewRequested(); });
 }
 
 void TForm1::Button2Click() {
     // Ends the event loop; nothing asks for confirmation, nothing is saved.
-    horolux::RunReported([] { QCoreApplication::exit(0); });
-}
-
-void TForm1::ComputeSunPath() {
-    horolux::SunPathInputs inputs;
-    inputs.longitudeText = Text(Edit2);
-    inputs.latitudeText = Text(Edit1);
-    inputs.elevationText = Text(Edit3);
-    inputs.dayText = Text(ComboBox1);
-    inputs.yearText = Text(ComboBox2);
-    inputs.zoneIndex = horolux::SelectedIndex(*ComboBox3);
-    inputs.longitudeHemisphere = Text(ComboBox7);
-    inputs.latitudeHemisphere = Text(ComboBox6);
-    inputs.dstText = Text(ComboBox4);
-    inputs.monthIndex = horolux::SelectedIndex(*ComboBox5);
-    inputs.decimalSeparator = LocaleDecimalSeparator();
-    horolux::ComputeSunPath(inputs, SunPath);
-}
-
-void TForm1::DrawDial(horolux::Canvas& canvas, int width, int height, int resolution) {
-    const horolux::DialTexts texts{Text(Edit1),     Text(ComboBox6), Text(Edit2),
-                                   Text(ComboBox7), Text(ComboBox1), Text(ComboBox5),
-                                   Text(ComboBox2)};
-    horolux::DrawDial(canvas, width, height, resolution, SunPath, texts);
+    QCoreApplication::exit(0);
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "program/inputs.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -15,9 +17,9 @@ namespace Ui {
 class TForm1;
 }
 namespace horolux {
-class Canvas;
-}
-class TForm2;
+class QtPrinter;
+class SundialModel;
+} // namespace horolux
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -26,6 +28,20 @@ public:
     // Builds the window from Horolux_Unit1.ui and runs FormCreate.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The program's state, which the actions compute and print; owned by
+    // start-up, shared with the preview window. Without one the actions do
+    // nothing.
+    void setModel(horolux::SundialModel* model);
+
+    // The texts of the inputs, as the controls hold them now.
+    horolux::InputTexts ReadInputs() const;
+    // Puts texts into the inputs, as if typed: a list whose text names one of
+    // its entries has that entry selected, else none.
+    void ShowInputs(const horolux::InputTexts& texts);
+
+    // The run's printer; print dialogs belong to this window.
+    horolux::QtPrinter& printer();
 
     // The window's 33 controls.
     QGroupBox* GroupBox1;
@@ -62,23 +78,21 @@ public:
     QLabel* Label19;
     QLabel* Label20;
 
+signals:
+    // The preview action has computed the table: the preview window shows it.
+    void previewRequested();
+
 public slots:
-    // The handlers. Each reports its own errors: none leaves the handler.
-    void Button1Click(); // Print, also run by the preview window's "Print"
+    // The handlers throw the user's message; their connections report it.
+    void Button1Click(); // Print, also asked for by the preview window's "Print"
     void Button3Click(); // Preview
     void FormCreate();   // lists and starting values; run once, by the constructor
     void Button2Click(); // Exit
 
 private:
-    // Reads the inputs into the program-wide SunPath; throws the user's
-    // message on a bad input and then leaves SunPath as it was.
-    void ComputeSunPath();
-    // Draws the sheet from SunPath and the texts of the place and date inputs.
-    void DrawDial(horolux::Canvas& canvas, int width, int height, int resolution);
-
     void ApplyFonts();
 
     std::unique_ptr<Ui::TForm1> ui_;
-
-    friend class TForm2;
+    horolux::SundialModel* model_ = nullptr;
+    std::unique_ptr<horolux::QtPrinter> printer_;
 };

@@ -5,14 +5,14 @@
 #include <QHideEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <algorithm>
 
-#include "Horolux_Unit1.h"
 #include "app_icon.h"
 #include "bitmap_view.h"
 #include "error_report.h"
+#include "exception_safe_connect.h"
 #include "platform.h"
-#include "program.h"
+#include "program/preview_layout.h"
+#include "program/sundial_model.h"
 #include "qt_canvas.h"
 #include "ui_Horolux_Unit2.h"
 #include "window_font.h"
@@ -20,11 +20,6 @@
 namespace {
 
 constexpr int WindowFontPixels = 11;
-
-// The designed distances to the edges (at 96 dpi).
-constexpr int PanelLeft = 8, PanelTop = 16, PanelRight = 5, PanelBottom = 48;
-constexpr int ImageMargin = 8;
-constexpr int PrintRight = 99, CloseRight = 5, ButtonBottom = 8;
 
 } // namespace
 
@@ -44,11 +39,15 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     setMinimumSize(0, 0);
     setWindowModality(Qt::ApplicationModal);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    horolux::ExceptionSafeConnect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    horolux::ExceptionSafeConnect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::setModel(const horolux::SundialModel* model) {
+    model_ = model;
+}
 
 void TForm2::ShowModal() {
     if (modalLoop_)
@@ -63,45 +62,52 @@ void TForm2::ShowModal() {
 }
 
 void TForm2::FormResize() {
-    horolux::RunReported([this] { Image1->FitBitmap(); });
+    Image1->FitBitmap();
 }
 
 void TForm2::Button1Click() {
-    // Always the main window's action, on the main window's inputs.
-    horolux::RunReported([] { Form1->Button1Click(); });
+    emit printRequested();
 }
 
 void TForm2::FormPaint() {
-    horolux::RunReportedLater([this] {
-        const int resolution = horolux::ScreenHorizontalResolution();
-        const int height = Image1->height();
-        QImage& bitmap = Image1->Bitmap();
-        const int width = Image1->width();
-        if (bitmap.isNull())
-            return; // no area to draw on
-        {
-            QPainter painter(&bitmap);
-            horolux::QtCanvas canvas(painter, horolux::ScreenVerticalResolution());
-            Form1->DrawDial(canvas, width, height, resolution);
-        }
-        // Only the image is marked for repainting: it is opaque, so this
-        // window is not painted again and there is no repaint loop.
-        Image1->update();
-    });
+    const int resolution = horolux::ScreenHorizontalResolution();
+    const int height = Image1->height();
+    QImage& bitmap = Image1->Bitmap();
+    const int width = Image1->width();
+    if (bitmap.isNull() || !model_)
+        return; // no area to draw on, or nothing to draw
+    {
+        QPainter painter(&bitmap);
+        horolux::QtCanvas canvas(painter, horolux::ScreenVerticalResolution());
+        model_->DrawDial(canvas, width, height, resolution);
+    }
+    // Only the image is marked for repainting: it is opaque, so this window
+    // is not painted again and there is no repaint loop.
+    Image1->update();
 }
 
 void TForm2::Button2Click() {
-    horolux::RunReported([this] { close(); });
+    close();
 }
 
 void TForm2::paintEvent(QPaintEvent*) {
-    FormPaint();
+    // Reported once the paint is over: a message box in the middle of a
+    // paint would paint and spin an event loop itself.
+    try {
+        FormPaint();
+    } catch (...) {
+        horolux::ReportCurrentExceptionLater();
+    }
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     AnchorControls();
-    FormResize();
+    try {
+        FormResize();
+    } catch (...) {
+        horolux::ReportCurrentException();
+    }
 }
 
 void TForm2::hideEvent(QHideEvent* event) {
@@ -112,13 +118,13 @@ void TForm2::hideEvent(QHideEvent* event) {
 }
 
 void TForm2::AnchorControls() {
-    const int panelWidth = std::max(0, width() - PanelLeft - PanelRight);
-    const int panelHeight = std::max(0, height() - PanelTop - PanelBottom);
-    Panel1->setGeometry(PanelLeft, PanelTop, panelWidth, panelHeight);
-    Image1->setGeometry(ImageMargin, ImageMargin, std::max(0, panelWidth - 2 * ImageMargin),
-                        std::max(0, panelHeight - 2 * ImageMargin));
-    Button1->move(width() - PrintRight - Button1->width(),
-                  height() - ButtonBottom - Button1->height());
-    Button2->move(width() - CloseRight - Button2->width(),
-                  height() - ButtonBottom - Button2->height());
+    const horolux::PreviewLayout layout =
+        horolux::LayOutPreview({width(), height()}, {Button1->width(), Button1->height()},
+                               {Button2->width(), Button2->height()});
+    Panel1->setGeometry(layout.panel.left, layout.panel.top, layout.panel.width,
+                        layout.panel.height);
+    Image1->setGeometry(layout.image.left, layout.image.top, layout.image.width,
+                        layout.image.height);
+    Button1->move(layout.printButton.x, layout.printButton.y);
+    Button2->move(layout.closeButton.x, layout.closeButton.y);
 }

@@ -14,7 +14,8 @@ class TForm2;
 }
 namespace horolux {
 class BitmapView;
-}
+class SundialModel;
+} // namespace horolux
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     // Built from Horolux_Unit2.ui; stays hidden until ShowModal.
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
+
+    // The program's state, whose sheet the window shows; owned by start-up,
+    // shared with the main window. Without one the bitmap stays as it is.
+    void setModel(const horolux::SundialModel* model);
 
     // Shows the window and returns when it is hidden again ("Close", or the
     // title bar's close). Meanwhile every other window of the program is
@@ -34,9 +39,16 @@ public:
     QPushButton* Button2;        // "Close"
     horolux::BitmapView* Image1; // the bitmap, shown one to one
 
+signals:
+    // "Print" asks for the main window's print action, on the main window's
+    // inputs; the preview stays open.
+    void printRequested();
+
 public slots:
+    // The handlers throw the user's message; their connections, or the event
+    // overrides below, report it.
     void FormResize();   // the bitmap follows the image's size
-    void Button1Click(); // the main window's print action; the preview stays open
+    void Button1Click(); // asks for the print action
     void FormPaint();    // draws the dial on the bitmap
     void Button2Click(); // hides the window
 
@@ -46,11 +58,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // Keeps the designed margins at any size: the panel 8, 16, 5 and 48 from
-    // the window's edges, the image 8 inside the panel, the buttons 99 and 5
-    // from the right edge and 8 from the bottom.
+    // Keeps the designed margins at any size (LayOutPreview).
     void AnchorControls();
 
     std::unique_ptr<Ui::TForm2> ui_;
+    const horolux::SundialModel* model_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
 };

@@ -3,37 +3,23 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <exception>
+
+#include "program/error_report_text.h"
 
 namespace horolux {
 namespace {
-
-// A message box lays out all of its text before it appears: a message that
-// quotes a pasted megabyte would keep the program busy for many seconds, for
-// a box nobody could read. Past this length the middle is left out.
-constexpr qsizetype MaxShownCharacters = 1000;
-
-QString ShownText(const QString& text) {
-    if (text.size() <= MaxShownCharacters)
-        return text;
-    qsizetype head = MaxShownCharacters / 2;
-    qsizetype tail = MaxShownCharacters / 2;
-    if (text.at(head - 1).isHighSurrogate())
-        --head; // keep a character's two halves together
-    if (text.at(text.size() - tail).isLowSurrogate())
-        --tail;
-    return text.left(head) + QChar(0x2026) + text.right(tail);
-}
 
 void ShowMessageBox(const QString& caption, const QString& text) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, caption, ShownText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, caption,
+                    QString::fromStdString(ShortenedForDisplay(text.toStdString())),
+                    QMessageBox::Ok, QApplication::activeWindow());
     // Messages quote what the user typed. Left to guess, the box takes a text
     // with a tag in it for HTML, shows "<b>1</b>" as a bold 1, and loads any
     // file an <img> tag names (from /dev/zero it never stops).
@@ -46,19 +32,9 @@ ErrorReporter& CurrentReporter() {
     return reporter;
 }
 
-QString CurrentExceptionMessage() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-void Report(const QString& message) {
+void Report(const std::exception_ptr& error) {
     const QString caption = ApplicationTitle();
-    const QString text = ErrorReportText(message);
+    const QString text = QString::fromStdString(ErrorReportText(ErrorMessage(error)));
     if (const ErrorReporter& reporter = CurrentReporter())
         reporter(caption, text);
     else
@@ -67,23 +43,9 @@ void Report(const QString& message) {
 
 } // namespace
 
-QString ErrorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
-}
-
-QString ApplicationTitleFromPath(const QString& executablePath) {
-    QString name = QFileInfo(executablePath).fileName();
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
-                                                     : name.indexOf(QLatin1Char('.')));
-    if (name.isEmpty())
-        return name;
-    return name.left(1) + name.mid(1).toLower();
-}
-
 QString ApplicationTitle() {
-    return ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+    const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QString::fromStdString(ApplicationTitleFromFileName(fileName.toStdString()));
 }
 
 void SetErrorReporter(ErrorReporter reporter) {
@@ -92,7 +54,7 @@ void SetErrorReporter(ErrorReporter reporter) {
 
 void ReportCurrentException() noexcept {
     try {
-        Report(CurrentExceptionMessage());
+        Report(std::current_exception());
     } catch (...) {
         // The report itself failed (out of memory, most likely); the event
         // loop must still not see an exception.
@@ -102,20 +64,18 @@ void ReportCurrentException() noexcept {
 
 void ReportCurrentExceptionLater() noexcept {
     try {
-        const QString message = CurrentExceptionMessage();
-        // A failing paint fails again at every repaint; one report waiting
-        // for the user is enough.
+        const std::exception_ptr error = std::current_exception();
         static bool pending = false;
         if (pending)
             return;
         if (!QCoreApplication::instance()) {
-            Report(message);
+            Report(error);
             return;
         }
         pending = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), [message] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [error] {
             try {
-                Report(message);
+                Report(error);
             } catch (...) {
                 std::fputs("Horolux: an error could not be reported\n", stderr);
             }

@@ -1,32 +1,22 @@
-// The error report: what the user sees when an action fails.
+// The error report of the Qt front end: a modal message box with the error
+// icon and an OK button, captioned with the application's title. Its words
+// come from program/error_report_text.h.
 //
-// No exception may cross Qt's event loop, so every event handler runs through
-// RunReported, which shows any error in a message box (error icon, OK button,
-// captioned with the application title) and lets the program go on.
+// No exception may cross Qt's event loop: signals reach handlers through
+// ExceptionSafeConnect (exception_safe_connect.h), and the windows' event
+// overrides report what escapes them themselves.
 #pragma once
 
-#include <exception>
-#include <functional>
-#include <string>
-
 #include <QString>
+#include <functional>
 
 namespace horolux {
 
-// The message as shown: a full stop is appended when its last character comes
-// after "." in character order ("... value'" stays, "...value" gets one).
-QString ErrorReportText(const QString& message);
-
-// The title of the application as derived from its executable's path: the
-// file name up to its first full stop, first character kept, the rest in lower
-// case ("/usr/bin/HOROLUX.bin" gives "Horolux").
-QString ApplicationTitleFromPath(const QString& executablePath);
-
-// The running program's title (from QCoreApplication::applicationFilePath()).
+// The running program's title, from its executable's file name.
 QString ApplicationTitle();
 
-// Receives the caption (the application title) and the text of each report.
-// The default shows a modal QMessageBox; tests install a recorder instead.
+// Receives the caption (the application title) and the whole text of each
+// report. The default shows a modal QMessageBox; tests install a recorder.
 using ErrorReporter = std::function<void(const QString& caption, const QString& text)>;
 void SetErrorReporter(ErrorReporter reporter); // an empty reporter restores the default
 
@@ -35,23 +25,8 @@ void ReportCurrentException() noexcept;
 
 // The same, but shown once control is back in the event loop: for paint
 // handlers, where a modal message box would paint and spin an event loop in
-// the middle of a paint.
+// the middle of a paint. A failing paint fails again at every repaint: one
+// report waiting for the user is enough.
 void ReportCurrentExceptionLater() noexcept;
-
-template <class Handler> void RunReported(Handler&& handler) noexcept {
-    try {
-        std::forward<Handler>(handler)();
-    } catch (...) {
-        ReportCurrentException();
-    }
-}
-
-template <class Handler> void RunReportedLater(Handler&& handler) noexcept {
-    try {
-        std::forward<Handler>(handler)();
-    } catch (...) {
-        ReportCurrentExceptionLater();
-    }
-}
 
 } // namespace horolux

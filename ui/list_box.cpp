@@ -10,15 +10,27 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program/inputs.h"
 
 namespace horolux {
 namespace {
 
-// Completes what the user types to the first entry that begins with it,
-// ignoring case as the system's own drop-down lists do, and takes over the
-// entry's spelling so that "jun" becomes "Jun" and still selects June. The
-// completed part stays selected, so typing on replaces it. Deleting never
-// completes, or the user could not delete back past an entry.
+std::vector<std::string> Entries(const QComboBox& box) {
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(box.count()));
+    for (int i = 0; i < box.count(); ++i)
+        entries.push_back(box.itemText(i).toStdString());
+    return entries;
+}
+
+// Completes what the user types as the list rule says (CompletingEntry): to
+// the first entry that begins with it, in the entry's spelling. The completed
+// part stays selected, so typing on replaces it. Deleting never completes, or
+// the user could not delete back past an entry.
 class InlineCompletion : public QObject {
 public:
     InlineCompletion(QComboBox& box) : QObject(&box), box_(box) {
@@ -42,15 +54,13 @@ private:
         if (lastKeyDeleted_ || typed.isEmpty() || edit->hasSelectedText() ||
             edit->cursorPosition() != typed.size())
             return;
-        for (int i = 0; i < box_.count(); ++i) {
-            const QString entry = box_.itemText(i);
-            if (entry.startsWith(typed, Qt::CaseInsensitive)) {
-                box_.setCurrentIndex(i);
-                edit->setText(entry);
-                edit->setSelection(entry.size(), typed.size() - entry.size());
-                return;
-            }
-        }
+        const std::optional<int> entry = CompletingEntry(Entries(box_), typed.toStdString());
+        if (!entry)
+            return;
+        const QString text = box_.itemText(*entry);
+        box_.setCurrentIndex(*entry);
+        edit->setText(text);
+        edit->setSelection(text.size(), typed.size() - text.size());
     }
 
     QComboBox& box_;
@@ -110,27 +120,11 @@ void SetUpListBox(QComboBox& box) {
 }
 
 int SelectedIndex(const QComboBox& box) {
-    const QString text = box.currentText();
-    for (int i = 0; i < box.count(); ++i) {
-        if (box.itemText(i) == text)
-            return i;
-    }
-    return -1;
+    return SelectedEntry(Entries(box), box.currentText().toStdString());
 }
 
-void SelectEntry(QComboBox& box, int index) {
-    if (index >= 0 && index < box.count()) {
-        box.setCurrentIndex(index);
-    } else {
-        box.setCurrentIndex(-1);
-        box.setEditText(QString());
-    }
-}
-
-void SetBoxText(QComboBox& box, const QString& text) {
-    const int index = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        box.setCurrentIndex(index);
+void ShowText(QComboBox& box, const QString& text) {
+    box.setCurrentIndex(box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     box.setEditText(text);
 }
 

@@ -19,11 +19,9 @@ void SetUpListBox(QComboBox& box);
 // case-sensitive), -1 when none does.
 int SelectedIndex(const QComboBox& box);
 
-// Selects entry index; an index outside the list leaves the box with no
-// selected entry and an empty text.
-void SelectEntry(QComboBox& box, int index);
-
-// Sets the box's text; when it is an entry's text, that entry is selected too.
-void SetBoxText(QComboBox& box, const QString& text);
+// Shows text in the box, as if typed: the entry it names (whole text,
+// case-sensitive) is selected, and a text that names none leaves the box
+// with no selected entry.
+void ShowText(QComboBox& box, const QString& text);
 
 } // namespace horolux

@@ -1,6 +1,17 @@
 #include "program.h"
 
-horolux::SunPathTable SunPath{};
+#include "Horolux_Unit1.h"
+#include "Horolux_Unit2.h"
+#include "exception_safe_connect.h"
 
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
+namespace horolux {
+
+void ConnectWindows(SundialModel& model, TForm1& mainWindow, TForm2& previewWindow) {
+    mainWindow.setModel(&model);
+    previewWindow.setModel(&model);
+    QObject::connect(&mainWindow, &TForm1::previewRequested, &previewWindow, &TForm2::ShowModal);
+    ExceptionSafeConnect(&previewWindow, &TForm2::printRequested, &mainWindow,
+                         &TForm1::Button1Click);
+}
+
+} // namespace horolux

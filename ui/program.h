@@ -1,15 +1,18 @@
-// Program-wide state: the sun-path table and the two windows.
+// The program's two windows over one state: start-up makes the SundialModel,
+// the main window and the preview window, and joins them here.
 #pragma once
-
-#include "core/sun_path.h"
 
 class TForm1;
 class TForm2;
 
-// Zeros until the first computation; rewritten by every Preview and Print and
-// read by every drawing until the next one.
-extern horolux::SunPathTable SunPath;
+namespace horolux {
 
-// Set when start-up creates each window; valid until the program ends.
-extern TForm1* Form1;
-extern TForm2* Form2;
+class SundialModel;
+
+// Hands the model to both windows and joins them through their signals: the
+// main window's preview action shows the preview window, and the preview's
+// "Print" runs the main window's print action (reported where it fails). No
+// window reaches into the other.
+void ConnectWindows(SundialModel& model, TForm1& mainWindow, TForm2& previewWindow);
+
+} // namespace horolux

@@ -11,7 +11,7 @@
 #include <QPdfWriter>
 
 #include "dial/draw_dial.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
 #include "ui/qt_canvas.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "first_paint.h"
+#include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/program.h"
@@ -28,34 +29,27 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    horolux::SundialModel model;
     auto mainWindow = std::make_unique<TForm1>();
-    Form1 = mainWindow.get();
     auto previewWindow = std::make_unique<TForm2>();
-    Form2 = previewWindow.get();
+    horolux::ConnectWindows(model, *mainWindow, *previewWindow);
 
     ShowUntilPainted(*mainWindow);
     // The preview as Preview shows it (without its modal loop), for Paris on
     // 21 June 2006.
     mainWindow->Edit1->setText("48.867");
     mainWindow->Edit2->setText("2.333");
-    horolux::SunPathInputs paris;
-    paris.latitudeText = "48.867";
-    paris.longitudeText = "2.333";
-    paris.elevationText = "0";
-    paris.dayText = "21";
-    paris.yearText = "2006";
-    paris.zoneIndex = 1;
-    paris.monthIndex = 5;
-    paris.latitudeHemisphere = "North";
-    paris.longitudeHemisphere = "East";
-    paris.dstText = "No";
-    horolux::ComputeSunPath(paris, SunPath);
+    mainWindow->Edit3->setText("0");
+    mainWindow->ComboBox1->setCurrentIndex(20); // 21
+    mainWindow->ComboBox5->setCurrentIndex(5);  // Jun
+    mainWindow->ComboBox2->setCurrentIndex(6);  // 2006
+    mainWindow->ComboBox3->setCurrentIndex(1);  // GMT+1
+    mainWindow->ComboBox4->setCurrentIndex(0);  // No
+    model.ComputeSunPath(mainWindow->ReadInputs(), '.');
     ShowUntilPainted(*previewWindow);
     previewWindow->hide();
 
-    Form2 = nullptr;
     previewWindow.reset();
-    Form1 = nullptr;
     mainWindow.reset();
     return 0;
 }

@@ -16,14 +16,15 @@
 #include <memory>
 
 #include "first_paint.h"
-#include "tests/paris_day.h"
+#include "program/sundial_model.h"
+#include "tests/support/paris_day.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/bitmap_view.h"
 #include "ui/error_report.h"
 #include "ui/platform.h"
-#include "ui/print_action.h"
 #include "ui/program.h"
+#include "ui/qt_printer.h"
 
 namespace {
 
@@ -46,15 +47,11 @@ struct Windows {
     Windows() {
         PinDayAndZone();
         form1 = std::make_unique<TForm1>();
-        Form1 = form1.get();
         form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
+        ConnectWindows(model, *form1, *form2);
         EnterParis(*form1);
     }
-    ~Windows() {
-        Form2 = nullptr;
-        Form1 = nullptr;
-    }
+    SundialModel model;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
 };
@@ -71,10 +68,10 @@ void MainWindowToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(MainWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
-// The preview at a size whose image is 1920 x 1080, SunPath computed
+// The preview at a size whose image is 1920 x 1080, the table computed
 // beforehand (the computation is not part of a paint).
 bool ShowFullHdPreview(Windows& windows) {
-    ComputeSunPath(testing::ParisInputs(), SunPath);
+    windows.model.ComputeSunPath(windows.form1->ReadInputs(), '.');
     // Sized once shown: a window's first size is fitted to the (small)
     // offscreen screen.
     windows.form2->show();
@@ -121,21 +118,23 @@ void PrintActionA4At1200Dpi(benchmark::State& state) {
     }
     Windows windows;
     QElapsedTimer sinceAccepted;
-    ThePrintAction().printer().setPageSize(QPageSize(QPageSize::A4));
-    ThePrintAction().SetDialogRunnerForTesting([&](QPrintDialog&) {
+    QtPrinter& printer = windows.form1->printer();
+    printer.device().setPageSize(QPageSize(QPageSize::A4));
+    printer.SetDialogRunnerForTesting([&](QPrintDialog&) {
         sinceAccepted.start();
         return true;
     });
-    SetErrorReporter([&](const QString&, const QString& text) {
-        state.SkipWithError(text.toStdString().c_str());
-    });
     for (auto _ : state) {
-        windows.form1->Button1Click();
+        try {
+            windows.form1->Button1Click();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
         state.SetIterationTime(sinceAccepted.nsecsElapsed() * 1e-9);
     }
-    state.counters["dpi"] = ThePrintAction().printer().resolution();
-    ThePrintAction().SetDialogRunnerForTesting({});
-    SetErrorReporter({});
+    state.counters["dpi"] = printer.device().resolution();
+    printer.SetDialogRunnerForTesting({});
 }
 BENCHMARK(PrintActionA4At1200Dpi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/sun_path.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
 
 namespace horolux {
 namespace {

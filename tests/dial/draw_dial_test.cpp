@@ -11,8 +11,8 @@
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
-#include "recording_canvas.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
+#include "tests/support/recording_canvas.h"
 
 namespace horolux {
 namespace {

@@ -10,8 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "print_dialog_counter.h"
-#include "print_queue.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 
 namespace horolux::testing {
 namespace {
@@ -160,26 +160,26 @@ protected:
     // again once it has painted. The loop must turn while it is open.
     bool PressPreview() {
         bool opened = false;
-        PaintCounter paints(Form2);
+        PaintCounter paints(form2_.get());
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (opened || !Form2->isVisible() || QApplication::activeModalWidget() != Form2)
+            if (opened || !form2_->isVisible() || QApplication::activeModalWidget() != form2_.get())
                 return;
             opened = true;
             EXPECT_TRUE(WaitFor([&] { return paints.paints > 0; })) << "no paint";
             EXPECT_TRUE(turns_.TurnsOn()) << "the loop stopped with the preview open";
-            Form2->Button2->click();
+            form2_->Button2->click();
         });
         closer.start(10);
-        Form1->Button3->click();
+        form1_->Button3->click();
         return opened;
     }
 
     // Presses Print and accepts the dialog; gives the jobs sent meanwhile.
     QStringList PressPrint() {
         const QSet<QString> before = Files(spool_, "d*");
-        PrintDialogCounter dialogs(/*accept=*/true);
-        Form1->Button1->click();
+        PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+        form1_->Button1->click();
         EXPECT_EQ(dialogs.shown, 1);
         return (Files(spool_, "d*") - before).values();
     }
@@ -188,15 +188,15 @@ protected:
 };
 
 TEST_F(BadInputTest, EveryFieldTakesEveryHostileTextAndActionsWorkOrSayWhy) {
-    Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    for (const Field& field : Fields(*Form1)) {
+    form1_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1_.get()));
+    for (const Field& field : Fields(*form1_)) {
         for (const HostileText& hostile : HostileTexts()) {
             SCOPED_TRACE(std::string(field.name) + " <- " + hostile.name);
-            EnterParis(*Form1);
+            EnterParis(*form1_);
             Enter(field.control, hostile);
             ASSERT_EQ(TextOf(field.control), hostile.text) << "not as typed";
-            const QStringList typed = InputTexts(*Form1);
+            const QStringList typed = InputTexts(*form1_);
             const QString expected = ExpectedMessage(field.outcome, hostile.text);
             reports_.texts.clear();
 
@@ -227,7 +227,7 @@ TEST_F(BadInputTest, EveryFieldTakesEveryHostileTextAndActionsWorkOrSayWhy) {
                 EXPECT_TRUE(SunPathIsAll(7.0));
             }
 
-            EXPECT_EQ(InputTexts(*Form1), typed) << "an action changed the inputs";
+            EXPECT_EQ(InputTexts(*form1_), typed) << "an action changed the inputs";
             EXPECT_TRUE(turns_.TurnsOn()) << "the event loop stopped";
         }
     }
@@ -245,8 +245,8 @@ TEST_F(BadInputTest, TheMessageBoxShowsHostileTextsAsPlainTextAndShortensAMegaby
     SetErrorReporter({}); // the real box in place of the fixture's recorder
     for (const HostileText& hostile : cases) {
         SCOPED_TRACE(hostile.name);
-        EnterParis(*Form1);
-        Enter(Form1->Edit1, hostile);
+        EnterParis(*form1_);
+        Enter(form1_->Edit1, hostile);
         const QString message = "'" + hostile.text + "' is not a valid floating point value.";
         QString shown;
         Qt::TextFormat format = Qt::AutoText;
@@ -263,7 +263,7 @@ TEST_F(BadInputTest, TheMessageBoxShowsHostileTextsAsPlainTextAndShortensAMegaby
             box->button(QMessageBox::Ok)->click();
         });
         answer.start(10);
-        Form1->Button3->click();
+        form1_->Button3->click();
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(format, Qt::PlainText);
         if (message.size() <= 1000) {
@@ -274,7 +274,7 @@ TEST_F(BadInputTest, TheMessageBoxShowsHostileTextsAsPlainTextAndShortensAMegaby
             EXPECT_TRUE(shown.endsWith(message.right(400)));
             EXPECT_TRUE(shown.contains(QChar(0x2026)));
         }
-        EXPECT_EQ(Form1->Edit1->text(), hostile.text);
+        EXPECT_EQ(form1_->Edit1->text(), hostile.text);
     }
 }
 

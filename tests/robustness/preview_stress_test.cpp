@@ -15,8 +15,8 @@
 #include <random>
 #include <string>
 
+#include "tests/support/windows_fixture.h"
 #include "ui/bitmap_view.h"
-#include "windows_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HOROLUX_SANITIZED 1
@@ -86,8 +86,8 @@ void ExpectNoGrowth(const char* what, const Sample& settled, const Sample& last)
 using PreviewStressTest = WindowsTest;
 
 TEST_F(PreviewStressTest, AThousandOpeningsLeaveMemoryWhereItWas) {
-    EnterParis(*Form1);
-    PaintCounter paints(Form2);
+    EnterParis(*form1_);
+    PaintCounter paints(form2_.get());
     Sample settled, last;
     int opened = 0;
     for (int cycle = 1; cycle <= Repeats; ++cycle) {
@@ -96,11 +96,11 @@ TEST_F(PreviewStressTest, AThousandOpeningsLeaveMemoryWhereItWas) {
         WhenPreviewShown([&] {
             ++opened;
             painted = WaitFor([&] { return paints.paints > paintsBefore; });
-            Form2->Button2->click();
+            form2_->Button2->click();
         });
-        Form1->Button3->click(); // computes, shows; back once closed
+        form1_->Button3->click(); // computes, shows; back once closed
         ASSERT_TRUE(painted) << "opening " << cycle << " was not painted";
-        ASSERT_FALSE(Form2->isVisible());
+        ASSERT_FALSE(form2_->isVisible());
         ASSERT_TRUE(reports_.texts.isEmpty())
             << "opening " << cycle << ": " << reports_.texts.join('\n').toStdString();
         if (cycle == SettledAfter)
@@ -140,8 +140,8 @@ std::vector<QSize> RoundOfSizes(int count) {
 // the hundredth size every step has been taken twice, from the state the
 // allocator settles in, and from then on the peak must stay where it is.
 TEST_F(PreviewStressTest, AThousandSizesFromOnePixelTo4000By3000) {
-    EnterParis(*Form1);
-    PaintCounter paints(Form2);
+    EnterParis(*form1_);
+    PaintCounter paints(form2_.get());
     const std::vector<QSize> round = RoundOfSizes(50);
     Sample settled, last;
     int paintedSizes = 0;
@@ -149,10 +149,10 @@ TEST_F(PreviewStressTest, AThousandSizesFromOnePixelTo4000By3000) {
         for (int resize = 1; resize <= Repeats; ++resize) {
             const QSize size = round[static_cast<size_t>(resize - 1) % round.size()];
             const int paintsBefore = paints.paints;
-            Form2->resize(size);
+            form2_->resize(size);
             const bool painted = WaitFor([&] { return paints.paints > paintsBefore; });
-            const QSize image = Form2->Image1->size();
-            const QImage& bitmap = Form2->Image1->Bitmap();
+            const QSize image = form2_->Image1->size();
+            const QImage& bitmap = form2_->Image1->Bitmap();
             if (image.width() > 0 && image.height() > 0) {
                 EXPECT_TRUE(painted) << size.width() << "x" << size.height();
                 EXPECT_EQ(bitmap.size(), image) << size.width() << "x" << size.height();
@@ -164,9 +164,9 @@ TEST_F(PreviewStressTest, AThousandSizesFromOnePixelTo4000By3000) {
                 settled = Measure();
         }
         last = Measure();
-        Form2->Button2->click();
+        form2_->Button2->click();
     });
-    Form1->Button3->click();
+    form1_->Button3->click();
     EXPECT_GT(paintedSizes, Repeats / 2);
     EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
     ExpectNoGrowth("preview sizes", settled, last);

@@ -3,8 +3,8 @@
 // files out of the queue.
 #include <QPushButton>
 
-#include "print_dialog_counter.h"
-#include "print_queue.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 
 namespace horolux::testing {
 namespace {
@@ -14,10 +14,10 @@ constexpr int Prints = 100;
 using PrintStressTest = PrintQueueTest;
 
 TEST_F(PrintStressTest, AHundredPrintsGiveAHundredOnePagePdfs) {
-    EnterParis(*Form1);
-    PrintDialogCounter dialogs(/*accept=*/true);
+    EnterParis(*form1_);
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
     for (int print = 1; print <= Prints; ++print) {
-        Form1->Button1->click();
+        form1_->Button1->click();
         ASSERT_TRUE(reports_.texts.isEmpty())
             << "print " << print << ": " << reports_.texts.join('\n').toStdString();
     }

@@ -3,7 +3,7 @@
 // been accepted, the printer deleted between two prints or while its dialog
 // is up. Each case either gives one clear message through the error report
 // or, where CUPS takes the job and holds it, prints it whole once the queue
-// runs again; none prints a half page, none changes the inputs or SunPath,
+// runs again; none prints a half page, none changes the inputs or the sun-path table,
 // and the next print after the repair works.
 //
 // Every case runs under a scheduler of its own (see CMakeLists.txt), so it may
@@ -16,8 +16,8 @@
 #include <sys/prctl.h>
 #include <sys/types.h>
 
-#include "print_dialog_counter.h"
-#include "print_queue.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 
 namespace horolux::testing {
 namespace {
@@ -54,13 +54,13 @@ protected:
         if (HasFatalFailure())
             return;
         root_ = qEnvironmentVariable("HOROLUX_CUPS_ROOT");
-        EnterParis(*Form1);
-        // A preview first, as a user would: SunPath then holds Paris.
-        WhenPreviewShown([] { Form2->Button2->click(); });
-        Form1->Button3->click();
+        EnterParis(*form1_);
+        // A preview first, as a user would: the table then holds Paris.
+        WhenPreviewShown([this] { form2_->Button2->click(); });
+        form1_->Button3->click();
         ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
-        inputs_ = InputTexts(*Form1);
-        sunPath_ = SunPath;
+        inputs_ = InputTexts(*form1_);
+        sunPath_ = model_.SunPath();
     }
 
     void TearDown() override {
@@ -74,14 +74,14 @@ protected:
     // Prints through the main window's button with the dialog accepted;
     // afterAccept runs once the user has accepted it.
     void Print(std::function<void(QPrinter&)> afterAccept = {}) {
-        PrintDialogCounter dialogs(/*accept=*/true, std::move(afterAccept));
-        Form1->Button1->click();
+        PrintDialogCounter dialogs(*form1_, /*accept=*/true, std::move(afterAccept));
+        form1_->Button1->click();
         dialogsShown_ += dialogs.shown;
     }
 
     void ExpectInputsAndSunPathAsTheyWere() const {
-        EXPECT_EQ(InputTexts(*Form1), inputs_);
-        EXPECT_TRUE(SunPath == sunPath_) << "SunPath changed";
+        EXPECT_EQ(InputTexts(*form1_), inputs_);
+        EXPECT_TRUE(model_.SunPath() == sunPath_) << "the table changed";
     }
 
     // Nothing came out of the queue: waits a little, as the queue takes a

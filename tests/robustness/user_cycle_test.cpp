@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "print_dialog_counter.h"
-#include "print_queue.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 #include "ui/bitmap_view.h"
 #include "ui/list_box.h"
 
@@ -45,34 +45,34 @@ void TypeParis(TForm1& form) {
 using UserCycleTest = PrintQueueTest;
 
 TEST_F(UserCycleTest, ParisFromStartToExitLeavesNothingOfOursBehind) {
-    Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    PrintDialogCounter dialogs(/*accept=*/true);
+    form1_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1_.get()));
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
 
     const QSize previewSizes[] = {{900, 700}, {320, 240}, {1280, 960}, {702, 577}};
     std::vector<QSize> bitmapSizes;
     bool previewStayedOpenAfterPrint = false;
     bool previewClosed = false;
     QTimer::singleShot(0, [&] {
-        TypeParis(*Form1);
+        TypeParis(*form1_);
         WhenPreviewShown([&] {
             for (const QSize& size : previewSizes) {
-                Form2->resize(size);
+                form2_->resize(size);
                 QCoreApplication::processEvents();
-                bitmapSizes.push_back(Form2->Image1->Bitmap().size());
+                bitmapSizes.push_back(form2_->Image1->Bitmap().size());
             }
-            Form2->Button1->click(); // Print
-            previewStayedOpenAfterPrint = Form2->isVisible();
-            Form2->Button2->click(); // Close
+            form2_->Button1->click(); // Print
+            previewStayedOpenAfterPrint = form2_->isVisible();
+            form2_->Button2->click(); // Close
         });
-        Form1->Button3->click(); // Preview: back here once the preview is closed
-        previewClosed = !Form2->isVisible();
-        Form1->Button2->click(); // Exit
+        form1_->Button3->click(); // Preview: back here once the preview is closed
+        previewClosed = !form2_->isVisible();
+        form1_->Button2->click(); // Exit
     });
     EXPECT_EQ(QApplication::exec(), 0);
 
-    EXPECT_EQ(SelectedIndex(*Form1->ComboBox5), 5);
-    EXPECT_EQ(SelectedIndex(*Form1->ComboBox3), 1);
+    EXPECT_EQ(SelectedIndex(*form1_->ComboBox5), 5);
+    EXPECT_EQ(SelectedIndex(*form1_->ComboBox3), 1);
     ASSERT_EQ(bitmapSizes.size(), std::size(previewSizes));
     for (size_t i = 0; i < bitmapSizes.size(); ++i)
         EXPECT_EQ(bitmapSizes[i], previewSizes[i] - QSize(2 * 8 + 13, 2 * 8 + 64));
@@ -85,13 +85,10 @@ TEST_F(UserCycleTest, ParisFromStartToExitLeavesNothingOfOursBehind) {
     ExpectOneLandscapeDialPage(jobs.front());
     EXPECT_EQ(WaitForPrintedPdfs(1), std::vector<int>{1});
 
-    // What start-up's caller does after the event loop: the preview window
-    // goes, then the main window; the printer goes with the application.
-    Form2 = nullptr;
+    // What start-up does after the event loop: the preview window goes, then
+    // the main window, and the printer with it.
     form2_.reset();
-    Form1 = nullptr;
     form1_.reset();
-    ThePrintAction().ReleasePrinter();
 #ifdef HOROLUX_LEAK_CHECK
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "leaks: see the report above";
 #endif

@@ -17,7 +17,7 @@
 #include "core/angle.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
 #include "ui/qt_canvas.h"
 
 namespace horolux {

@@ -1,73 +1,74 @@
-// The error report: its text, its caption, the message box, and that no error
-// leaves a handler.
+// The error report as Qt shows it: the caption, the message box, reports
+// after a paint, and that no error leaves a handler connected through
+// ExceptionSafeConnect. Its words are the program layer's, tested there.
 #include <QMessageBox>
 #include <QPushButton>
 #include <stdexcept>
 
-#include "core/float_checks.h"
-#include "windows_fixture.h"
+#include <QFileInfo>
+
+#include "core/error.h"
+#include "program/error_report_text.h"
+#include "tests/support/windows_fixture.h"
+#include "ui/exception_safe_connect.h"
 
 namespace horolux::testing {
 namespace {
 
-TEST(ErrorReportText, AppendsAFullStopAfterCharactersThatFollowIt) {
-    const struct {
-        const char* message;
-        const char* shown;
-    } cases[] = {
-        {"'' is not a valid floating point value", "'' is not a valid floating point value."},
-        {"Printing in progress", "Printing in progress."},
-        {"Already ends.", "Already ends."},
-        {"quoted 'x'", "quoted 'x'"}, // "'" comes before "."
-        {"Ends with a blank ", "Ends with a blank "},
-        {"a-b-", "a-b-"},  // "-" comes before "."
-        {"a/b/", "a/b/."}, // "/" comes after it
-        {"Step 5", "Step 5."},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ErrorReportText(QString::fromLatin1(c.message)), QString::fromLatin1(c.shown))
-            << c.message;
-    EXPECT_EQ(ErrorReportText(QString::fromUtf8("'é' is bad: é")),
-              QString::fromUtf8("'é' is bad: é."));
+TEST(ApplicationTitle, IsTheExecutablesFileNameUpToItsFirstFullStop) {
+    const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    EXPECT_EQ(ApplicationTitle().toStdString(),
+              ApplicationTitleFromFileName(fileName.toStdString()));
+    EXPECT_FALSE(ApplicationTitle().isEmpty());
 }
 
-TEST(ApplicationTitle, IsTheExecutableNameUpToItsFirstFullStop) {
-    const struct {
-        const char* path;
-        const char* title;
-    } cases[] = {
-        {"/usr/bin/Horolux", "Horolux"}, {"/opt/horolux/HOROLUX.EXE", "Horolux"},
-        {"horolux", "horolux"}, // the first character is kept as it is
-        {"/x/hOROLUX", "horolux"},       {"/x/sun.dial.bin", "sun"},
-        {"/x/My.Tests", "My"},           {"/x/.hidden", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ApplicationTitleFromPath(QString::fromLatin1(c.path)), c.title) << c.path;
-    EXPECT_EQ(ApplicationTitle(),
-              ApplicationTitleFromPath(QCoreApplication::applicationFilePath()));
-}
+// A sender with a signal of one argument, as clicked(bool) has.
+class Sender : public QObject {
+    Q_OBJECT
+signals:
+    void fired(bool checked);
+};
 
-TEST(RunReported, ReportsWhatEscapesAndGoesOn) {
+class Handlers : public QObject {
+public:
+    void Fail() { throw HoroluxError("There is no default printer currently selected"); }
+    void FailPlainly() { throw std::runtime_error("plain"); }
+    void FailOddly() { throw 42; }
+    void Run() { ++runs; }
+    void Take(bool checked) { taken = checked; }
+    int runs = 0;
+    bool taken = false;
+};
+
+TEST(ExceptionSafeConnect, ReportsWhatEscapesAHandlerAndGoesOn) {
     ReportRecorder reports;
-    RunReported([] { throw HoroluxError("There is no default printer currently selected"); });
-    RunReported([] { throw std::runtime_error("plain"); });
-    RunReported([] { throw 42; });
-    bool ran = false;
-    RunReported([&] { ran = true; });
-    EXPECT_TRUE(ran);
+    Sender sender;
+    Handlers handlers;
+    for (auto handler :
+         {&Handlers::Fail, &Handlers::FailPlainly, &Handlers::FailOddly, &Handlers::Run})
+        ExceptionSafeConnect(&sender, &Sender::fired, &handlers, handler);
+    ExceptionSafeConnect(&sender, &Sender::fired, &handlers, &Handlers::Take);
+    emit sender.fired(true);
+    // Every handler ran, in the order connected, whatever the ones before did.
+    EXPECT_EQ(handlers.runs, 1);
+    EXPECT_TRUE(handlers.taken);
     ASSERT_EQ(reports.texts.size(), 3);
     EXPECT_EQ(reports.texts[0], "There is no default printer currently selected.");
     EXPECT_EQ(reports.texts[1], "plain.");
-    EXPECT_FALSE(reports.texts[2].isEmpty());
+    EXPECT_EQ(reports.texts[2], "Unknown error.");
     for (const QString& caption : reports.captions)
         EXPECT_EQ(caption, ApplicationTitle());
 }
 
-TEST(RunReportedLater, ReportsOnceBackInTheEventLoop) {
+TEST(ReportCurrentExceptionLater, ReportsOnceBackInTheEventLoop) {
     ReportRecorder reports;
-    RunReportedLater([] { throw HoroluxError("Drawing failed"); });
-    RunReportedLater([] { throw HoroluxError("Drawing failed"); }); // still waiting: dropped
+    for (int i = 0; i < 2; ++i) {
+        try {
+            throw HoroluxError("Drawing failed");
+        } catch (...) {
+            ReportCurrentExceptionLater(); // the second, still waiting: dropped
+        }
+    }
     EXPECT_TRUE(reports.texts.isEmpty());
     QCoreApplication::processEvents();
     EXPECT_EQ(reports.texts, QStringList{"Drawing failed."});
@@ -86,9 +87,15 @@ TEST(DefaultReport, IsACriticalMessageBoxWithOkCaptionedWithTheTitle) {
         EXPECT_EQ(box->text(), "'abc' is not a valid floating point value.");
         box->button(QMessageBox::Ok)->click();
     });
-    RunReported([] { throw HoroluxError("'abc' is not a valid floating point value"); });
+    try {
+        throw HoroluxError("'abc' is not a valid floating point value");
+    } catch (...) {
+        ReportCurrentException();
+    }
     EXPECT_TRUE(seen);
 }
 
 } // namespace
 } // namespace horolux::testing
+
+#include "error_report_test.moc"

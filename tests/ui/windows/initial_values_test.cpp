@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "tests/support/windows_fixture.h"
 #include "ui/list_box.h"
-#include "windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

@@ -12,10 +12,10 @@
 #include <QToolTip>
 
 #include "core/sun_path.h"
-#include "tests/paris_day.h"
+#include "tests/support/paris_day.h"
+#include "tests/support/windows_fixture.h"
 #include "ui/list_box.h"
 #include "ui/window_font.h"
-#include "windows_fixture.h"
 
 namespace horolux::testing {
 namespace {
@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
     EnterParis(*form1_);
     Type(form1_->ComboBox2, "2030");
     ASSERT_EQ(form1_->ComboBox2->currentText(), "2030");
-    WhenPreviewShown([] { Form2->Button2->click(); });
+    WhenPreviewShown([this] { form2_->Button2->click(); });
     form1_->Button3->click();
     EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
 
@@ -347,11 +347,11 @@ TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
     paris2030.yearText = "2030";
     SunPathTable expected{};
     ComputeSunPath(paris2030, expected);
-    EXPECT_EQ(SunPath, expected);
+    EXPECT_EQ(model_.SunPath(), expected);
     SunPathTable in2020 = expected;
     paris2030.yearText = "2020";
     ComputeSunPath(paris2030, in2020);
-    EXPECT_NE(SunPath, in2020);
+    EXPECT_NE(model_.SunPath(), in2020);
 }
 
 TEST_F(MainWindowTest, PreviewWithEmptyLatitudeReportsAndChangesNothing) {
@@ -362,7 +362,7 @@ TEST_F(MainWindowTest, PreviewWithEmptyLatitudeReportsAndChangesNothing) {
     EXPECT_EQ(reports_.texts, QStringList{"'' is not a valid floating point value."});
     EXPECT_EQ(reports_.captions, QStringList{ApplicationTitle()});
     EXPECT_TRUE(SunPathIsAll(12.5));
-    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(form2_->isVisible());
 }
 
 TEST_F(MainWindowTest, RightAfterStartUpPreviewReportsTheEmptyInput) {
@@ -378,6 +378,24 @@ TEST_F(MainWindowTest, AZoneTypedOutsideTheListIsReportedByTheComputation) {
     form1_->Button3->click();
     EXPECT_EQ(reports_.texts, QStringList{"Choose a time zone from the list."});
     EXPECT_TRUE(SunPathIsAll(3.0));
+}
+
+// The texts go into the controls and come back out as they were, each list
+// with the entry its text names selected, or none.
+TEST_F(MainWindowTest, ShowsAndReadsTheInputsAsTheControlsHoldThem) {
+    const InputTexts typed{"-33,87", "South", "151.2", "east",   "58",
+                           "1",      "Jan",   "2030",  "GMT+10", "Yes"};
+    form1_->ShowInputs(typed);
+    EXPECT_EQ(form1_->ReadInputs(), typed);
+    EXPECT_EQ(form1_->Edit1->text(), "-33,87");
+    EXPECT_EQ(SelectedIndex(*form1_->ComboBox6), 1);
+    EXPECT_EQ(form1_->ComboBox6->currentIndex(), 1);
+    EXPECT_EQ(form1_->ComboBox7->currentText(), "east");
+    EXPECT_EQ(form1_->ComboBox7->currentIndex(), -1);
+    EXPECT_EQ(form1_->ComboBox2->currentIndex(), -1);
+    EXPECT_EQ(form1_->ComboBox3->currentText(), "GMT+10");
+    EXPECT_EQ(SelectedIndex(*form1_->ComboBox3), form1_->ComboBox3->currentIndex());
+    EXPECT_EQ(form1_->ComboBox4->currentIndex(), 1);
 }
 
 TEST_F(MainWindowTest, ExitEndsTheEventLoopWithCodeZero) {

@@ -4,8 +4,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include "print_dialog_counter.h"
-#include "windows_fixture.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {
@@ -15,10 +15,10 @@ using NoPrinterTest = WindowsTest;
 TEST_F(NoPrinterTest, PrintReportsThatThereIsNoDefaultPrinterAndShowsNoDialog) {
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
     ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty());
-    EnterParis(*Form1);
+    EnterParis(*form1_);
     FillSunPath(5.0);
-    PrintDialogCounter dialogs(/*accept=*/true);
-    Form1->Button1->click();
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+    form1_->Button1->click();
     EXPECT_EQ(dialogs.shown, 0);
     EXPECT_EQ(reports_.texts, QStringList{"There is no default printer currently selected."});
     EXPECT_TRUE(SunPathIsAll(5.0));

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "core/float_checks.h"
-#include "print_dialog_counter.h"
-#include "print_queue.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 
 namespace horolux::testing {
 namespace {
@@ -15,13 +15,13 @@ namespace {
 using PrintTest = PrintQueueTest;
 
 TEST_F(PrintTest, FromTheMainWindowOneLandscapePage) {
-    EnterParis(*Form1);
-    PrintDialogCounter dialogs(/*accept=*/true);
-    Form1->Button1->click();
+    EnterParis(*form1_);
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+    form1_->Button1->click();
     EXPECT_EQ(dialogs.shown, 1);
     ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
 
-    EXPECT_EQ(ThePrintAction().printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(form1_->printer().device().pageLayout().orientation(), QPageLayout::Landscape);
     const auto jobs = SentJobs();
     ASSERT_EQ(jobs.size(), 1u);
     ExpectOneLandscapeDialPage(jobs.front());
@@ -29,8 +29,8 @@ TEST_F(PrintTest, FromTheMainWindowOneLandscapePage) {
 }
 
 TEST_F(PrintTest, FromThePreviewWhichStaysOpen) {
-    EnterParis(*Form1);
-    PrintDialogCounter dialogs(/*accept=*/true);
+    EnterParis(*form1_);
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
     EXPECT_TRUE(PrintFromPreview());
     EXPECT_EQ(dialogs.shown, 1);
     ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
@@ -41,24 +41,24 @@ TEST_F(PrintTest, FromThePreviewWhichStaysOpen) {
 }
 
 TEST_F(PrintTest, CancelPrintsAndComputesNothing) {
-    EnterParis(*Form1);
+    EnterParis(*form1_);
     FillSunPath(7.0);
-    PrintDialogCounter dialogs(/*accept=*/false);
-    const QPageLayout before = ThePrintAction().printer().pageLayout();
-    Form1->Button1->click();
+    PrintDialogCounter dialogs(*form1_, /*accept=*/false);
+    const QPageLayout before = form1_->printer().device().pageLayout();
+    form1_->Button1->click();
     EXPECT_EQ(dialogs.shown, 1);
     EXPECT_TRUE(reports_.texts.isEmpty());
     EXPECT_TRUE(SunPathIsAll(7.0));
     EXPECT_TRUE(SentJobs().empty());
-    EXPECT_TRUE(ThePrintAction().printer().pageLayout().isEquivalentTo(before));
+    EXPECT_TRUE(form1_->printer().device().pageLayout().isEquivalentTo(before));
 }
 
 TEST_F(PrintTest, ANonNumberIsReportedAfterTheDialogAndNothingIsPrinted) {
-    EnterParis(*Form1);
-    Form1->Edit1->setText("abc");
+    EnterParis(*form1_);
+    form1_->Edit1->setText("abc");
     FillSunPath(7.0);
-    PrintDialogCounter dialogs(/*accept=*/true);
-    Form1->Button1->click();
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+    form1_->Button1->click();
     EXPECT_EQ(dialogs.shown, 1);
     EXPECT_EQ(reports_.texts, QStringList{"'abc' is not a valid floating point value."});
     EXPECT_TRUE(SunPathIsAll(7.0));
@@ -66,26 +66,26 @@ TEST_F(PrintTest, ANonNumberIsReportedAfterTheDialogAndNothingIsPrinted) {
 }
 
 TEST_F(PrintTest, TwoPrintsInARowKeepThePrinterAndLandscape) {
-    EnterParis(*Form1);
+    EnterParis(*form1_);
     QString chosen;
     {
         // The user turns the page to portrait in the first dialog: landscape
         // is set again after it.
-        PrintDialogCounter dialogs(/*accept=*/true, [&](QPrinter& printer) {
+        PrintDialogCounter dialogs(*form1_, /*accept=*/true, [&](QPrinter& printer) {
             printer.setPageOrientation(QPageLayout::Portrait);
             chosen = printer.printerName();
         });
-        Form1->Button1->click();
+        form1_->Button1->click();
         EXPECT_EQ(dialogs.shown, 1);
     }
     {
         // The second dialog opens on the printer chosen, already landscape.
-        PrintDialogCounter dialogs(/*accept=*/true);
+        PrintDialogCounter dialogs(*form1_, /*accept=*/true);
         dialogs.onShow = [&](QPrintDialog& dialog) {
             EXPECT_EQ(dialog.printer()->printerName(), chosen);
             EXPECT_EQ(dialog.printer()->pageLayout().orientation(), QPageLayout::Landscape);
         };
-        Form1->Button1->click();
+        form1_->Button1->click();
         EXPECT_EQ(dialogs.shown, 1);
     }
     EXPECT_EQ(chosen, QPrinterInfo::defaultPrinter().printerName());
@@ -98,11 +98,11 @@ TEST_F(PrintTest, TwoPrintsInARowKeepThePrinterAndLandscape) {
 }
 
 TEST_F(PrintTest, ADrawingThatFailsPrintsNothing) {
-    EnterParis(*Form1);
-    PrintDialogCounter dialogs(/*accept=*/true);
+    EnterParis(*form1_);
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
     int drawings = 0;
-    EXPECT_THROW(ThePrintAction().Run(
-                     Form1, [] {},
+    EXPECT_THROW(model_.printAction().Run(
+                     form1_->printer(), [] {},
                      [&](Canvas& canvas, int width, int height, int) {
                          ++drawings;
                          canvas.SetBrushColor(Black);
@@ -114,7 +114,7 @@ TEST_F(PrintTest, ADrawingThatFailsPrintsNothing) {
     EXPECT_TRUE(SentJobs().empty()) << "a half-drawn page was sent";
 
     // The printer is usable again afterwards.
-    Form1->Button1->click();
+    form1_->Button1->click();
     ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
     const auto jobs = SentJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -122,25 +122,25 @@ TEST_F(PrintTest, ADrawingThatFailsPrintsNothing) {
 }
 
 TEST_F(PrintTest, AcceptingADialogWhileAJobIsOpenFails) {
-    EnterParis(*Form1);
-    PrintDialogCounter dialogs(/*accept=*/true);
+    EnterParis(*form1_);
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
     QString nested;
     int drawings = 0;
-    const DrawSheet drawWithSecondPrint = [&](Canvas&, int, int, int) {
+    const DrawPage drawWithSecondPrint = [&](Canvas&, int, int, int) {
         // The first drawing is the rehearsal, before the job; the second is
         // on the page, with the job open.
         if (++drawings < 2)
             return;
         try {
-            ThePrintAction().Run(
-                Form1, [] {}, [](Canvas&, int, int, int) {});
+            model_.printAction().Run(
+                form1_->printer(), [] {}, [](Canvas&, int, int, int) {});
         } catch (const HoroluxError& error) {
             nested = QString::fromUtf8(error.what());
         }
-        Form1->Button1->click(); // the same through the button: reported
+        form1_->Button1->click(); // the same through the button: reported
     };
-    ThePrintAction().Run(
-        Form1, [] {}, drawWithSecondPrint);
+    model_.printAction().Run(
+        form1_->printer(), [] {}, drawWithSecondPrint);
     EXPECT_EQ(dialogs.shown, 3);
     EXPECT_EQ(nested, "Printing in progress");
     EXPECT_EQ(reports_.texts, QStringList{"Printing in progress."});

@@ -46,7 +46,7 @@ struct CanvasCall {
     bool bold;
 };
 
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas : public Canvas {
 public:
     static std::int32_t FakeTextWidth(const std::string& text, std::int32_t points, bool bold) {
         const auto chars = static_cast<std::int32_t>(text.size());

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "windows_fixture.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 

@@ -1,6 +1,7 @@
 // What the windows' tests share: a recorder in place of the message box, the
-// two windows made as start-up makes them with a pinned date and zone, typing
-// into controls, and acting while a modal window is up.
+// program's state and its two windows made as start-up makes them with a
+// pinned date and zone, typing into controls, and acting while a modal window
+// is up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/error_report.h"
@@ -40,17 +43,6 @@ public:
     QStringList captions;
     QStringList texts;
 };
-
-// A value no computation produces, to see whether SunPath was written.
-inline void FillSunPath(double value) {
-    SunPath.fill(value);
-}
-inline bool SunPathIsAll(double value) {
-    for (double entry : SunPath)
-        if (entry != value)
-            return false;
-    return true;
-}
 
 // Replaces the text of an edit field or a list box by typing, as a user would.
 inline void Type(QWidget* control, const QString& text) {
@@ -88,42 +80,6 @@ protected:
     }
 };
 
-// Runs action once the preview window is up (inside its modal loop), so a
-// test can look at it and close it. Gives up after a few seconds.
-inline void WhenPreviewShown(std::function<void()> action) {
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, deadline, poll] {
-        if (Form2 && Form2->isVisible() && QApplication::activeModalWidget() == Form2) {
-            action();
-            *poll = nullptr; // break the cycle
-        } else if (deadline->hasExpired()) {
-            ADD_FAILURE() << "the preview window did not open";
-            if (Form2)
-                Form2->hide();
-            *poll = nullptr;
-        } else {
-            QTimer::singleShot(10, *poll);
-        }
-    };
-    QTimer::singleShot(0, *poll);
-}
-
-// Opens the preview with its main-window button, presses the preview's own
-// Print there, and closes it again. True when the preview was still open
-// after printing.
-inline bool PrintFromPreview() {
-    bool stillOpen = false;
-    WhenPreviewShown([&] {
-        Form2->Button1->click();
-        QCoreApplication::processEvents();
-        stillOpen = Form2->isVisible();
-        Form2->Button2->click();
-    });
-    Form1->Button3->click();
-    return stillOpen;
-}
-
 // Paris on 21 June 2006 typed into the main window, zone GMT+1, no DST: the
 // program's usual example.
 inline void EnterParis(TForm1& form) {
@@ -139,29 +95,81 @@ inline void EnterParis(TForm1& form) {
     form.ComboBox4->setCurrentIndex(0);
 }
 
-// The two windows as start-up makes them, on a pinned day and zone (21 June
-// 2006, GMT+1 with daylight time in effect), with reports recorded.
+// Runs action once the preview window is up (inside its modal loop), so a
+// test can look at it and close it. Gives up after a few seconds.
+inline void WhenPreviewShown(TForm2& preview, std::function<void()> action) {
+    auto deadline = std::make_shared<QDeadlineTimer>(5000);
+    auto poll = std::make_shared<std::function<void()>>();
+    QPointer<TForm2> window(&preview);
+    *poll = [action, deadline, poll, window] {
+        if (window && window->isVisible() && QApplication::activeModalWidget() == window) {
+            action();
+            *poll = nullptr; // break the cycle
+        } else if (deadline->hasExpired()) {
+            ADD_FAILURE() << "the preview window did not open";
+            if (window)
+                window->hide();
+            *poll = nullptr;
+        } else {
+            QTimer::singleShot(10, *poll);
+        }
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// The program's state and its two windows as start-up makes them, on a
+// pinned day and zone (21 June 2006, GMT+1 with daylight time in effect),
+// with reports recorded.
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetTodayForTesting([] { return QDate(2006, 6, 21); });
         SetTimeZoneForTesting([] { return TimeZoneFacts{-60, true}; });
-        FillSunPath(0.0);
         form1_ = std::make_unique<TForm1>();
-        Form1 = form1_.get();
         form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
+        ConnectWindows(model_, *form1_, *form2_);
     }
     void TearDown() override {
-        Form2 = nullptr;
         form2_.reset();
-        Form1 = nullptr;
         form1_.reset();
         SetTodayForTesting({});
         SetTimeZoneForTesting({});
     }
 
+    // A value no computation produces, to see whether the table was written.
+    void FillSunPath(double value) {
+        SunPathTable table;
+        table.fill(value);
+        model_ = SundialModel(table);
+    }
+    bool SunPathIsAll(double value) const {
+        for (double entry : model_.SunPath())
+            if (entry != value)
+                return false;
+        return true;
+    }
+
+    void WhenPreviewShown(std::function<void()> action) {
+        testing::WhenPreviewShown(*form2_, std::move(action));
+    }
+
+    // Opens the preview with its main-window button, presses the preview's
+    // own Print there, and closes it again. True when the preview was still
+    // open after printing.
+    bool PrintFromPreview() {
+        bool stillOpen = false;
+        WhenPreviewShown([&] {
+            form2_->Button1->click();
+            QCoreApplication::processEvents();
+            stillOpen = form2_->isVisible();
+            form2_->Button2->click();
+        });
+        form1_->Button3->click();
+        return stillOpen;
+    }
+
     ReportRecorder reports_;
+    SundialModel model_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
 };

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QPrintDialog>
 #include <QTimer>
 #include <functional>
 
 #include "ui/Horolux_Unit1.h"
-#include "ui/print_action.h"
-#include "ui/program.h"
+#include "ui/qt_printer.h"
 
 namespace horolux::testing {
 
@@ -19,13 +19,15 @@ class PrintDialogCounter {
 public:
     // afterAccept runs on the printer once the dialog has been accepted, as
     // if the user had chosen those settings in it.
-    explicit PrintDialogCounter(bool accept, std::function<void(QPrinter&)> afterAccept = {})
-        : accept_(accept), afterAccept_(std::move(afterAccept)) {
-        ThePrintAction().SetDialogRunnerForTesting([this](QPrintDialog& dialog) {
+    // The dialogs of mainWindow's printer, which they belong to.
+    PrintDialogCounter(TForm1& mainWindow, bool accept,
+                       std::function<void(QPrinter&)> afterAccept = {})
+        : mainWindow_(&mainWindow), accept_(accept), afterAccept_(std::move(afterAccept)) {
+        mainWindow.printer().SetDialogRunnerForTesting([this, &mainWindow](QPrintDialog& dialog) {
             ++shown;
             EXPECT_EQ(dialog.minPage(), 1);
             EXPECT_EQ(dialog.maxPage(), 1);
-            EXPECT_EQ(dialog.parentWidget(), static_cast<QWidget*>(Form1));
+            EXPECT_EQ(dialog.parentWidget(), static_cast<QWidget*>(&mainWindow));
             if (onShow)
                 onShow(dialog);
             // The real dialog, shown modally and answered as the user would.
@@ -41,7 +43,11 @@ public:
             return accepted;
         });
     }
-    ~PrintDialogCounter() { ThePrintAction().SetDialogRunnerForTesting({}); }
+    // A test may end the main window, and its printer, first.
+    ~PrintDialogCounter() {
+        if (mainWindow_)
+            mainWindow_->printer().SetDialogRunnerForTesting({});
+    }
     PrintDialogCounter(const PrintDialogCounter&) = delete;
     PrintDialogCounter& operator=(const PrintDialogCounter&) = delete;
 
@@ -49,6 +55,7 @@ public:
     std::function<void(QPrintDialog&)> onShow; // looks at the dialog before it is answered
 
 private:
+    QPointer<TForm1> mainWindow_;
     bool accept_;
     std::function<void(QPrinter&)> afterAccept_;
 };

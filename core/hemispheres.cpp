@@ -1,0 +1,11 @@
+#include "hemispheres.h"
+
+namespace horolux {
+
+Hemispheres ParseHemispheres(std::string_view latitudeHemisphere,
+                             std::string_view longitudeHemisphere) {
+    return {latitudeHemisphere == "South", longitudeHemisphere == "East",
+            latitudeHemisphere == "North"};
+}
+
+} // namespace horolux

@@ -1,0 +1,97 @@
+#include "error_report_text.h"
+
+namespace horolux {
+namespace {
+
+// The length of one UTF-8 sequence starting at lead, and how many UTF-16 code
+// units its character takes. A byte that starts no valid sequence counts as
+// one character of one unit, as a decoder would show it: U+FFFD.
+struct Utf8Character {
+    std::size_t bytes;
+    std::size_t utf16Units;
+};
+
+Utf8Character CharacterAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = lead <= 0xEF ? 3 : 1;
+    else if (lead >= 0xC2)
+        length = 2;
+    if (at + length > text.size())
+        return {1, 1};
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+            return {1, 1};
+    }
+    return {length, length == 4 ? 2u : 1u};
+}
+
+} // namespace
+
+std::string ErrorMessage(const std::exception_ptr& error) {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "Unknown error";
+}
+
+std::string ErrorReportText(std::string_view message) {
+    std::string text(message);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        text += '.';
+    return text;
+}
+
+std::string ShortenedForDisplay(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Character c = CharacterAt(text, at);
+        units += c.utf16Units;
+        at += c.bytes;
+    }
+    if (units <= MaxShownTextLength)
+        return std::string(text);
+
+    // The beginning: whole characters up to half the length. The end: from
+    // the first character after which no more than half the length is left.
+    constexpr std::size_t half = MaxShownTextLength / 2;
+    std::size_t headBytes = 0, headUnits = 0;
+    std::size_t tailStart = text.size(), left = units;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Character c = CharacterAt(text, at);
+        if (at == headBytes && headUnits + c.utf16Units <= half) {
+            headUnits += c.utf16Units;
+            headBytes += c.bytes;
+        }
+        if (left <= half) {
+            tailStart = at;
+            break;
+        }
+        left -= c.utf16Units;
+        at += c.bytes;
+    }
+    return std::string(text.substr(0, headBytes)) + "\xE2\x80\xA6" + // U+2026 "…"
+           std::string(text.substr(tailStart));
+}
+
+std::string ApplicationTitleFromFileName(std::string_view fileName) {
+    std::string title(fileName.substr(0, fileName.find('.')));
+    for (std::size_t i = 1; i < title.size(); ++i) {
+        if (title[i] >= 'A' && title[i] <= 'Z')
+            title[i] = static_cast<char>(title[i] - 'A' + 'a');
+    }
+    return title;
+}
+
+ErrorReport MakeErrorReport(std::string_view executableFileName, const std::exception_ptr& error) {
+    return {ApplicationTitleFromFileName(executableFileName), ErrorReportText(ErrorMessage(error))};
+}
+
+} // namespace horolux

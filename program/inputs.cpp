@@ -1,0 +1,131 @@
+#include "inputs.h"
+
+#include <algorithm>
+
+namespace horolux {
+namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+}
+
+std::vector<std::string> Numbers(int first, int last) {
+    std::vector<std::string> entries;
+    for (int n = first; n <= last; ++n)
+        entries.push_back(std::to_string(n));
+    return entries;
+}
+
+InputLists MakeInputLists() {
+    InputLists lists;
+    lists.latitudeHemisphere = {"North", "South"};
+    lists.longitudeHemisphere = {"East", "West"};
+    lists.day = Numbers(1, 31);
+    lists.month = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    lists.year = Numbers(FirstListedYear, LastListedYear);
+    for (double offset : ZoneOffsets)
+        lists.zone.push_back(ZoneEntryText(offset));
+    lists.daylightSaving = {"No", "Yes"};
+    return lists;
+}
+
+} // namespace
+
+const InputLists& TheInputLists() {
+    static const InputLists lists = MakeInputLists();
+    return lists;
+}
+
+int SelectedEntry(std::span<const std::string> entries, std::string_view text) {
+    const auto found = std::find(entries.begin(), entries.end(), text);
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+std::string EntryText(std::span<const std::string> entries, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+        return {};
+    return entries[static_cast<std::size_t>(index)];
+}
+
+std::optional<int> CompletingEntry(std::span<const std::string> entries, std::string_view typed) {
+    if (typed.empty())
+        return std::nullopt;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (StartsWithIgnoringCase(entries[i], typed))
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+InputTexts StartingInputs(const CalendarDate& today,
+                          const std::optional<TimeZoneFacts>& systemZone) {
+    const InputLists& lists = TheInputLists();
+    InputTexts texts;
+    texts.latitude = "";
+    texts.longitude = "";
+    texts.elevation = "0";
+    texts.latitudeHemisphere = lists.latitudeHemisphere.front();
+    texts.longitudeHemisphere = lists.longitudeHemisphere.front();
+    texts.day = EntryText(lists.day, today.day - 1);
+    texts.month = EntryText(lists.month, today.month - 1);
+    // A year after the list's last one (or before its first) leaves the box
+    // empty, with no selection, for the user to pick or type one.
+    texts.year = EntryText(lists.year, today.year - FirstListedYear);
+    texts.zone =
+        EntryText(lists.zone, ZoneIndexForBias(systemZone ? std::optional<int>(systemZone->bias)
+                                                          : std::nullopt));
+    texts.daylightSaving = systemZone && systemZone->daylightInEffect ? "Yes" : "No";
+    return texts;
+}
+
+char DecimalSeparatorFromLocale(std::string_view localeDecimalPoint) {
+    if (localeDecimalPoint.size() == 1 &&
+        static_cast<unsigned char>(localeDecimalPoint.front()) < 0x80)
+        return localeDecimalPoint.front();
+    return '.';
+}
+
+std::string ControlText(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        if (c == '\0')
+            result += "\xEF\xBF\xBD"; // U+FFFD in UTF-8
+        else
+            result += c;
+    }
+    return result;
+}
+
+SunPathInputs ReadSunPathInputs(const InputTexts& texts, char decimalSeparator) {
+    const InputLists& lists = TheInputLists();
+    SunPathInputs inputs;
+    inputs.longitudeText = ControlText(texts.longitude);
+    inputs.latitudeText = ControlText(texts.latitude);
+    inputs.elevationText = ControlText(texts.elevation);
+    inputs.dayText = ControlText(texts.day);
+    inputs.yearText = ControlText(texts.year);
+    inputs.zoneIndex = SelectedEntry(lists.zone, texts.zone);
+    inputs.longitudeHemisphere = ControlText(texts.longitudeHemisphere);
+    inputs.latitudeHemisphere = ControlText(texts.latitudeHemisphere);
+    inputs.dstText = ControlText(texts.daylightSaving);
+    inputs.monthIndex = SelectedEntry(lists.month, texts.month);
+    inputs.decimalSeparator = decimalSeparator;
+    return inputs;
+}
+
+DialTexts ValidityLineTexts(const InputTexts& texts) {
+    return {ControlText(texts.latitude),  ControlText(texts.latitudeHemisphere),
+            ControlText(texts.longitude), ControlText(texts.longitudeHemisphere),
+            ControlText(texts.day),       ControlText(texts.month),
+            ControlText(texts.year)};
+}
+
+} // namespace horolux

@@ -1,0 +1,51 @@
+// Where the preview window's controls go at any size of the window: the
+// designed distances to the edges are kept, so that the image, and with it
+// the dial, grows and shrinks with the window.
+#pragma once
+
+namespace horolux {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The designed distances, in pixels at 96 dots per inch: the panel keeps 8,
+// 16, 5 and 48 to the window's left, top, right and bottom edges, the image 8
+// to each edge of the panel; "Print" keeps 99 and "Close" 5 to the right edge,
+// both 8 to the bottom.
+struct PreviewMargins {
+    int panelLeft = 8, panelTop = 16, panelRight = 5, panelBottom = 48;
+    int imageInPanel = 8;
+    int printRight = 99, closeRight = 5, buttonBottom = 8;
+};
+
+struct PreviewLayout {
+    Rect panel; // in the window's client area
+    Rect image; // in the panel
+    Point printButton;
+    Point closeButton;
+};
+
+// The layout for a client area of the given size, with the buttons' sizes.
+// Below the margins' own size the panel and the image shrink to nothing, never
+// to a negative size.
+PreviewLayout LayOutPreview(Size clientArea, Size printButton, Size closeButton,
+                            const PreviewMargins& margins = {});
+
+} // namespace horolux

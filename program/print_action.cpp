@@ -1,0 +1,59 @@
+#include "print_action.h"
+
+#include "core/error.h"
+
+namespace horolux {
+namespace {
+
+// The job stays marked open from its beginning to its end, whatever way the
+// action leaves.
+class JobOpen {
+public:
+    explicit JobOpen(bool& flag) : flag_(flag) { flag_ = true; }
+    ~JobOpen() { flag_ = false; }
+    JobOpen(const JobOpen&) = delete;
+    JobOpen& operator=(const JobOpen&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+void PrintAction::Run(Printer& printer, const std::function<void()>& compute,
+                      const DrawPage& draw) {
+    // Checked before the dialog: with no default there is nothing to offer.
+    if (!printer.HasDefaultPrinter())
+        throw HoroluxError("There is no default printer currently selected");
+    if (!printer.ChoosePrinter())
+        return;
+    if (printing_)
+        throw HoroluxError("Printing in progress");
+
+    compute();
+
+    // After the dialog, so it overrides any orientation chosen there.
+    if (!printer.SetLandscape())
+        throw HoroluxError("Operation not supported on selected printer");
+    const std::optional<std::int32_t> resolution = printer.HorizontalResolution();
+    if (!resolution)
+        throw HoroluxError("Printer selected is not valid");
+
+    printer.RehearsePage(*resolution, draw);
+
+    if (!printer.BeginJob(std::string()))
+        throw HoroluxError("Printer selected is not valid");
+    JobOpen open(printing_);
+    try {
+        const std::int32_t height = printer.PageHeight();
+        const std::int32_t width = printer.PageWidth();
+        draw(printer.PageCanvas(), width, height, *resolution);
+    } catch (...) {
+        printer.AbortJob();
+        throw;
+    }
+    if (!printer.EndJob())
+        throw HoroluxError("Printer selected is not valid");
+}
+
+} // namespace horolux

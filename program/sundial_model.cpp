@@ -1,0 +1,29 @@
+#include "sundial_model.h"
+
+namespace horolux {
+void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {
+    DialTexts texts = ValidityLineTexts(inputs);
+    horolux::ComputeSunPath(ReadSunPathInputs(inputs, decimalSeparator), sunPath_);
+    sheetTexts_ = std::move(texts);
+}
+
+void SundialModel::DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,
+                            std::int32_t resolution) const {
+    horolux::DrawDial(canvas, width, height, resolution, sunPath_, sheetTexts_);
+}
+
+void SundialModel::Preview(const InputTexts& inputs, char decimalSeparator,
+                           const std::function<void()>& showPreview) {
+    ComputeSunPath(inputs, decimalSeparator);
+    showPreview();
+}
+
+void SundialModel::Print(const InputTexts& inputs, char decimalSeparator, Printer& printer) {
+    printAction_.Run(
+        printer, [&] { ComputeSunPath(inputs, decimalSeparator); },
+        [this](Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution) {
+            DrawDial(canvas, width, height, resolution);
+        });
+}
+
+} // namespace horolux

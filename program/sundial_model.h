@@ -1,0 +1,63 @@
+// The program's state and its two actions: the sun-path table, the texts it
+// was computed from, and the preview and print actions on them.
+//
+// Start-up makes one SundialModel and hands it to both windows; the windows
+// read their controls, call the actions and draw from it, and never reach
+// into each other.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/sun_path.h"
+#include "dial/canvas.h"
+#include "dial/draw_dial.h"
+#include "inputs.h"
+#include "print_action.h"
+#include "printer.h"
+
+namespace horolux {
+
+class SundialModel {
+public:
+    // The table holds zeros until the first computation.
+    SundialModel() = default;
+    explicit SundialModel(const SunPathTable& table) : sunPath_(table) {}
+
+    const SunPathTable& SunPath() const { return sunPath_; }
+    // The texts of the last computation, which the sheet prints.
+    const DialTexts& SheetTexts() const { return sheetTexts_; }
+    // True from the beginning of a print job to its end.
+    bool Printing() const { return printAction_.Printing(); }
+    // The print action itself, for a front end's tests that print a drawing
+    // of their own on the real printer.
+    PrintAction& printAction() { return printAction_; }
+
+    // Reads the inputs and rewrites the table. Throws the user's message on
+    // an input it cannot read, before anything is written: the table and the
+    // sheet's texts stay as they were.
+    void ComputeSunPath(const InputTexts& inputs, char decimalSeparator);
+
+    // Draws the whole sheet from the table and the texts of the last
+    // computation on a width x height area of a device with the given
+    // horizontal resolution.
+    void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,
+                  std::int32_t resolution) const;
+
+    // The preview action: computes, then has the front end show its preview
+    // window (modally; it draws with DrawDial whenever it paints). A failed
+    // computation shows no window.
+    void Preview(const InputTexts& inputs, char decimalSeparator,
+                 const std::function<void()>& showPreview);
+
+    // The print action (PrintAction::Run): computes after the dialog and
+    // prints the sheet on one landscape page.
+    void Print(const InputTexts& inputs, char decimalSeparator, Printer& printer);
+
+private:
+    SunPathTable sunPath_{};
+    DialTexts sheetTexts_;
+    PrintAction printAction_;
+};
+
+} // namespace horolux

@@ -1,0 +1,204 @@
+// The main window's inputs as data: lists, the list rule, starting values and
+// reading the texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/time_zones.h"
+#include "program/inputs.h"
+#include "tests/support/paris_day.h"
+
+namespace horolux {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(InputLists, HoldTheFixedEntriesInTheirOrder) {
+    const InputLists& lists = TheInputLists();
+    EXPECT_EQ(lists.latitudeHemisphere, (std::vector<std::string>{"North", "South"}));
+    EXPECT_EQ(lists.longitudeHemisphere, (std::vector<std::string>{"East", "West"}));
+    EXPECT_EQ(lists.daylightSaving, (std::vector<std::string>{"No", "Yes"}));
+    EXPECT_EQ(lists.month, (std::vector<std::string>{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}));
+    ASSERT_EQ(lists.day.size(), 31u);
+    for (std::size_t i = 0; i < lists.day.size(); ++i)
+        EXPECT_EQ(lists.day[i], std::to_string(i + 1));
+    ASSERT_EQ(lists.year.size(), 21u);
+    EXPECT_EQ(lists.year.front(), "2000");
+    EXPECT_EQ(lists.year.back(), "2020");
+    ASSERT_EQ(lists.zone.size(), ZoneOffsets.size());
+    for (std::size_t i = 0; i < ZoneOffsets.size(); ++i)
+        EXPECT_EQ(lists.zone[i], ZoneEntryText(ZoneOffsets[i]));
+    EXPECT_EQ(lists.zone.front(), "GMT");
+}
+
+TEST(ListRule, TheSelectedEntryIsTheOneEqualToTheText) {
+    const InputLists& lists = TheInputLists();
+    const struct {
+        const std::vector<std::string>* entries;
+        std::string text;
+        int selected;
+    } cases[] = {
+        {&lists.month, "Jan", 0},    {&lists.month, "Jun", 5},     {&lists.month, "Dec", 11},
+        {&lists.month, "jun", -1}, // case counts
+        {&lists.month, "Jun ", -1},  {&lists.month, "", -1},       {&lists.zone, "GMT", 0},
+        {&lists.zone, "GMT+1", 1},   {&lists.zone, "GMT+1.0", -1}, {&lists.zone, "UTC", -1},
+        {&lists.zone, "GMT\0"s, -1}, {&lists.year, "2030", -1},    {&lists.day, "01", -1},
+        {&lists.day, "31", 30},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SelectedEntry(*c.entries, c.text), c.selected) << '"' << c.text << '"';
+}
+
+TEST(ListRule, AnIndexOutsideTheListSelectsNothingAndLeavesNoText) {
+    const std::vector<std::string>& months = TheInputLists().month;
+    EXPECT_EQ(EntryText(months, 0), "Jan");
+    EXPECT_EQ(EntryText(months, 11), "Dec");
+    EXPECT_EQ(EntryText(months, 12), "");
+    EXPECT_EQ(EntryText(months, -1), "");
+    EXPECT_EQ(EntryText(months, 1 << 30), "");
+}
+
+TEST(ListRule, CompletionTakesTheFirstEntryThatBeginsWithTheTypedText) {
+    const InputLists& lists = TheInputLists();
+    const struct {
+        const std::vector<std::string>* entries;
+        const char* typed;
+        int completed; // -1: none
+    } cases[] = {
+        {&lists.month, "j", 0},     // Jan before Jun and Jul
+        {&lists.month, "ju", 5},    // Jun before Jul
+        {&lists.month, "jul", 6},   // the entry's spelling: "Jul"
+        {&lists.month, "JUN", 5},   // case does not count while typing
+        {&lists.month, "June", -1}, // longer than every entry
+        {&lists.month, "x", -1},    //
+        {&lists.month, "", -1},     // nothing typed, nothing completed
+        {&lists.latitudeHemisphere, "s", 1},
+        {&lists.latitudeHemisphere, "nORTH", 0},
+        {&lists.zone, "GMT+1", 1},   // GMT+1 itself before GMT+10 ...
+        {&lists.zone, "gmt-", 25},   // the first negative zone
+        {&lists.zone, "GMT+5.7", 9}, // GMT+5.75
+        {&lists.year, "20", 0},
+        {&lists.year, "202", 20},
+        {&lists.day, "3", 2},         // "3" before "30", "31"
+        {&lists.day, "\xC3\xA9", -1}, // no entry begins with a letter beyond ASCII
+    };
+    for (const auto& c : cases) {
+        const std::optional<int> completed = CompletingEntry(*c.entries, c.typed);
+        EXPECT_EQ(completed.value_or(-1), c.completed) << '"' << c.typed << '"';
+    }
+}
+
+TEST(StartingInputs, ComeFromTodayAndTheSystemsZone) {
+    const struct {
+        CalendarDate today;
+        std::optional<TimeZoneFacts> zone;
+        const char *day, *month, *year, *zoneText, *daylight;
+    } cases[] = {
+        {{2006, 6, 21}, TimeZoneFacts{-60, true}, "21", "Jun", "2006", "GMT+1", "Yes"},
+        {{2006, 1, 31}, TimeZoneFacts{-60, false}, "31", "Jan", "2006", "GMT+1", "No"},
+        {{2020, 2, 29}, TimeZoneFacts{0, false}, "29", "Feb", "2020", "GMT", "No"},
+        {{2000, 12, 1}, TimeZoneFacts{-330, false}, "1", "Dec", "2000", "GMT+5.5", "No"},
+        // A year off the list leaves the year box empty, with no selection.
+        {{2021, 3, 1}, TimeZoneFacts{210, true}, "1", "Mar", "", "GMT-3.5", "Yes"},
+        {{1999, 3, 1}, TimeZoneFacts{-345, false}, "1", "Mar", "", "GMT+5.75", "No"},
+        // An offset off the list, or no answer at all: "GMT"; no answer is "No".
+        {{2026, 12, 17}, TimeZoneFacts{270, true}, "17", "Dec", "", "GMT", "Yes"},
+        {{2026, 12, 17}, std::nullopt, "17", "Dec", "", "GMT", "No"},
+    };
+    for (const auto& c : cases) {
+        const InputTexts texts = StartingInputs(c.today, c.zone);
+        SCOPED_TRACE(std::to_string(c.today.year) + "-" + std::to_string(c.today.month) + "-" +
+                     std::to_string(c.today.day));
+        EXPECT_EQ(texts.latitude, "");
+        EXPECT_EQ(texts.longitude, "");
+        EXPECT_EQ(texts.elevation, "0");
+        EXPECT_EQ(texts.latitudeHemisphere, "North");
+        EXPECT_EQ(texts.longitudeHemisphere, "East");
+        EXPECT_EQ(texts.day, c.day);
+        EXPECT_EQ(texts.month, c.month);
+        EXPECT_EQ(texts.year, c.year);
+        EXPECT_EQ(texts.zone, c.zoneText);
+        EXPECT_EQ(texts.daylightSaving, c.daylight);
+    }
+}
+
+TEST(DecimalSeparator, IsTheLocalesWhenItIsOneAsciiCharacter) {
+    const struct {
+        std::string localePoint;
+        char separator;
+    } cases[] = {
+        {".", '.'}, {",", ','},  {"\xD9\xAB", '.'}, // U+066B, the Arabic decimal separator
+        {"", '.'},  {",,", '.'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalSeparatorFromLocale(c.localePoint), c.separator) << c.localePoint;
+}
+
+TEST(ReadingInputs, GivesTheComputationTheTextsAndTheSelectedEntries) {
+    InputTexts texts{"48.867", "North", "2.333", "East", "0", "21", "Jun", "2006", "GMT+1", "No"};
+    const SunPathInputs expected = testing::ParisInputs();
+    SunPathInputs read = ReadSunPathInputs(texts, '.');
+    EXPECT_EQ(read.latitudeText, expected.latitudeText);
+    EXPECT_EQ(read.latitudeHemisphere, expected.latitudeHemisphere);
+    EXPECT_EQ(read.longitudeText, expected.longitudeText);
+    EXPECT_EQ(read.longitudeHemisphere, expected.longitudeHemisphere);
+    EXPECT_EQ(read.elevationText, expected.elevationText);
+    EXPECT_EQ(read.dayText, expected.dayText);
+    EXPECT_EQ(read.monthIndex, expected.monthIndex);
+    EXPECT_EQ(read.yearText, expected.yearText);
+    EXPECT_EQ(read.zoneIndex, expected.zoneIndex);
+    EXPECT_EQ(read.dstText, expected.dstText);
+    EXPECT_EQ(read.decimalSeparator, '.');
+
+    // Typed texts that name no entry select nothing; the separator is handed on.
+    texts.month = "June";
+    texts.zone = "UTC";
+    read = ReadSunPathInputs(texts, ',');
+    EXPECT_EQ(read.monthIndex, -1);
+    EXPECT_EQ(read.zoneIndex, -1);
+    EXPECT_EQ(read.decimalSeparator, ',');
+}
+
+TEST(ReadingInputs, ANulInATextBecomesTheReplacementCharacter) {
+    InputTexts texts{"4\0"s
+                     "8",
+                     "North",
+                     "\0"s,
+                     "East",
+                     "0",
+                     "21",
+                     "Jun",
+                     "20\0"s
+                     "06",
+                     "GMT",
+                     "No"};
+    const SunPathInputs read = ReadSunPathInputs(texts, '.');
+    EXPECT_EQ(read.latitudeText, "4\xEF\xBF\xBD"
+                                 "8");
+    EXPECT_EQ(read.longitudeText, "\xEF\xBF\xBD");
+    EXPECT_EQ(read.yearText, "20\xEF\xBF\xBD"
+                             "06");
+    const DialTexts shown = ValidityLineTexts(texts);
+    EXPECT_EQ(shown.latitude, "4\xEF\xBF\xBD"
+                              "8");
+    EXPECT_EQ(shown.year, "20\xEF\xBF\xBD"
+                          "06");
+}
+
+TEST(ReadingInputs, TheValidityLineShowsTheTextsAsTyped) {
+    const InputTexts texts{"48,9", "north", "2.333", "West", "12",
+                           "1",    "jun",   "2030",  "UTC",  "Yes"};
+    const DialTexts shown = ValidityLineTexts(texts);
+    EXPECT_EQ(shown.latitude, "48,9");
+    EXPECT_EQ(shown.latitudeHemisphere, "north");
+    EXPECT_EQ(shown.longitude, "2.333");
+    EXPECT_EQ(shown.longitudeHemisphere, "West");
+    EXPECT_EQ(shown.day, "1");
+    EXPECT_EQ(shown.month, "jun");
+    EXPECT_EQ(shown.year, "2030");
+}
+
+} // namespace
+} // namespace horolux

@@ -1,0 +1,151 @@
+#include "qt_printer.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "core/error.h"
+#include "qt_canvas.h"
+
+#ifdef HOROLUX_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
+namespace horolux {
+namespace {
+
+bool ExecDialog(QPrintDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Whether the system took the job just ended. Qt hands the finished page to
+// CUPS as the painter ends and drops CUPS's answer, so a queue that refuses
+// jobs, a scheduler that has gone or a printer deleted meanwhile would lose
+// the page without a word. libcups keeps the status of its last request for
+// the thread, and handing over the job is that request.
+bool SystemTookTheJob(const QPrinter& printer) {
+#ifdef HOROLUX_HAVE_CUPS
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
+        return true; // written to a file: CUPS was not asked
+    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+#else
+    (void)printer;
+    return true;
+#endif
+}
+
+} // namespace
+
+QtPrinter::QtPrinter(QWidget* dialogOwner) : dialogOwner_(dialogOwner) {}
+
+QtPrinter::~QtPrinter() {
+    AbortJob();
+}
+
+QPrinter& QtPrinter::device() {
+    if (!printer_) {
+        // HighResolution: the printer's own resolution, not the screen's.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
+void QtPrinter::ReleaseDevice() {
+    AbortJob();
+    printer_.reset();
+}
+
+void QtPrinter::SetDialogRunnerForTesting(PrintDialogRunner runner) {
+    dialogRunner_ = std::move(runner);
+}
+
+bool QtPrinter::HasDefaultPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool QtPrinter::ChoosePrinter() {
+    // A fresh dialog each time; the choices made in it live on in the printer
+    // object, not in the dialog.
+    QPrintDialog dialog(&device(), dialogOwner_);
+    dialog.setMinMax(1, 1);
+    return dialogRunner_ ? dialogRunner_(dialog) : ExecDialog(dialog);
+}
+
+bool QtPrinter::SetLandscape() {
+    return device().setPageOrientation(QPageLayout::Landscape);
+}
+
+std::optional<std::int32_t> QtPrinter::HorizontalResolution() {
+    if (!device().isValid())
+        return std::nullopt;
+    return device().resolution();
+}
+
+// Qt cannot take back a page once its job has begun (abort() is a no-op for
+// CUPS and PDF printers), so the sheet is first drawn on a scratch PDF of the
+// same page layout, resolution and kind of paint engine, so that the same
+// sizes and text measures reach the drawing. Drawing is deterministic: what
+// fails there fails before any job exists, and nothing comes out.
+void QtPrinter::RehearsePage(std::int32_t resolution, const DrawPage& draw) {
+    const QPrinter& printer = device();
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&scratch);
+    writer.setResolution(resolution);
+    writer.setPageLayout(printer.pageLayout());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw HoroluxError("Printer selected is not valid");
+    QtCanvas canvas(painter, writer.logicalDpiY());
+    draw(canvas, printer.width(), printer.height(), resolution);
+}
+
+bool QtPrinter::BeginJob(const std::string& documentName) {
+    QPrinter& printer = device();
+    printer.setDocName(QString::fromStdString(documentName));
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer))
+        return false;
+    canvas_ = std::make_unique<QtCanvas>(*painter, printer.logicalDpiY());
+    painter_ = std::move(painter);
+    return true;
+}
+
+std::int32_t QtPrinter::PageHeight() {
+    return device().height();
+}
+
+std::int32_t QtPrinter::PageWidth() {
+    return device().width();
+}
+
+Canvas& QtPrinter::PageCanvas() {
+    if (!canvas_)
+        throw HoroluxError("Printer selected is not valid");
+    return *canvas_;
+}
+
+bool QtPrinter::EndJob() {
+    canvas_.reset();
+    const bool ended = painter_ && painter_->end();
+    painter_.reset();
+    // Ending the job hands the one page over to the system.
+    return ended && SystemTookTheJob(device());
+}
+
+void QtPrinter::AbortJob() noexcept {
+    if (!painter_)
+        return;
+    // Only an error the rehearsal could not meet (memory running out, say)
+    // gets here. Drop the job where the printer allows it.
+    canvas_.reset();
+    if (printer_)
+        printer_->abort();
+    painter_->end();
+    painter_.reset();
+}
+
+} // namespace horolux
