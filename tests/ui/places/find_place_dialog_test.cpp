@@ -11,9 +11,9 @@
 #include <QTreeWidget>
 
 #include "places/geonames_gazetteer.h"
+#include "tests/support/windows_fixture.h"
 #include "ui/find_place_dialog.h"
 #include "ui/qt_zone_offsets.h"
-#include "windows_fixture.h"
 
 namespace horolux {
 namespace {
