@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "display_guard.h"
+#include "places/geonames_gazetteer.h"
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
@@ -23,9 +24,12 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(horolux::ApplicationIcon());
 
         horolux::SundialModel model;
+        // Its index is built on the first search, not at start-up.
+        const horolux::places::GeonamesGazetteer gazetteer;
         TForm1 mainWindow;
         TForm2 previewWindow;
         horolux::ConnectWindows(model, mainWindow, previewWindow);
+        mainWindow.setGazetteer(&gazetteer);
 
         mainWindow.show();
         return application.exec();

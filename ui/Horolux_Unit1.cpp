@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,10 +15,13 @@
 #include "app_icon.h"
 #include "error_report.h"
 #include "exception_safe_connect.h"
+#include "find_place_dialog.h"
 #include "list_box.h"
 #include "platform.h"
+#include "program/place_choice.h"
 #include "program/sundial_model.h"
 #include "qt_printer.h"
+#include "qt_zone_offsets.h"
 #include "ui_Horolux_Unit1.h"
 #include "window_font.h"
 
@@ -139,6 +143,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     Label18 = ui_->Label18;
     Label19 = ui_->Label19;
     Label20 = ui_->Label20;
+    Button4 = ui_->Button4;
 
     setWindowIcon(horolux::ApplicationIcon());
     ApplyFonts();
@@ -155,6 +160,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     connect(Button1, &QPushButton::clicked, this, [this] { RunAction(&TForm1::Button1Click); });
     horolux::ExceptionSafeConnect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, [this] { RunAction(&TForm1::Button3Click); });
+    horolux::ExceptionSafeConnect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    horolux::ExceptionSafeConnect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this),
+                                  &QShortcut::activated, this, &TForm1::Button4Click);
 
     // The first stop of the tab order; the focus is there when the window is
     // first activated.
@@ -175,6 +183,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::setModel(horolux::SundialModel* model) {
     model_ = model;
+}
+
+void TForm1::setGazetteer(const horolux::places::Gazetteer* gazetteer) {
+    gazetteer_ = gazetteer;
 }
 
 horolux::QtPrinter& TForm1::printer() {
@@ -254,6 +266,20 @@ void TForm1::Button3Click() {
     if (model_)
         model_->Preview(ReadInputs(), LocaleDecimalSeparator(),
                         [this] { emit previewRequested(); });
+}
+
+void TForm1::Button4Click() {
+    if (!gazetteer_)
+        return;
+    const QDate today = horolux::Today();
+    const char separator = LocaleDecimalSeparator();
+    // The zone and daylight saving are those of the day the date inputs make.
+    const horolux::places::CivilDate day =
+        horolux::DialDay(ReadInputs(), {today.year(), today.month(), today.day()}, separator);
+    const horolux::QtZoneOffsets zones;
+    horolux::FindPlaceDialog dialog(*gazetteer_, zones, day, separator, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Choice())
+        ShowInputs(horolux::WithPlace(ReadInputs(), *dialog.Choice()));
 }
 
 void TForm1::Button2Click() {

@@ -19,6 +19,9 @@ class TForm1;
 namespace horolux {
 class QtPrinter;
 class SundialModel;
+namespace places {
+class Gazetteer;
+}
 } // namespace horolux
 
 class TForm1 : public QWidget {
@@ -34,6 +37,10 @@ public:
     // nothing.
     void setModel(horolux::SundialModel* model);
 
+    // Where "Find..." looks places up; owned by start-up. Without one the
+    // button does nothing.
+    void setGazetteer(const horolux::places::Gazetteer* gazetteer);
+
     // The texts of the inputs, as the controls hold them now.
     horolux::InputTexts ReadInputs() const;
     // Puts texts into the inputs, as if typed: a list whose text names one of
@@ -43,7 +50,7 @@ public:
     // The run's printer; print dialogs belong to this window.
     horolux::QtPrinter& printer();
 
-    // The window's 33 controls.
+    // The window's 34 controls.
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
     QPushButton* Button1; // "Print"
@@ -74,6 +81,7 @@ public:
     QLabel* Label14;      // credit line
     QComboBox* ComboBox7; // "East" / "West"
     QGroupBox* GroupBox3; // the explanation
+    QPushButton* Button4; // "Find...": a place by name
     QLabel* Label18;
     QLabel* Label19;
     QLabel* Label20;
@@ -88,6 +96,7 @@ public slots:
     void Button3Click(); // Preview
     void FormCreate();   // lists and starting values; run once, by the constructor
     void Button2Click(); // Exit
+    void Button4Click(); // Find..., also Ctrl+F
 
 private:
     void ApplyFonts();
@@ -102,5 +111,6 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     horolux::SundialModel* model_ = nullptr;
+    const horolux::places::Gazetteer* gazetteer_ = nullptr;
     std::unique_ptr<horolux::QtPrinter> printer_;
 };

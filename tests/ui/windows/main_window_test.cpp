@@ -215,9 +215,9 @@ TEST_F(MainWindowTest, TabWalksTheDesignedOrderStartingInTheLatitudeField) {
     QApplication::setActiveWindow(form1_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
     EXPECT_EQ(FocusedControl(), "Edit1");
-    const QStringList expected = {"Edit2",     "Edit3",     "ComboBox6", "ComboBox7", "ComboBox1",
-                                  "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "Button1",
-                                  "Button2",   "Button3",   "Edit1"};
+    const QStringList expected = {"Edit2",     "Edit3",     "Button4",   "ComboBox6", "ComboBox7",
+                                  "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5",
+                                  "Button1",   "Button2",   "Button3",   "Edit1"};
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -226,13 +226,16 @@ TEST_F(MainWindowTest, TabWalksTheDesignedOrderStartingInTheLatitudeField) {
     EXPECT_EQ(walked, expected);
 }
 
-TEST_F(MainWindowTest, OnlyTheLocationFieldsShowHints) {
+TEST_F(MainWindowTest, OnlyTheLocationFieldsAndFindShowHints) {
     EXPECT_EQ(form1_->Edit1->toolTip(), "Latitude in decimal degrees, ie 48.867 for Paris, France");
     EXPECT_EQ(form1_->Edit2->toolTip(), "Longitude in decimal degrees, ie 2.333 for Paris, France");
     EXPECT_EQ(form1_->Edit3->toolTip(),
               "Used for sunrise / sunset calculations only. Leave 0 if not known");
+    EXPECT_EQ(form1_->Button4->toolTip(), "Find a place by name (Ctrl+F): fills in latitude, "
+                                          "longitude, time zone and daylight saving");
     for (QWidget* control : form1_->findChildren<QWidget*>()) {
-        if (control != form1_->Edit1 && control != form1_->Edit2 && control != form1_->Edit3) {
+        if (control != form1_->Edit1 && control != form1_->Edit2 && control != form1_->Edit3 &&
+            control != form1_->Button4) {
             EXPECT_TRUE(control->toolTip().isEmpty()) << control->objectName().toStdString();
         }
     }

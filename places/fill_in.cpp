@@ -1,0 +1,152 @@
+#include "fill_in.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/number_text.h"
+
+namespace horolux::places {
+namespace {
+
+constexpr int FirstYear = 1;
+constexpr int LastYear = 9999;
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[static_cast<std::size_t>(month - 1)];
+}
+
+// A whole number in [low, high] as the computation would read the text, else
+// nullopt: "15" and " 15 " count, "15.5", "" and "x" do not.
+std::optional<int> WholeNumber(std::string_view text, char decimalSeparator, int low, int high) {
+    double value = 0;
+    try {
+        value = TextToFloat(text, decimalSeparator);
+    } catch (const HoroluxError&) {
+        return std::nullopt;
+    }
+    if (!(value >= low && value <= high) || value != std::floor(value))
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// The list's entry for a bias, or nullopt when the list lacks it:
+// ZoneIndexForBias answers "GMT" then, and a place must not be put on
+// universal time because its offset is missing from the list.
+std::optional<int> ListedZoneIndex(int bias) {
+    const int index = ZoneIndexForBias(bias);
+    if (ZoneOffsets[static_cast<std::size_t>(index)] * -60.0 != static_cast<double>(bias))
+        return std::nullopt;
+    return index;
+}
+
+} // namespace
+
+CivilDate DialDate(std::string_view dayText, int monthIndex, std::string_view yearText,
+                   const CivilDate& today, char decimalSeparator) {
+    if (monthIndex < 0 || monthIndex > 11)
+        return today;
+    const int month = monthIndex + 1;
+    const std::optional<int> year = WholeNumber(yearText, decimalSeparator, FirstYear, LastYear);
+    if (!year)
+        return today;
+    const std::optional<int> day =
+        WholeNumber(dayText, decimalSeparator, 1, DaysInMonth(*year, month));
+    if (!day)
+        return today;
+    return CivilDate{*year, month, *day};
+}
+
+std::string DegreesText(double degrees, char decimalSeparator) {
+    if (!std::isfinite(degrees))
+        return {};
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(degrees),
+                                            std::chars_format::fixed, 4);
+    if (error != std::errc())
+        return {};
+    std::string text(buffer, end);
+    for (char& c : text)
+        if (c == '.')
+            c = decimalSeparator;
+    return text;
+}
+
+PlaceZone PlaceZoneOn(const std::string& zone, const CivilDate& day,
+                      const ZoneOffsetSource& offsets) {
+    PlaceZone result;
+    const std::vector<int> yearOffsets = offsets.OffsetsInYear(zone, day.year);
+    const std::optional<int> noonOffset = offsets.OffsetAtLocalNoon(zone, day);
+    if (yearOffsets.empty() || !noonOffset)
+        return result;
+    result.facts = ZoneFactsFromOffsets(yearOffsets, *noonOffset);
+    // The same base as the rule takes, for showing it also when it is not
+    // whole minutes (local mean time, before a zone had standard time).
+    result.standardOffsetSeconds =
+        std::min(*std::min_element(yearOffsets.begin(), yearOffsets.end()), *noonOffset);
+    return result;
+}
+
+std::string OffsetText(int offsetSeconds) {
+    if (offsetSeconds % 900 == 0)
+        return ZoneEntryText(offsetSeconds / 3600.0);
+    const int magnitude = std::abs(offsetSeconds);
+    const auto twoDigits = [](int value) {
+        return (value < 10 ? ":0" : ":") + std::to_string(value);
+    };
+    std::string text = "GMT" + std::string(offsetSeconds < 0 ? "-" : "+") +
+                       std::to_string(magnitude / 3600) + twoDigits(magnitude / 60 % 60);
+    if (magnitude % 60 != 0)
+        text += twoDigits(magnitude % 60);
+    return text;
+}
+
+CoordinateTexts CoordinatesOf(const Place& place, char decimalSeparator) {
+    CoordinateTexts texts;
+    texts.latitude = DegreesText(place.latitude, decimalSeparator);
+    texts.longitude = DegreesText(place.longitude, decimalSeparator);
+    // The hemisphere follows the sign of what the field shows: a value that
+    // rounds to 0.0000 is North or East, never "0.0000 South".
+    const auto negative = [](double degrees, const std::string& text) {
+        return degrees < 0 && text.find_first_of("123456789") != std::string::npos;
+    };
+    texts.latitudeHemisphere = negative(place.latitude, texts.latitude) ? "South" : "North";
+    texts.longitudeHemisphere = negative(place.longitude, texts.longitude) ? "West" : "East";
+    return texts;
+}
+
+PlaceFill FillInPlace(const Place& place, const CivilDate& day, char decimalSeparator,
+                      const ZoneOffsetSource& offsets) {
+    PlaceFill fill;
+    static_cast<CoordinateTexts&>(fill) = CoordinatesOf(place, decimalSeparator);
+
+    const PlaceZone zone = PlaceZoneOn(place.timeZone, day, offsets);
+    if (!zone.standardOffsetSeconds) {
+        fill.zoneNote =
+            place.timeZone.empty()
+                ? "The place has no time zone: the time zone and daylight saving stay as "
+                  "they are."
+                : "The time zone " + place.timeZone +
+                      " is not known here: the time zone and daylight saving stay as "
+                      "they are.";
+        return fill;
+    }
+    const std::optional<int> index = zone.facts ? ListedZoneIndex(zone.facts->bias) : std::nullopt;
+    if (!index) {
+        fill.zoneNote = "The time-zone list has no " + OffsetText(*zone.standardOffsetSeconds) +
+                        ": the time zone and daylight saving stay as they are.";
+        return fill;
+    }
+    fill.zoneIndex = index;
+    fill.daylight = zone.facts->daylightInEffect ? "Yes" : "No";
+    return fill;
+}
+
+} // namespace horolux::places

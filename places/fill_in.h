@@ -1,0 +1,75 @@
+// What choosing a place writes into the main window: the latitude and
+// longitude with their hemispheres, and the time-zone entry and the daylight
+// saving state for the dial's day. The elevation is never touched: the
+// gazetteer does not know it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/time_zones.h"
+#include "place.h"
+#include "zone_offsets.h"
+
+namespace horolux::places {
+
+// The dial's day from the texts of the day and year boxes and the month box's
+// selected entry (0 = "Jan", -1 = none), as the computation reads them. When
+// they make no valid date (the 31st of April, an empty or a non-numeric
+// year), today.
+CivilDate DialDate(std::string_view dayText, int monthIndex, std::string_view yearText,
+                   const CivilDate& today, char decimalSeparator);
+
+// An angle as the latitude and longitude fields want it: its magnitude with 4
+// decimals and the given separator ("48.8534", "68,3159"); the sign goes into
+// the hemisphere box.
+std::string DegreesText(double degrees, char decimalSeparator);
+
+// A place's time for the dial's day, by the rule of the start-up preset: the
+// standard offset is the smallest of the year's offsets, and daylight time is
+// in effect when the offset at local noon of the day is larger.
+struct PlaceZone {
+    // Unset when the zone is unknown or its standard offset is not whole
+    // minutes (local mean time, in years before the zone had standard time).
+    std::optional<TimeZoneFacts> facts;
+    // The standard offset in seconds, also when not whole minutes; unset when
+    // the zone is unknown.
+    std::optional<int> standardOffsetSeconds;
+};
+PlaceZone PlaceZoneOn(const std::string& zone, const CivilDate& day,
+                      const ZoneOffsetSource& offsets);
+
+// An offset (local minus universal, seconds) as the list's entries write it
+// ("GMT", "GMT+1", "GMT+5.75", "GMT-3.5"); one that is not whole quarter
+// hours in hours and minutes, and seconds if any ("GMT+0:20", "GMT+0:09:21").
+std::string OffsetText(int offsetSeconds);
+
+// A place's coordinates as the main window's fields and boxes take them.
+struct CoordinateTexts {
+    std::string latitude;            // Edit1
+    std::string latitudeHemisphere;  // ComboBox6: "North" or "South"
+    std::string longitude;           // Edit2
+    std::string longitudeHemisphere; // ComboBox7: "East" or "West"
+};
+
+CoordinateTexts CoordinatesOf(const Place& place, char decimalSeparator);
+
+struct PlaceFill : CoordinateTexts {
+
+    // The time-zone entry (an index into ZoneOffsets) and the daylight box's
+    // text ("Yes" or "No"); both unset when the list lacks the place's
+    // standard offset or the zone is unknown, and then the boxes keep what
+    // they hold.
+    std::optional<int> zoneIndex;
+    std::string daylight;
+
+    // Why the zone and daylight boxes are left alone, in one line; empty when
+    // they are filled.
+    std::string zoneNote;
+};
+
+PlaceFill FillInPlace(const Place& place, const CivilDate& day, char decimalSeparator,
+                      const ZoneOffsetSource& offsets);
+
+} // namespace horolux::places

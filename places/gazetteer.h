@@ -1,0 +1,35 @@
+// Where places come from. The search and the rules that fill the main window
+// in work on this interface, so that another source (the system's own, on
+// Windows) can stand in for the one the program ships with on Linux.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "place.h"
+
+namespace horolux::places {
+
+// One place that matches a query: enough to rank it, and the handle that
+// gives the whole place. Only the few places shown are ever built in full.
+struct PlaceMatch {
+    std::size_t id = 0;
+    std::uint32_t population = 0;
+};
+
+class Gazetteer {
+public:
+    virtual ~Gazetteer() = default;
+
+    // Every place whose name matches the query (UTF-8), in no particular
+    // order. A query without letters or digits matches nothing. The query
+    // may be of any length and need not be valid UTF-8.
+    virtual std::vector<PlaceMatch> Match(std::string_view query) const = 0;
+
+    // The place behind an id that Match gave.
+    virtual Place PlaceAt(std::size_t id) const = 0;
+};
+
+} // namespace horolux::places

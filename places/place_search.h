@@ -1,0 +1,23 @@
+// Finding places by name: the biggest first, and only as many as a list can
+// usefully show.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "gazetteer.h"
+
+namespace horolux::places {
+
+struct PlaceSearchResult {
+    std::vector<Place> places;  // biggest population first, at most the limit
+    std::size_t matchCount = 0; // every match, also those beyond the limit
+};
+
+// The places whose name matches the query, biggest population first; places
+// of equal population keep the gazetteer's order, so a search always lists
+// them alike.
+PlaceSearchResult FindPlaces(const Gazetteer& gazetteer, std::string_view query, std::size_t limit);
+
+} // namespace horolux::places

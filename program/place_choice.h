@@ -1,0 +1,20 @@
+// A place chosen by name, brought into the main window's inputs.
+#pragma once
+
+#include "inputs.h"
+#include "places/fill_in.h"
+
+namespace horolux {
+
+// The day the date inputs make (day text, month entry, year text, read as the
+// computation reads them), for the zone and daylight saving of a place; today
+// when they make no valid day.
+places::CivilDate DialDay(const InputTexts& texts, const CalendarDate& today,
+                          char decimalSeparator);
+
+// The inputs with a chosen place written in: latitude, longitude and their
+// hemispheres always; the zone entry's text and daylight saving only when the
+// list has the place's standard offset. The elevation and the date stay.
+InputTexts WithPlace(InputTexts texts, const places::PlaceFill& place);
+
+} // namespace horolux

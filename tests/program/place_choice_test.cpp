@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "program/place_choice.h"
+
+namespace horolux {
+namespace {
+
+InputTexts Typed() {
+    return {"abc", "Nord", "-12,5", "Ost", "35", "21", "Jun", "2026", "UTC", "maybe"};
+}
+
+TEST(DialDay, TheDateInputsOrToday) {
+    const CalendarDate today{2006, 6, 21};
+    const struct {
+        const char *day, *month, *year;
+        places::CivilDate expected;
+    } cases[] = {
+        {"21", "Dec", "2026", {2026, 12, 21}}, {"29", "Feb", "2024", {2024, 2, 29}},
+        {"31", "Feb", "2026", {2006, 6, 21}},  {"21", "jun", "2026", {2006, 6, 21}}, // no entry
+        {"21", "Jun", "", {2006, 6, 21}},      {"", "Jun", "2026", {2006, 6, 21}},
+    };
+    for (const auto& c : cases) {
+        InputTexts texts = Typed();
+        texts.day = c.day;
+        texts.month = c.month;
+        texts.year = c.year;
+        const places::CivilDate day = DialDay(texts, today, '.');
+        EXPECT_EQ(day, c.expected) << c.day << " " << c.month << " " << c.year;
+    }
+}
+
+TEST(WithPlace, WritesThePlaceAndLeavesElevationAndDate) {
+    places::PlaceFill paris;
+    paris.latitude = "48.8534";
+    paris.latitudeHemisphere = "North";
+    paris.longitude = "2.3488";
+    paris.longitudeHemisphere = "East";
+    paris.zoneIndex = 1;
+    paris.daylight = "Yes";
+    EXPECT_EQ(WithPlace(Typed(), paris), (InputTexts{"48.8534", "North", "2.3488", "East", "35",
+                                                     "21", "Jun", "2026", "GMT+1", "Yes"}));
+
+    places::PlaceFill kathmandu = paris;
+    kathmandu.zoneIndex = 9;
+    kathmandu.daylight = "No";
+    EXPECT_EQ(WithPlace(Typed(), kathmandu).zone, "GMT+5.75");
+
+    // The list lacks the offset: zone and daylight saving keep what was typed.
+    places::PlaceFill caracas = paris;
+    caracas.zoneIndex.reset();
+    caracas.daylight.clear();
+    caracas.zoneNote = "The time-zone list has no GMT-4.5";
+    const InputTexts filled = WithPlace(Typed(), caracas);
+    EXPECT_EQ(filled.zone, "UTC");
+    EXPECT_EQ(filled.daylightSaving, "maybe");
+    EXPECT_EQ(filled.latitude, "48.8534");
+}
+
+} // namespace
+} // namespace horolux

@@ -1,0 +1,82 @@
+// "Find a place": a search field whose results follow the typing, biggest
+// places first; choosing one works out what it fills into the main window
+// for the dial's day. The dialog itself changes nothing outside: its owner
+// reads Choice() once it has been accepted.
+#pragma once
+
+#include <QDialog>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "places/fill_in.h"
+#include "places/gazetteer.h"
+
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QTreeWidget;
+
+namespace horolux {
+
+class FindPlaceDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The search waits this long after the last keystroke, so that fast
+    // typing asks the gazetteer once rather than for every letter.
+    static constexpr int DebounceMilliseconds = 120;
+    // More would not help anyone: a longer name narrows the list.
+    static constexpr std::size_t ShownPlaces = 100;
+
+    // The gazetteer and the zones outlive the dialog. dialDay is the day the
+    // main window's date boxes make (or today), for the zone and daylight
+    // saving; decimalSeparator is the user's, for the coordinates.
+    FindPlaceDialog(const places::Gazetteer& gazetteer, const places::ZoneOffsetSource& zones,
+                    const places::CivilDate& dialDay, char decimalSeparator,
+                    QWidget* parent = nullptr);
+    ~FindPlaceDialog() override;
+
+    // What the chosen place fills in; set when the dialog was accepted.
+    const std::optional<places::PlaceFill>& Choice() const { return choice_; }
+
+    // Runs a search the debounce still holds back, at once.
+    void SearchNow();
+
+    QLineEdit* SearchField() const { return search_; }
+    QTreeWidget* Results() const { return results_; }
+    QLabel* StatusLine() const { return status_; }
+
+    // Chooses the current place (Enter, a double-click, OK); does nothing
+    // while no place is listed.
+    void accept() override;
+
+private:
+    void ShowResults();
+    void ShowStatus();
+    places::PlaceZone ZoneOf(const std::string& zone);
+    QString CoordinatesText(const places::Place& place) const;
+
+    const places::Gazetteer& gazetteer_;
+    const places::ZoneOffsetSource& zones_;
+    const places::CivilDate dialDay_;
+    const char decimalSeparator_;
+
+    QLineEdit* search_;
+    QTreeWidget* results_;
+    QLabel* status_;
+    QLabel* credit_;
+    QDialogButtonBox* buttons_;
+    QTimer* debounce_;
+
+    std::vector<places::Place> places_; // by row
+    std::size_t matchCount_ = 0;
+    // The zones seen in this dialog: the day does not change while it is up.
+    std::map<std::string, places::PlaceZone> zoneCache_;
+    std::optional<places::PlaceFill> choice_;
+};
+
+} // namespace horolux
