@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "win32/gdi_canvas.h"
@@ -138,12 +139,14 @@ const TForm1::ControlDesign* DesignOf(const TForm1& form, HWND control) {
 TForm1::TForm1(SundialModel& model, GdiPrinter& printer, ShowPreview showPreview)
     : model_(model), printer_(printer), showPreview_(std::move(showPreview)) {
     const InputLists& lists = TheInputLists();
+    // The year list runs ten years past today's year, so it is made per run.
+    years_ = YearList(Today().year);
     lists_ = {{
         {&TForm1::ComboBox6, &lists.latitudeHemisphere, &InputTexts::latitudeHemisphere},
         {&TForm1::ComboBox7, &lists.longitudeHemisphere, &InputTexts::longitudeHemisphere},
         {&TForm1::ComboBox1, &lists.day, &InputTexts::day},
         {&TForm1::ComboBox5, &lists.month, &InputTexts::month},
-        {&TForm1::ComboBox2, &lists.year, &InputTexts::year},
+        {&TForm1::ComboBox2, &years_, &InputTexts::year},
         {&TForm1::ComboBox3, &lists.zone, &InputTexts::zone},
         {&TForm1::ComboBox4, &lists.daylightSaving, &InputTexts::daylightSaving},
     }};
@@ -361,6 +364,47 @@ void TForm1::FormCreate() {
     SetWindowTextUtf8(Edit3, start.elevation);
     for (const ListBinding& list : lists_)
         SetListText(this->*list.combo, *list.entries, start.*list.text);
+}
+
+HWND TForm1::InputControl(SunPathField field) const {
+    switch (field) {
+    case SunPathField::Latitude:
+        return Edit1;
+    case SunPathField::LatitudeHemisphere:
+        return ComboBox6;
+    case SunPathField::Longitude:
+        return Edit2;
+    case SunPathField::LongitudeHemisphere:
+        return ComboBox7;
+    case SunPathField::Elevation:
+        return Edit3;
+    case SunPathField::Day:
+        return ComboBox1;
+    case SunPathField::Month:
+        return ComboBox5;
+    case SunPathField::Year:
+        return ComboBox2;
+    case SunPathField::Zone:
+        return ComboBox3;
+    case SunPathField::Daylight:
+        return ComboBox4;
+    }
+    return nullptr;
+}
+
+void TForm1::FocusInputToCorrect(const std::exception_ptr& error) noexcept {
+    const std::optional<SunPathField> input = InputToCorrect(error);
+    if (!input)
+        return;
+    HWND control = InputControl(*input);
+    // While the preview is up this window is disabled: the focus stays there.
+    if (!control || !IsWindowEnabled(handle()))
+        return;
+    SetFocus(control);
+    if (control == Edit1 || control == Edit2 || control == Edit3)
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    else
+        SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
 InputTexts TForm1::ReadInputs() const {

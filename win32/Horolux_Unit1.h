@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "program/inputs.h"
 #include "program/sundial_model.h"
@@ -32,6 +33,13 @@ public:
     // The print action, with the dialog modal over the window that asked.
     void Button1Click(HWND asking);
 
+    // After the report of an input the computation refused: that input's
+    // control takes the focus with its whole text selected, so that typing
+    // replaces it. Other errors leave the focus where it is.
+    void FocusInputToCorrect(const std::exception_ptr& error) noexcept;
+    // The control that holds an input.
+    HWND InputControl(SunPathField field) const;
+
     // The 33 controls, by their designed names (declaration order).
     HWND GroupBox1{}, GroupBox2{}, Button1{}, Button2{}, Label1{}, Label2{}, Label3{}, Edit1{},
         Edit2{}, Edit3{}, Label4{}, Label5{}, Label6{}, Label7{}, Label8{}, Label9{}, ComboBox1{},
@@ -44,6 +52,9 @@ public:
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ErrorReported(const std::exception_ptr& error) noexcept override {
+        FocusInputToCorrect(error);
+    }
 
 private:
     struct ListBinding {
@@ -66,6 +77,7 @@ private:
     int dpi_ = kDesignedDpi;
     UniqueFont windowFont_, italicFont_, creditFont_;
     HWND tooltip_ = nullptr;
+    std::vector<std::string> years_;
     std::array<ListBinding, 7> lists_{};
     bool completing_ = false; // the completion's own text change is no typing
     bool erasing_ = false;    // the last key removed text: nothing to complete

@@ -168,8 +168,10 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam,
     if (message == kShowPendingReports) {
         std::vector<std::exception_ptr> reports;
         reports.swap(self->pendingReports_);
-        for (const auto& report : reports)
+        for (const auto& report : reports) {
             ShowErrorReport(window, report);
+            self->ErrorReported(report);
+        }
         return 0;
     }
     try {

@@ -68,6 +68,9 @@ protected:
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
+    // Called once the report of an error from this window's messages has been
+    // closed: the window may point the user at what to correct.
+    virtual void ErrorReported(const std::exception_ptr& error) noexcept { (void)error; }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,

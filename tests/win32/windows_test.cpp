@@ -209,6 +209,47 @@ TEST_F(WindowsTest, PreviewComputesThenShowsTheWindow) {
     EXPECT_EQ(model->SheetTexts().latitude, "48.867");
 }
 
+// After the report of a refused input, its control has the focus and its
+// whole text selected, so that typing replaces it; other errors move nothing.
+TEST_F(WindowsTest, ARefusedInputTakesTheFocusWithItsTextSelected) {
+    const struct {
+        SunPathField field;
+        HWND TForm1::*control;
+        const wchar_t* text;
+    } cases[] = {
+        {SunPathField::Latitude, &TForm1::Edit1, L"-33.87"},
+        {SunPathField::LatitudeHemisphere, &TForm1::ComboBox6, L"Nord"},
+        {SunPathField::Longitude, &TForm1::Edit2, L"181"},
+        {SunPathField::LongitudeHemisphere, &TForm1::ComboBox7, L"xyz"},
+        {SunPathField::Elevation, &TForm1::Edit3, L"1,5"},
+        {SunPathField::Day, &TForm1::ComboBox1, L"31"},
+        {SunPathField::Month, &TForm1::ComboBox5, L"Fevrier"},
+        {SunPathField::Year, &TForm1::ComboBox2, L"2005.5"},
+        {SunPathField::Zone, &TForm1::ComboBox3, L"UTC"},
+        {SunPathField::Daylight, &TForm1::ComboBox4, L"maybe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.field));
+        HWND control = form1->*c.control;
+        SetWindowTextW(control, c.text);
+        SetFocus(form1->Button2);
+        form1->FocusInputToCorrect(std::make_exception_ptr(InputError(c.field, "refused")));
+        Pump();
+        HWND focused = GetFocus();
+        const bool isEdit =
+            control == form1->Edit1 || control == form1->Edit2 || control == form1->Edit3;
+        EXPECT_TRUE(focused == control || (!isEdit && GetParent(focused) == control));
+        DWORD start = 1, end = 0;
+        SendMessageW(control, isEdit ? EM_GETSEL : CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, static_cast<DWORD>(std::wstring(c.text).size()));
+    }
+    SetFocus(form1->Button2);
+    form1->FocusInputToCorrect(std::make_exception_ptr(FloatError(FloatFault::Overflow)));
+    EXPECT_EQ(GetFocus(), form1->Button2);
+}
+
 // At 144 dpi (LogPixels in the registry) everything designed at 96 dpi is
 // half as large again, halves rounded up: the client area, the places and
 // the fonts.
