@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up without a display (from an SSH session, say): Qt reports that no
 // platform plugin could be initialised, advises reinstalling and aborts. The
 // guard turns that into one line that says what is missing, and exit code 1.

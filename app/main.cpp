@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Horolux: prints a paper sundial for one place on one day.
 //
 // Start-up makes the program's state, the main window (which fills its lists

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How closely the program's sun path follows the plain step-by-step form the
 // tests hold it to, with the vector and the one-by-one column functions,
 // over many random places and days: the worst difference,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Horolux developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64.
 #
 # The posix thread model of the compiler (the "-posix" drivers) is the one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Angle arithmetic shared by the sun-path computation and the dial drawing.
 //
 // The program takes pi as 3.141592 (six decimals, cut off), and its two degree

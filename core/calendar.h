@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The civil calendar as the main window's date inputs need it: the month
 // list's entries and the length of each month.
 #pragma once

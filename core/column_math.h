@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sine, cosine and arc cosine of whole columns of arguments, as the sun-path
 // computation takes them for all moments of a day at once. Where the
 // processor and the C library allow it (x86-64 with AVX2 and FMA, glibc's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked floating-point arithmetic.
 //
 // Every computation of the program treats an invalid operation, a division by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the texts of the two hemisphere lists mean.
 //
 // The lists offer "North" / "South" and "East" / "West", but their boxes take

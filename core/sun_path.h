@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sun-path computation: for each of the 289 moments of one day, every five
 // minutes from 0:00 to 24:00 on the zone's clock, the sun's azimuth or the mark
 // BelowHorizon.

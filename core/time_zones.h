@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-zone list of the main window: its offsets, the entry texts made
 // from them, and the entry that matches a zone's standard offset.
 #pragma once

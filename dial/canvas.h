@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface the dial is drawn on: a bitmap, a PDF or a printer page.
 //
 // Coordinates are device pixels, origin top-left, y down. Only these operations

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry of the dial sheet: the lengths derived from the sheet's size and
 // resolution, the classes of the day's moments, and the points where a shadow
 // direction meets an ellipse around the stick.

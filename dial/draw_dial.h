@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dial sheet: one routine that draws the whole sheet on any canvas.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the clock-time labels of the full and half hours go, and which of them
 // are drawn, so that no label covers another.
 //

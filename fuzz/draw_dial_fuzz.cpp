@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DrawDial with an arbitrary table (any doubles, NaN and infinities included,
 // as a corrupted table would be), any sheet from 0 x 0 to 20000 x 20000 and
 // any resolution from 1 to 4800 dpi: no crash, no undefined behaviour, and it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ComputeSunPath over arbitrary inputs: it returns with every entry an azimuth
 // in [-180, 180] or exactly BelowHorizon, and only for inputs a user can
 // mean; or it refuses an input with a message that fits it, writing nothing;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to number: never crashes, accepts exactly the grammar, and for every
 // text it accepts with "." as the separator gives what the C library's strtod
 // gives in the "C" locale.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What choosing a place writes into the main window: the latitude and
 // longitude with their hemispheres, and the time-zone entry and the daylight
 // saving state for the dial's day. The elevation is never touched: the

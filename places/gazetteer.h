@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where places come from. The search and the rules that fill the main window
 // in work on this interface, so that another source (the system's own, on
 // Windows) can stand in for the one the program ships with on Linux.

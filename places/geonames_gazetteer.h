@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gazetteer Debian ships: libgeonames, the GeoNames places of 15,000
 // people or more with their region, country, coordinates and IANA time zone.
 // The data are GeoNames' (geonames.org), under CC BY 4.0; whoever shows them

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding places by name: the biggest first, and only as many as a list can
 // usefully show.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fill-in rules need to know about an IANA time zone. The front end
 // answers from its toolkit's time-zone data (Qt's QTimeZone on Linux), so the
 // rules themselves stay free of any toolkit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report's words: what the user reads when an action fails. Each
 // front end only shows them, in a message box with the error icon and an OK
 // button.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's inputs as plain data: the entries of its lists, the rule
 // that ties a list's text to its selected entry, the values the inputs start
 // with, and how their texts are read for the computation and for the sheet.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the preview window's controls go at any size of the window: the
 // designed distances to the edges are kept, so that the image, and with it
 // the dial, grows and shrinks with the window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print action: the order of its steps and checks, and its messages,
 // whatever the printer.
 #pragma once

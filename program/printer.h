@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer as the print action needs it. Each front end implements it with
 // its system's printing: the Qt front end through CUPS, Windows with the
 // printer's device context. The action decides the order of the steps and the

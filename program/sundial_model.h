@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's state and its two actions: the sun-path table, the texts it
 // was computed from, and the preview and print actions on them.
 //

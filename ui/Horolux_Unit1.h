@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the place and the day, and the Preview, Print and Exit
 // buttons. Everything stays as text in the controls until an action reads it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window: the dial drawn afresh, at the window's size, whenever
 // the window paints.
 #pragma once

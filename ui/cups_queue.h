@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the printing system (CUPS) says about its queues that Qt does not pass
 // on: a queue's own resolution, why the printers cannot be listed, and why a
 // queue refused a job.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report of the Qt front end: a modal message box with the error
 // icon and an OK button, captioned with the application's title. Its words
 // come from program/error_report_text.h.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connects a signal to a handler so that no exception crosses Qt's event loop:
 // what escapes the handler is shown in the error report where the connection
 // is made, and the program goes on waiting for the user. Handlers themselves

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Find a place": a search field whose results follow the typing, biggest
 // places first; choosing one works out what it fills into the main window
 // for the dial's day. The dialog itself changes nothing outside: its owner

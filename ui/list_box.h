@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's drop-down lists: editable boxes whose text is what counts.
 //
 // The user may pick an entry or type any text. While typing, the text is

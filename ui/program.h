@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's two windows over one state: start-up makes the SundialModel,
 // the main window and the preview window, and joins them here.
 #pragma once

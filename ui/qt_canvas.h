@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dial's canvas over a QPainter: one render path for the preview bitmap,
 // PDF files and printer pages alike.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer of the Qt front end: QPrinter, which prints through CUPS here,
 // behind the print action's printer interface.
 #pragma once

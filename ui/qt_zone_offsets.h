@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offsets of IANA time zones from Qt's time-zone data (the system's
 // tzdata on Linux), for the rules that fill in a chosen place.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' typeface: Tahoma where it is installed, else a free face of
 // about the same width, so that every caption fits the designed sizes.
 #pragma once

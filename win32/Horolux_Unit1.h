@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on Windows: the place and the day as the user types them,
 // and the Preview, Print and Exit buttons. It holds only controls; what the
 // lists offer, what they start with, how the texts are read and what the

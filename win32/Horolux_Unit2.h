@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window on Windows: the sheet drawn to fill the window, with
 // Print and Close. Shown modally over the main window; Close only hides it, so
 // it keeps its size and place for the rest of the run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dial's canvas on a Windows device context: the preview's DIB and the
 // printer's page are drawn by the same code.
 #pragma once

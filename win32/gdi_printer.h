@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer of the print action on Windows: the system's print dialog, one
 // DEVMODE kept for the run, the printer's device context and a GDI canvas on
 // its page.

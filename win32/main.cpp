@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Horolux for Windows: prints a paper sundial for one place on one day.
 //
 // Start-up makes the program's state and the printer, creates the main window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program asks Windows about its surroundings: the time zone, the
 // screen's resolution, the user's decimal separator and today's date. The
 // layer below decides what the answers mean.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's windows share: their resolution, their fonts, the error
 // report, and a window procedure that no exception ever leaves.
 #pragma once

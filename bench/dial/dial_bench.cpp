@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dial of the Paris day drawn through the Qt canvas: a screen preview, a
 // 600 dpi page bitmap and a 1200 dpi PDF page.
 #include <benchmark/benchmark.h>

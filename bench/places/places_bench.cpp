@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a place, offscreen.
 //
 // FirstQueryCold: a new process's first search, libgeonames' data and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notices the first paint event a widget receives: the benchmarks measure up
 // to the moment a window has really been drawn.
 #pragma once

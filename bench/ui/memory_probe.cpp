@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run in small: the application object, both windows as start-up
 // makes them, one paint of each (offscreen), and the end. Measured from
 // outside for its peak memory:

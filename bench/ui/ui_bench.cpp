@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' speed, offscreen: the main window to its first paint, the
 // preview's paint at full-HD size, and the print action from the accepted
 // dialog until the job is in CUPS's hands (this one needs the default printer

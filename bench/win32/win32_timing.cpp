@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the Windows front end, run under Wine (or on Windows). Google
 // Benchmark is not built for mingw here, so this small program measures and
 // prints the medians itself. It is a measuring tool, not a test: it fails

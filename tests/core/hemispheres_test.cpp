@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hemisphere texts: the computation and the drawing read an unlisted text
 // differently, and both readings come from one place.
 #include <gtest/gtest.h>

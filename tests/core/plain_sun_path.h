@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sun path computed step by step, as plainly as the algorithm reads: no
 // hoisting, no shared terms, every inverse function built from atan2. The
 // program's own ComputeSunPath is organised for speed; the tests hold it to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent, high-precision position of the sun, from libnova's VSOP87
 // theory, for judging the program's low-precision model in the tests.
 //

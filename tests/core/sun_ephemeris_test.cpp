@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's low-precision sun against an independent high-precision one
 // (VSOP87 through libnova), for places in both hemispheres and the tropics on
 // days from 1950 to 2050.

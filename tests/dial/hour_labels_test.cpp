@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock-time labels never cover each other: half hours give way, full
 // hours move outward along their lines, and every other label keeps its place.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time zones for the fill-in rules' tests: each a fixed set of offsets over
 // the year and a rule for the offset at noon of a day.
 #pragma once

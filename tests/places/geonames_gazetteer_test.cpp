@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gazetteer Debian ships, with its real data.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report's words: the message, its full stop, its shortening for the
 // box and the caption.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's inputs as data: lists, the list rule, starting values and
 // reading the texts.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's controls keep their designed distances to the window's edges.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's state and its two actions, on a stand-in printer that records
 // each step and fails where a case tells it to.
 #include <gtest/gtest.h>

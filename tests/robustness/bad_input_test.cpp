@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile texts typed (or pasted) into every edit field and list of the real
 // main window, then Preview and Print. Each ends with one clear message; the texts stay exactly as
 // typed; and the event loop keeps turning throughout. The message box itself must cope with what

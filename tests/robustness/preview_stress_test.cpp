@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use of the preview: a thousand openings (compute, show, paint, close)
 // and a thousand size changes from 1 x 1 to 4000 x 3000. After the first
 // hundred, which settle the caches of Qt, fontconfig and the allocator,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hundred prints in a row on the CUPS-PDF queue: a hundred jobs of one
 // landscape page each, every one with the validity line, and a hundred PDF
 // files out of the queue.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failing printer, made to fail for real on the CUPS scheduler: its queue
 // stopped or refusing jobs, the scheduler killed once the print dialog has
 // been accepted, the printer deleted between two prints or while its dialog

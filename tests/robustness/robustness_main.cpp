@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The robustness tests run as the windows' tests do: one QApplication on the
 // offscreen platform (unless a platform is chosen outside), the error reports
 // recorded by the fixture. Some of them are started one case at a time with

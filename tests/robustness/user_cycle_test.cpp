@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole use of the program, as a user goes through it: start, the Paris
 // inputs typed in, Preview, the preview resized, Print to the CUPS-PDF queue,
 // Close, Exit. In the sanitizer build LeakSanitizer then looks for memory of

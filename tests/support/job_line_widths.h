@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line widths a printed page really has: read from the PDF that Qt hands
 // to CUPS, whose page content draws in the device's pixels under one scaling
 // (cm) to points. Each width operand (w) times the scale in force is a width

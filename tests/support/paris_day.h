@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's usual example: Paris on 21 June 2006, as the main window would
 // hand it over. Shared by the core's and the dial's tests, the Qt canvas tests
 // and the benchmarks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the user at the print dialog: counts the dialogs the print
 // action shows, checks how each is set up, and accepts or cancels the real
 // dialog.

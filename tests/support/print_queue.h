@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real printer of the printing tests: the CUPS-PDF queue that
 // scripts/with-cups-pdf sets up as the default, whose pages arrive as PDF
 // files in $HOROLUX_PDF_OUT. What Qt hands to CUPS is kept in the scheduler's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that draws nothing and records every call with its arguments and
 // the pen and font in force, for tests of what the dial draws and in which
 // order. Text metrics are fixed and fake, so that label positions can be worked

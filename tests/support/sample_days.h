@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Days that test how the dial's labels crowd: Paris at both solstices, a
 // tropical day with the sun passing north of the zenith at noon, and a short
 // high-latitude winter day whose labels all crowd near the top of the sheet.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows' tests share: a recorder in place of the message box, the
 // program's state and its two windows made as start-up makes them with a
 // pinned date and zone, typing into controls, and acting while a modal window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GDI canvas drawn into a DIB and read back pixel by pixel. Each scene is
 // also played on the recording canvas, which says what should be where: the
 // strokes' ends, the pen widths, the arcs' ends and the text cells.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows printer's dialog settings and its answers before a printer is
 // chosen; printing itself is tested with the real program on a CUPS-PDF queue
 // (program_test.sh).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Horolux developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under Wine: installs silently, starts the installed program
 # (it must show its main window and end with exit code 0 when closed),
 # uninstalls silently, and checks that the files, the Start-menu shortcut and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the caption and the text of each message box shown on the desktop,
 // one "caption: text" line per box, in UTF-8: the window tests read the error
 // reports of the real program with it.

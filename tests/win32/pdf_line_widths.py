@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Horolux developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the distinct line widths, in points, that a PDF's pages stroke with.
 
 Reads every content stream (Flate-compressed or not) and follows the operators

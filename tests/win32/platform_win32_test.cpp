@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win32 platform layer, run under Windows or Wine.
 //
 // Each test here means something only in a process started for it: Wine takes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Horolux developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real Horolux.exe under Wine, used as a person would: on a virtual display
 # (Xvfb), with a real printer (run inside scripts/with-cups-pdf, whose CUPS-PDF
 # queue is the default printer), typed into and clicked at the designed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two windows as start-up makes them, on a display (Wine needs one for
 // any window): places, frame, fonts, hints, tab order, the lists and their
 // completion, and the preview's layout and bitmap at several sizes.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Horolux developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fills the installer's script with the built program's facts and runs
 # makensis. Run at build time, because the program's size is known only then.
 file(SIZE "${HOROLUX_EXE}" exe_bytes)

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Horolux developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon's SVG at the sizes Windows asks an icon for
 # (title bars, task bar, Start menu, Explorer at every resolution) and packs
 # them into one .ico. Usage: make-icon.sh SVG ICO WORKDIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Find a place" dialog with the gazetteer Debian ships and the system's
 // time-zone data.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's "Find..." button and Ctrl+F: what choosing a place writes
 // into the inputs, and that nothing else changes.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Horolux developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built Horolux on a private X display (Xvfb), leaves it as a user
 # does and checks that it ends by itself with exit code 0.
 #   app_exit_test.sh HOROLUX X11_CLOSE_WINDOW exit    clicks "Exit"

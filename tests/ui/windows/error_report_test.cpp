@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report as Qt shows it: the caption, the message box, reports
 // after a paint, and that no error leaves a handler connected through
 // ExceptionSafeConnect. Its words are the program layer's, tested there.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's starting values: today's date and the system's zone,
 // pinned, and the system's real answers for real zones.
 #include <QTimeZone>

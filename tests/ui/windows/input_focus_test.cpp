@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After a refused input's message is closed, the control it is about has the
 // focus with its whole text selected, so that typing replaces it.
 #include <QMessageBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons answer the keyboard as buttons do on Windows: Enter (the main
 // keyboard's and the keypad's) presses the button that has the focus, as
 // Space does.

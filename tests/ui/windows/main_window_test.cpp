@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls as designed, the tab order, the hints, the
 // lists and what typing does to them, and the actions' reports.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Horolux developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built Horolux where there is no display to open a window on, as
 # from an SSH session: it must say so in one line on stderr and end with exit
 # code 1 (not abort with Qt's advice to reinstall).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print when the printing system cannot be asked: this program runs against a
 // CUPS server that does not exist (CUPS_SERVER is set by the test's
 // environment), so no printer can be listed. That is not the same as there

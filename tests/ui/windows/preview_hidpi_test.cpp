@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview on a high-DPI screen: run at a scale of 2 (QT_SCALE_FACTOR=2 in
 // the test's environment), the bitmap has the screen's own pixels, the dial is
 // laid out on them at twice the resolution, and it is shown one to one, so a

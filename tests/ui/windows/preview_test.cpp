@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window: opened by Preview, the dial redrawn at every size from
 // the current sun-path table, and hidden (never destroyed) by Close.
 #include <QFrame>

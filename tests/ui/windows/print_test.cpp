@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print action on a real printer: the CUPS-PDF queue that
 // scripts/with-cups-pdf sets up as the default (see print_queue.h).
 #include <QComboBox>

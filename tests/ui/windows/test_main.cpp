@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' tests run inside one QApplication on the offscreen platform
 // (unless a platform is chosen outside), with the error reports recorded
 // instead of shown.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X window to close the way a window manager does when the user
 // clicks the title bar's close button: a WM_DELETE_WINDOW message of the
 // WM_PROTOCOLS protocol. Usage: x11_close_window WINDOW-ID
