@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "user_text.h"
+
 namespace horolux {
 namespace {
 
@@ -14,12 +16,7 @@ bool IsDigit(char c) {
 }
 
 std::string ConversionMessage(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    return message;
+    return "'" + QuotedExcerpt(text) + "' is not a valid floating point value";
 }
 
 } // namespace

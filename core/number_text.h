@@ -9,7 +9,8 @@
 
 namespace horolux {
 
-// "'<text>' is not a valid floating point value"
+// "'<text>' is not a valid floating point value", the text quoted as
+// QuotedExcerpt shows it (a long one cut after its first characters).
 class ConversionError : public HoroluxError {
 public:
     explicit ConversionError(std::string_view text);
@@ -18,8 +19,8 @@ public:
 // Accepts: blanks (spaces only) around; an optional sign; decimal digits with at
 // most one decimal separator; an optional exponent, "E" or "e" with an optional
 // sign and digits (no digits counts as 0). A text of only the separator is 0.
-// Anything else, the empty text included, throws ConversionError carrying the
-// whole text as typed; a value beyond the double range throws
+// Anything else, the empty text included, throws ConversionError quoting the
+// text as typed; a value beyond the double range throws
 // FloatError(Overflow). Correctly rounded, independent of the C locale.
 double TextToFloat(std::string_view text, char decimalSeparator = '.');
 

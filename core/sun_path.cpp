@@ -91,13 +91,29 @@ void CheckPlace(double latitude, const std::string& latitudeHemisphere, double l
         throw InputError(SunPathField::LongitudeHemisphere, "Choose East or West from the list");
 }
 
-// The day and year as a calendar date: the day count below would otherwise
-// run on silently into the next month ("31 Feb" as 3 March).
-void CheckDate(double day, double year, int monthIndex) {
+// The elevation within what any place on land has, from the shores below sea
+// level to the highest summits, with room to spare. Far beyond it the dip of
+// the horizon grows past the sun's whole path: a dial with arcs and no hour
+// line, drawn without a word of warning.
+void CheckElevation(double elevation) {
+    if (!(elevation >= MinElevation && elevation <= MaxElevation))
+        throw InputError(SunPathField::Elevation,
+                         "The elevation must be between -500 and 9000 meters");
+}
+
+// The year within the calendar's four digits. The sheet prints it, and far
+// beyond it the day count leaves the range of the arithmetic, which could
+// only report an invalid operation without naming the year.
+void CheckYear(double year) {
+    if (!(IsWholeNumber(year) && year >= FirstYear && year <= LastYear))
+        throw InputError(SunPathField::Year, "The year must be a whole number from 1 to 9999");
+}
+
+// The day as a day of its month: the day count below would otherwise run on
+// silently into the next month ("31 Feb" as 3 March).
+void CheckDay(double day, double year, int monthIndex) {
     if (!(IsWholeNumber(day) && day >= 1.0 && day <= 31.0))
         throw InputError(SunPathField::Day, "The day must be a whole number from 1 to 31");
-    if (!IsWholeNumber(year))
-        throw InputError(SunPathField::Year, "The year must be a whole number");
     const int days = DaysInMonth(monthIndex, year);
     if (day > days)
         throw InputError(SunPathField::Day,
@@ -125,7 +141,9 @@ DayConstants ReadInputs(const SunPathInputs& in) {
     c.zoneOffset = ZoneOffsets[static_cast<std::size_t>(in.zoneIndex)];
 
     CheckPlace(c.latitude, in.latitudeHemisphere, c.longitude, in.longitudeHemisphere);
-    CheckDate(c.dayOfMonth, year, in.monthIndex);
+    CheckElevation(elevation);
+    CheckYear(year);
+    CheckDay(c.dayOfMonth, year, in.monthIndex);
     if (in.dstText != "Yes" && in.dstText != "No")
         throw InputError(SunPathField::Daylight, "Choose Yes or No from the list");
 
@@ -155,14 +173,8 @@ DayConstants ReadInputs(const SunPathInputs& in) {
         shiftedYear = year - 1.0;
     }
     c.monthDays = Floor(30.6 * shiftedMonth + 0.5);
-    // Not checked before the floor: a product past the double range is, like
-    // any value past the 32-bit range, an invalid conversion. Only the year
-    // can take the count there, so the year is the input to correct.
-    try {
-        c.yearDays = Floor((shiftedYear - 1976.0) * 365.25);
-    } catch (const FloatError& error) {
-        throw InputError(SunPathField::Year, error.what());
-    }
+    // Within the checked years the count is a few million days at most.
+    c.yearDays = Floor((shiftedYear - 1976.0) * 365.25);
 
     c.sinLatitude = std::sin(Checked(c.latitude * k));
     c.cosLatitude = std::cos(c.latitude * k);
@@ -452,6 +464,10 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
 
 InputError::InputError(SunPathField field, const std::string& message)
     : HoroluxError(message), field_(field) {}
+
+void CheckSunPathInputs(const SunPathInputs& inputs) {
+    ReadInputs(inputs);
+}
 
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
     ComputeSunPath(inputs, table, Columns());

@@ -45,6 +45,12 @@ enum class SunPathField {
     Daylight
 };
 
+// The ranges the inputs are checked against.
+inline constexpr double MinElevation = -500.0; // metres; the Dead Sea shore is at -430
+inline constexpr double MaxElevation = 9000.0; // above the highest summit
+inline constexpr double FirstYear = 1.0;
+inline constexpr double LastYear = 9999.0;
+
 // An input the computation cannot use: a text that is no number, no zone or
 // month chosen, a value outside its range, a list's text that is none of its
 // entries. field() names the input the user has to correct; what() says how.
@@ -64,13 +70,21 @@ private:
 //  - a zone and a month chosen;
 //  - latitude typed without a minus sign, at most 90, "North" or "South";
 //  - longitude typed without a minus sign, at most 180, "East" or "West";
-//  - the day a whole number from 1 to 31, the year a whole number, and the
-//    day within its month (Gregorian leap years);
+//  - the elevation from MinElevation to MaxElevation metres (below 0 it
+//    counts as 0: there is no dip of the horizon);
+//  - the year a whole number from FirstYear to LastYear;
+//  - the day a whole number from 1 to 31, and within its month (Gregorian
+//    leap years);
 //  - daylight saving "Yes" or "No".
 // A failure while reading leaves the table untouched. Then writes the entries
 // in index order; an arithmetic failure (FloatError) at moment i leaves
 // entries i.. as they were.
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table);
+
+// The reading step alone: throws the InputError that ComputeSunPath would
+// throw for these inputs, and computes nothing. For an action that has to
+// know the inputs are sound before it asks the user anything more.
+void CheckSunPathInputs(const SunPathInputs& inputs);
 
 struct ColumnMath;
 // The same with the given column functions (the tests hold both to the same

@@ -58,15 +58,14 @@ bool FitsField(horolux::SunPathField field, const std::string& m, char separator
     case F::LongitudeHemisphere:
         return m == "Choose East or West from the list";
     case F::Elevation:
-        return IsConversionMessage(m);
+        return IsConversionMessage(m) || m == "The elevation must be between -500 and 9000 meters";
     case F::Day:
         return IsConversionMessage(m) || m == "The day must be a whole number from 1 to 31" ||
                (m.size() > 4 && m.compare(3, 1, " ") == 0 && EndsWith(m, " days"));
     case F::Month:
         return m == "Choose a month from the list";
     case F::Year:
-        return IsConversionMessage(m) || m == "The year must be a whole number" ||
-               m == "Invalid floating point operation";
+        return IsConversionMessage(m) || m == "The year must be a whole number from 1 to 9999";
     case F::Zone:
         return m == "Choose a time zone from the list";
     case F::Daylight:
@@ -85,9 +84,11 @@ bool IsArithmeticMessage(const std::string& m) {
 bool AcceptedInputsAreSound(const horolux::SunPathInputs& in) {
     const double latitude = horolux::TextToFloat(in.latitudeText, in.decimalSeparator);
     const double longitude = horolux::TextToFloat(in.longitudeText, in.decimalSeparator);
+    const double elevation = horolux::TextToFloat(in.elevationText, in.decimalSeparator);
     const double day = horolux::TextToFloat(in.dayText, in.decimalSeparator);
     const double year = horolux::TextToFloat(in.yearText, in.decimalSeparator);
     return latitude >= 0 && latitude <= 90 && longitude >= 0 && longitude <= 180 &&
+           elevation >= -500 && elevation <= 9000 && year >= 1 && year <= 9999 &&
            (in.latitudeHemisphere == "North" || in.latitudeHemisphere == "South") &&
            (in.longitudeHemisphere == "East" || in.longitudeHemisphere == "West") &&
            (in.dstText == "Yes" || in.dstText == "No") && in.monthIndex >= 0 &&

@@ -93,6 +93,24 @@ bool MatchesGrammar(const std::string& text, char separator) {
     return state != Lead && state != Sign;
 }
 
+// The conversion error quotes the text whole, or a beginning of it (at most
+// forty characters of at most four bytes each) followed by "…".
+bool QuotesTheText(const std::string& message, const std::string& text) {
+    const std::string head = "'", tail = "' is not a valid floating point value";
+    const std::string ellipsis = "\xE2\x80\xA6";
+    if (message.size() < head.size() + tail.size() || message.compare(0, 1, head) != 0 ||
+        message.compare(message.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    const std::string quoted = message.substr(1, message.size() - head.size() - tail.size());
+    if (quoted == text)
+        return true;
+    if (quoted.size() < ellipsis.size() ||
+        quoted.compare(quoted.size() - ellipsis.size(), ellipsis.size(), ellipsis) != 0)
+        return false;
+    const std::string kept = quoted.substr(0, quoted.size() - ellipsis.size());
+    return kept.size() < text.size() && kept.size() <= 40 * 4 && text.starts_with(kept);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -109,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = horolux::TextToFloat(text, separator);
         accepted = true;
     } catch (const horolux::ConversionError& e) {
-        if (std::string(e.what()) != "'" + text + "' is not a valid floating point value")
+        if (!QuotesTheText(e.what(), text))
             std::abort();
     } catch (const horolux::FloatError& e) {
         if (e.fault() != horolux::FloatFault::Overflow)

@@ -2,36 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "error_report_text.h"
 
+#include "core/user_text.h"
+
 namespace horolux {
-namespace {
-
-// The length of one UTF-8 sequence starting at lead, and how many UTF-16 code
-// units its character takes. A byte that starts no valid sequence counts as
-// one character of one unit, as a decoder would show it: U+FFFD.
-struct Utf8Character {
-    std::size_t bytes;
-    std::size_t utf16Units;
-};
-
-Utf8Character CharacterAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = lead <= 0xEF ? 3 : 1;
-    else if (lead >= 0xC2)
-        length = 2;
-    if (at + length > text.size())
-        return {1, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-            return {1, 1};
-    }
-    return {length, length == 4 ? 2u : 1u};
-}
-
-} // namespace
 
 std::string ErrorMessage(const std::exception_ptr& error) {
     try {
@@ -54,7 +27,7 @@ std::string ErrorReportText(std::string_view message) {
 std::string ShortenedForDisplay(std::string_view text) {
     std::size_t units = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const Utf8Character c = CharacterAt(text, at);
+        const Utf8Character c = Utf8CharacterAt(text, at);
         units += c.utf16Units;
         at += c.bytes;
     }
@@ -67,7 +40,7 @@ std::string ShortenedForDisplay(std::string_view text) {
     std::size_t headBytes = 0, headUnits = 0;
     std::size_t tailStart = text.size(), left = units;
     for (std::size_t at = 0; at < text.size();) {
-        const Utf8Character c = CharacterAt(text, at);
+        const Utf8Character c = Utf8CharacterAt(text, at);
         if (at == headBytes && headUnits + c.utf16Units <= half) {
             headUnits += c.utf16Units;
             headBytes += c.bytes;

@@ -96,9 +96,11 @@ TEST(ComputeSunPath, ElevationWidensTheWindow) {
 }
 
 TEST(ComputeSunPath, BelowSeaLevelCountsAsSeaLevel) {
-    auto in = Paris();
-    in.elevationText = "-430";
-    EXPECT_EQ(Compute(in), Compute(Paris()));
+    for (const char* elevation : {"-430", "-500", "-0.001"}) {
+        auto in = Paris();
+        in.elevationText = elevation;
+        EXPECT_EQ(Compute(in), Compute(Paris())) << elevation;
+    }
 }
 
 // Far from the solstices the declination's formula matters most: the window
@@ -226,6 +228,8 @@ struct RefusedCase {
 TEST(ComputeSunPath, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
     using F = SunPathField;
     const std::string notANumber = "' is not a valid floating point value";
+    const std::string elevationRange = "The elevation must be between -500 and 9000 meters";
+    const std::string yearRange = "The year must be a whole number from 1 to 9999";
     const RefusedCase cases[] = {
         // Texts that are no number, in the order they are read.
         {"empty longitude", [](SunPathInputs& in) { in.longitudeText = ""; }, F::Longitude,
@@ -345,6 +349,70 @@ TEST(ComputeSunPath, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
          },
          F::LongitudeHemisphere, "Choose East or West from the list"},
 
+        // The elevation: from the shores below sea level to above the highest
+        // summit.
+        {"elevation 1e30", [](SunPathInputs& in) { in.elevationText = "1e30"; }, F::Elevation,
+         elevationRange},
+        {"elevation -10,000,000", [](SunPathInputs& in) { in.elevationText = "-10000000"; },
+         F::Elevation, elevationRange},
+        {"elevation just above 9000", [](SunPathInputs& in) { in.elevationText = "9000.001"; },
+         F::Elevation, elevationRange},
+        {"elevation just below -500", [](SunPathInputs& in) { in.elevationText = "-500.001"; },
+         F::Elevation, elevationRange},
+        {"elevation at the end of the double range",
+         [](SunPathInputs& in) { in.elevationText = "-1.7976931348623157e308"; }, F::Elevation,
+         elevationRange},
+        {"a bad longitude before a bad elevation",
+         [](SunPathInputs& in) {
+             in.longitudeText = "181";
+             in.elevationText = "1e30";
+         },
+         F::Longitude, "The longitude must be between 0 and 180 degrees"},
+        {"a bad longitude hemisphere before a bad elevation",
+         [](SunPathInputs& in) {
+             in.longitudeHemisphere = "Ost";
+             in.elevationText = "9001";
+         },
+         F::LongitudeHemisphere, "Choose East or West from the list"},
+        {"a bad elevation before a bad year",
+         [](SunPathInputs& in) {
+             in.elevationText = "10000";
+             in.yearText = "0";
+         },
+         F::Elevation, elevationRange},
+
+        // The year: a whole number of the calendar's four digits.
+        {"year 2006.5", [](SunPathInputs& in) { in.yearText = "2006.5"; }, F::Year, yearRange},
+        {"year 0", [](SunPathInputs& in) { in.yearText = "0"; }, F::Year, yearRange},
+        {"year -0", [](SunPathInputs& in) { in.yearText = "-0"; }, F::Year, yearRange},
+        {"year -1", [](SunPathInputs& in) { in.yearText = "-1"; }, F::Year, yearRange},
+        {"year 10000", [](SunPathInputs& in) { in.yearText = "10000"; }, F::Year, yearRange},
+        {"year 1,000,000", [](SunPathInputs& in) { in.yearText = "1000000"; }, F::Year, yearRange},
+        {"year 10,000,000", [](SunPathInputs& in) { in.yearText = "1e7"; }, F::Year, yearRange},
+        {"a year at the end of the double range", [](SunPathInputs& in) { in.yearText = "1e308"; },
+         F::Year, yearRange},
+        {"a year just past the last", [](SunPathInputs& in) { in.yearText = "9999.000001"; },
+         F::Year, yearRange},
+        {"a year with a fraction before a bad daylight text",
+         [](SunPathInputs& in) {
+             in.yearText = "-0.5";
+             in.dstText = "maybe";
+         },
+         F::Year, yearRange},
+        {"a bad year before day 32",
+         [](SunPathInputs& in) {
+             in.dayText = "32";
+             in.yearText = "2006.5";
+         },
+         F::Year, yearRange},
+        {"a year far away before 30 February",
+         [](SunPathInputs& in) {
+             in.dayText = "30";
+             in.monthIndex = February;
+             in.yearText = "1e20";
+         },
+         F::Year, yearRange},
+
         // The day.
         {"day 0", [](SunPathInputs& in) { in.dayText = "0"; }, F::Day,
          "The day must be a whole number from 1 to 31"},
@@ -356,20 +424,8 @@ TEST(ComputeSunPath, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
          "The day must be a whole number from 1 to 31"},
         {"day 1e300", [](SunPathInputs& in) { in.dayText = "1e300"; }, F::Day,
          "The day must be a whole number from 1 to 31"},
-        {"day 32 and a year with a fraction",
-         [](SunPathInputs& in) {
-             in.dayText = "32";
-             in.yearText = "2006.5";
-         },
-         F::Day, "The day must be a whole number from 1 to 31"},
-        {"year 2006.5", [](SunPathInputs& in) { in.yearText = "2006.5"; }, F::Year,
-         "The year must be a whole number"},
-        {"a year with a fraction before a bad daylight text",
-         [](SunPathInputs& in) {
-             in.yearText = "-0.5";
-             in.dstText = "maybe";
-         },
-         F::Year, "The year must be a whole number"},
+        {"day 32 and a good year", [](SunPathInputs& in) { in.dayText = "32"; }, F::Day,
+         "The day must be a whole number from 1 to 31"},
         {"31 February",
          [](SunPathInputs& in) {
              in.dayText = "31";
@@ -404,20 +460,20 @@ TEST(ComputeSunPath, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
              in.yearText = "2.005e3";
          },
          F::Day, "Feb 2005 has 28 days"},
-        {"year -0 is year 0, a leap year",
+        {"30 February of the last year, a leap year",
          [](SunPathInputs& in) {
              in.dayText = "30";
              in.monthIndex = February;
-             in.yearText = "-0";
+             in.yearText = "9996";
          },
-         F::Day, "Feb 0 has 29 days"},
-        {"a year far away",
+         F::Day, "Feb 9996 has 29 days"},
+        {"29 February of the first year",
          [](SunPathInputs& in) {
-             in.dayText = "30";
+             in.dayText = "29";
              in.monthIndex = February;
-             in.yearText = "1e20";
+             in.yearText = "1";
          },
-         F::Day, "Feb 100000000000000000000 has 29 days"},
+         F::Day, "Feb 1 has 28 days"},
         {"31 June", [](SunPathInputs& in) { in.dayText = "31"; }, F::Day, "Jun 2006 has 30 days"},
         {"31 April",
          [](SunPathInputs& in) {
@@ -446,11 +502,6 @@ TEST(ComputeSunPath, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
         {"empty daylight", [](SunPathInputs& in) { in.dstText = ""; }, F::Daylight,
          "Choose Yes or No from the list"},
 
-        // A year so far away that the day count leaves its range.
-        {"a year millions of years away", [](SunPathInputs& in) { in.yearText = "1e7"; }, F::Year,
-         "Invalid floating point operation"},
-        {"a year at the end of the double range", [](SunPathInputs& in) { in.yearText = "1e308"; },
-         F::Year, "Invalid floating point operation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -466,6 +517,14 @@ TEST(ComputeSunPath, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
             EXPECT_EQ(e.field(), c.field);
         }
         EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](double a) { return a == 7.0; }));
+        // The reading step alone refuses the same input with the same words.
+        try {
+            CheckSunPathInputs(in);
+            ADD_FAILURE() << "no error from the check alone";
+        } catch (const InputError& e) {
+            EXPECT_EQ(e.what(), c.message);
+            EXPECT_EQ(e.field(), c.field);
+        }
     }
 }
 
@@ -530,6 +589,23 @@ TEST(ComputeSunPath, TheEdgesOfEachRangeStillDraw) {
         {"a whole day typed with decimals", [](SunPathInputs& in) { in.dayText = "21.0"; }},
         {"daylight Yes", [](SunPathInputs& in) { in.dstText = "Yes"; }},
         {"elevation below sea level", [](SunPathInputs& in) { in.elevationText = "-430"; }},
+        {"elevation -500", [](SunPathInputs& in) { in.elevationText = "-500"; }},
+        {"elevation 9000", [](SunPathInputs& in) { in.elevationText = "9000"; }},
+        {"year 1", [](SunPathInputs& in) { in.yearText = "1"; }},
+        {"year 9999", [](SunPathInputs& in) { in.yearText = "9999"; }},
+        {"year 9999 typed with decimals", [](SunPathInputs& in) { in.yearText = "9.999e3"; }},
+        {"31 December 9999",
+         [](SunPathInputs& in) {
+             in.dayText = "31";
+             in.monthIndex = December;
+             in.yearText = "9999";
+         }},
+        {"1 January of year 1",
+         [](SunPathInputs& in) {
+             in.dayText = "1";
+             in.monthIndex = January;
+             in.yearText = "1";
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -537,6 +613,7 @@ TEST(ComputeSunPath, TheEdgesOfEachRangeStillDraw) {
         c.change(in);
         SunPathTable table;
         table.fill(7.0);
+        ASSERT_NO_THROW(CheckSunPathInputs(in));
         ASSERT_NO_THROW(ComputeSunPath(in, table));
         for (double a : table)
             EXPECT_TRUE(a == BelowHorizon || (a != 7.0 && std::abs(a) <= 180.0)) << a;
