@@ -22,11 +22,13 @@ private:
 
 } // namespace
 
-void PrintAction::Run(Printer& printer, const std::function<void()>& compute,
-                      const DrawPage& draw) {
-    // Checked before the dialog: with no default there is nothing to offer.
+void PrintAction::Run(Printer& printer, const std::function<void()>& check,
+                      const std::function<void()>& compute, const DrawPage& draw) {
+    // Checked before the dialog: with no default there is nothing to offer,
+    // and with a refused input nothing to print.
     if (!printer.HasDefaultPrinter())
         throw HoroluxError("There is no default printer currently selected");
+    check();
     if (!printer.ChoosePrinter())
         return;
     if (printing_)

@@ -14,21 +14,25 @@ class PrintAction {
 public:
     // Strictly in this order:
     // 1. no default printer: "There is no default printer currently selected";
-    // 2. the print dialog; cancel stops here, with nothing computed;
-    // 3. a job still open: "Printing in progress";
-    // 4. compute (its own message on a bad input);
-    // 5. landscape, overriding the dialog's orientation, else "Operation not
+    // 2. check the inputs (their own message on a bad one), so that the user
+    //    does not choose a printer only to be told that the latitude is
+    //    empty;
+    // 3. the print dialog; cancel stops here, with nothing computed;
+    // 4. a job still open: "Printing in progress";
+    // 5. compute (its own message on a bad input);
+    // 6. landscape, overriding the dialog's orientation, else "Operation not
     //    supported on selected printer";
-    // 6. the horizontal resolution, else "Printer selected is not valid";
-    // 7. the page rehearsed where the printer asks for it;
-    // 8. the job begun, with no document name, else "Printer selected is not
+    // 7. the horizontal resolution, else "Printer selected is not valid";
+    // 8. the page rehearsed where the printer asks for it;
+    // 9. the job begun, with no document name, else "Printer selected is not
     //    valid";
-    // 9. the page height, then its width; draw on the page;
-    // 10. the job ended with its one page, else "Printer selected is not
+    // 10. the page height, then its width; draw on the page;
+    // 11. the job ended with its one page, else "Printer selected is not
     //    valid".
     // When the drawing fails the job is aborted, so that no half page comes
     // out, and the error goes on to the caller.
-    void Run(Printer& printer, const std::function<void()>& compute, const DrawPage& draw);
+    void Run(Printer& printer, const std::function<void()>& check,
+             const std::function<void()>& compute, const DrawPage& draw);
 
     // True from the beginning of a job to its end. The system dispatches
     // events while it takes the page in, so another print can be asked for

@@ -9,6 +9,10 @@ void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparato
     sheetTexts_ = std::move(texts);
 }
 
+void SundialModel::CheckInputs(const InputTexts& inputs, char decimalSeparator) const {
+    CheckSunPathInputs(ReadSunPathInputs(inputs, decimalSeparator));
+}
+
 void SundialModel::DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,
                             std::int32_t resolution) const {
     horolux::DrawDial(canvas, width, height, resolution, sunPath_, sheetTexts_);
@@ -22,7 +26,8 @@ void SundialModel::Preview(const InputTexts& inputs, char decimalSeparator,
 
 void SundialModel::Print(const InputTexts& inputs, char decimalSeparator, Printer& printer) {
     printAction_.Run(
-        printer, [&] { ComputeSunPath(inputs, decimalSeparator); },
+        printer, [&] { CheckInputs(inputs, decimalSeparator); },
+        [&] { ComputeSunPath(inputs, decimalSeparator); },
         [this](Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution) {
             DrawDial(canvas, width, height, resolution);
         });

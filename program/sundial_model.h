@@ -40,6 +40,10 @@ public:
     // sheet's texts stay as they were.
     void ComputeSunPath(const InputTexts& inputs, char decimalSeparator);
 
+    // Reads the inputs as ComputeSunPath does and throws the same message on
+    // one it cannot read, but computes and changes nothing.
+    void CheckInputs(const InputTexts& inputs, char decimalSeparator) const;
+
     // Draws the whole sheet from the table and the texts of the last
     // computation on a width x height area of a device with the given
     // horizontal resolution.
@@ -52,8 +56,8 @@ public:
     void Preview(const InputTexts& inputs, char decimalSeparator,
                  const std::function<void()>& showPreview);
 
-    // The print action (PrintAction::Run): computes after the dialog and
-    // prints the sheet on one landscape page.
+    // The print action (PrintAction::Run): checks the inputs before the
+    // dialog, computes after it and prints the sheet on one landscape page.
     void Print(const InputTexts& inputs, char decimalSeparator, Printer& printer);
 
 private:

@@ -13,6 +13,7 @@
 
 #include "core/error.h"
 #include "core/sun_path.h"
+#include "program/error_report_text.h"
 #include "program/sundial_model.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/recording_canvas.h"
@@ -254,19 +255,73 @@ TEST(PrintAction, APrintAcceptedWhileAJobIsOpenIsRefused) {
     EXPECT_FALSE(model.Printing());
 }
 
-TEST(PrintAction, ABadInputIsReportedAfterTheDialogAndPrintsNothing) {
+// A refused input is reported before the print dialog opens, with the same
+// words and the same input to correct as a preview would give, and leaves the
+// table as it was; only the question of a default printer comes first.
+TEST(PrintAction, ARefusedInputIsReportedBeforeTheDialogAndPrintsNothing) {
+    const struct {
+        const char* name;
+        void (*change)(InputTexts&);
+        const char* message;
+        SunPathField field;
+    } cases[] = {
+        {"empty latitude", [](InputTexts& t) { t.latitude = ""; },
+         "'' is not a valid floating point value", SunPathField::Latitude},
+        {"latitude 91", [](InputTexts& t) { t.latitude = "91"; },
+         "The latitude must be between 0 and 90 degrees", SunPathField::Latitude},
+        {"elevation 1e30", [](InputTexts& t) { t.elevation = "1e30"; },
+         "The elevation must be between -500 and 9000 meters", SunPathField::Elevation},
+        {"year 10000000", [](InputTexts& t) { t.year = "10000000"; },
+         "The year must be a whole number from 1 to 9999", SunPathField::Year},
+        {"31 June", [](InputTexts& t) { t.day = "31"; }, "Jun 2006 has 30 days", SunPathField::Day},
+        {"no month", [](InputTexts& t) { t.month = "June"; }, "Choose a month from the list",
+         SunPathField::Month},
+        {"daylight maybe", [](InputTexts& t) { t.daylightSaving = "maybe"; },
+         "Choose Yes or No from the list", SunPathField::Daylight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputTexts texts = ParisTexts();
+        c.change(texts);
+        SundialModel model(Filled(7.0));
+        StandInPrinter printer;
+        try {
+            model.Print(texts, '.', printer);
+            ADD_FAILURE() << "no error";
+        } catch (const HoroluxError&) {
+            const std::exception_ptr error = std::current_exception();
+            EXPECT_EQ(ErrorMessage(error), c.message);
+            EXPECT_EQ(InputToCorrect(error), c.field);
+        }
+        EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?"}));
+        EXPECT_EQ(model.SunPath(), Filled(7.0));
+        EXPECT_FALSE(model.Printing());
+
+        // Without a default printer that is what the user hears first.
+        StandInPrinter none;
+        none.hasDefault = false;
+        try {
+            model.Print(texts, '.', none);
+            ADD_FAILURE() << "no error";
+        } catch (const HoroluxError& error) {
+            EXPECT_STREQ(error.what(), "There is no default printer currently selected");
+        }
+    }
+}
+
+// The check before the dialog changes nothing: the table is computed only
+// once the dialog is accepted.
+TEST(PrintAction, ComputesOnlyOnceTheDialogIsAccepted) {
     SundialModel model(Filled(7.0));
     StandInPrinter printer;
-    InputTexts texts = ParisTexts();
-    texts.latitude = "";
-    try {
-        model.Print(texts, '.', printer);
-        ADD_FAILURE() << "no error";
-    } catch (const HoroluxError& error) {
-        EXPECT_STREQ(error.what(), "'' is not a valid floating point value");
-    }
+    printer.accept = false;
+    model.Print(ParisTexts(), '.', printer);
     EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?", "dialog"}));
-    EXPECT_EQ(model.SunPath(), Filled(7.0));
+    EXPECT_EQ(model.SunPath(), Filled(7.0)) << "computed before the dialog";
+
+    printer.accept = true;
+    model.Print(ParisTexts(), '.', printer);
+    EXPECT_EQ(model.SunPath(), testing::ParisSunPath());
 }
 
 TEST(PreviewAction, ShowsThePreviewOnlyAfterASuccessfulComputation) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "tests/support/print_dialog_counter.h"
 #include "tests/support/print_queue.h"
@@ -112,6 +113,16 @@ std::vector<Field> Fields(TForm1& form) {
     };
 }
 
+// What a message quotes of a text: at most its first 40 characters (not
+// UTF-16 units), then "…" when there was more.
+QString Quoted(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() <= 40)
+        return text;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), 40) +
+           QChar(0x2026);
+}
+
 // The one message the actions give.
 QString ExpectedMessage(Outcome outcome, const QString& text) {
     switch (outcome) {
@@ -120,7 +131,7 @@ QString ExpectedMessage(Outcome outcome, const QString& text) {
         if (text == "1e400" || text == QString(10000, QLatin1Char('9')))
             return QStringLiteral("Floating point overflow.");
         // A NUL cannot travel in the message: it shows as U+FFFD.
-        return "'" + QString(text).replace(QChar(0), QChar(QChar::ReplacementCharacter)) +
+        return "'" + Quoted(QString(text).replace(QChar(0), QChar(QChar::ReplacementCharacter))) +
                "' is not a valid floating point value.";
     case Outcome::NoZone:
         return QStringLiteral("Choose a time zone from the list.");
@@ -182,12 +193,13 @@ protected:
         return opened;
     }
 
-    // Presses Print and accepts the dialog; gives the jobs sent meanwhile.
+    // Presses Print with a refused input, which is said before any print
+    // dialog opens; gives the jobs sent meanwhile.
     QStringList PressPrint() {
         const QSet<QString> before = Files(spool_, "d*");
         PrintDialogCounter dialogs(*form1_, /*accept=*/true);
         form1_->Button1->click();
-        EXPECT_EQ(dialogs.shown, 1);
+        EXPECT_EQ(dialogs.shown, 0) << "the print dialog opened before the refusal";
         return (Files(spool_, "d*") - before).values();
     }
 
@@ -217,7 +229,7 @@ TEST_F(BadInputTest, EveryFieldTakesEveryHostileTextAndActionsSayWhy) {
             reports_.texts.clear();
             FillSunPath(7.0);
             const QStringList jobs = PressPrint();
-            EXPECT_EQ(reports_.texts.size(), 1);
+            EXPECT_EQ(reports_.texts, QStringList{expected});
             EXPECT_TRUE(jobs.isEmpty()) << "printed despite the error";
             EXPECT_TRUE(SunPathIsAll(7.0));
 
@@ -229,7 +241,8 @@ TEST_F(BadInputTest, EveryFieldTakesEveryHostileTextAndActionsSayWhy) {
 
 // With the real message box: what the message quotes is shown as plain text
 // (never as HTML, which would load the files an <img> tag names), and a
-// megabyte of it is shortened, so the box comes up at once.
+// megabyte of it is quoted by its beginning, so the box comes up at once and
+// fits on the screen.
 TEST_F(BadInputTest, TheMessageBoxShowsHostileTextsAsPlainTextAndShortensAMegabyte) {
     const QString megabyte = Megabyte();
     const HostileText cases[] = {
@@ -241,10 +254,11 @@ TEST_F(BadInputTest, TheMessageBoxShowsHostileTextsAsPlainTextAndShortensAMegaby
         SCOPED_TRACE(hostile.name);
         EnterParis(*form1_);
         Enter(form1_->Edit1, hostile);
-        const QString message = "'" + hostile.text + "' is not a valid floating point value.";
+        const QString message =
+            "'" + Quoted(hostile.text) + "' is not a valid floating point value.";
         QString shown;
         Qt::TextFormat format = Qt::AutoText;
-        int boxes = 0;
+        int boxes = 0, boxWidth = 0, screenWidth = 0;
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -253,6 +267,8 @@ TEST_F(BadInputTest, TheMessageBoxShowsHostileTextsAsPlainTextAndShortensAMegaby
             ++boxes;
             shown = box->text();
             format = box->textFormat();
+            boxWidth = box->frameGeometry().width();
+            screenWidth = box->screen()->availableGeometry().width();
             EXPECT_TRUE(turns_.TurnsOn()) << "the loop stopped with the box open";
             box->button(QMessageBox::Ok)->click();
         });
@@ -260,14 +276,10 @@ TEST_F(BadInputTest, TheMessageBoxShowsHostileTextsAsPlainTextAndShortensAMegaby
         form1_->Button3->click();
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(format, Qt::PlainText);
-        if (message.size() <= 1000) {
-            EXPECT_EQ(shown, message);
-        } else {
-            EXPECT_LE(shown.size(), 1001);
-            EXPECT_TRUE(shown.startsWith(message.left(400)));
-            EXPECT_TRUE(shown.endsWith(message.right(400)));
-            EXPECT_TRUE(shown.contains(QChar(0x2026)));
-        }
+        EXPECT_EQ(shown, message);
+        // Both ends of the sentence stay on the screen.
+        EXPECT_GT(boxWidth, 0);
+        EXPECT_LE(boxWidth, screenWidth);
         EXPECT_EQ(form1_->Edit1->text(), hostile.text);
     }
 }

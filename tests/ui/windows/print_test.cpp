@@ -3,6 +3,7 @@
 // The print action on a real printer: the CUPS-PDF queue that
 // scripts/with-cups-pdf sets up as the default (see print_queue.h).
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,33 +62,57 @@ TEST_F(PrintTest, CancelPrintsAndComputesNothing) {
     EXPECT_TRUE(form1_->printer().device().pageLayout().isEquivalentTo(before));
 }
 
-TEST_F(PrintTest, ANonNumberIsReportedAfterTheDialogAndNothingIsPrinted) {
-    EnterParis(*form1_);
-    form1_->Edit1->setText("abc");
-    FillSunPath(7.0);
-    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
-    form1_->Button1->click();
-    EXPECT_EQ(dialogs.shown, 1);
-    EXPECT_EQ(reports_.texts, QStringList{"'abc' is not a valid floating point value."});
-    EXPECT_TRUE(SunPathIsAll(7.0));
-    EXPECT_TRUE(SentJobs().empty());
-}
-
-TEST_F(PrintTest, ARefusedInputIsReportedAfterTheDialogAndThenHasTheFocus) {
+// A refused input is said before the print dialog opens: no dialog, nothing
+// computed or printed, and the input the message is about has the focus with
+// its text selected. One case for each kind of refusal and for the boxes of
+// both group boxes.
+TEST_F(PrintTest, ARefusedInputOpensNoDialogAndThenHasTheFocus) {
     form1_->show();
     QApplication::setActiveWindow(form1_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
+    const struct {
+        const char* name;
+        QLineEdit* (*edit)(TForm1&);
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"letters in the latitude", [](TForm1& f) { return f.Edit1; }, "abc",
+         "'abc' is not a valid floating point value."},
+        {"an empty latitude", [](TForm1& f) { return f.Edit1; }, "",
+         "'' is not a valid floating point value."},
+        {"a minus sign", [](TForm1& f) { return f.Edit1; }, "-48.867",
+         "Type the latitude without a minus sign and choose South from the list."},
+        {"an elevation in feet gone wrong", [](TForm1& f) { return f.Edit3; }, "1e30",
+         "The elevation must be between -500 and 9000 meters."},
+        {"a year far away", [](TForm1& f) { return f.ComboBox2->lineEdit(); }, "10000000",
+         "The year must be a whole number from 1 to 9999."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterParis(*form1_);
+        QLineEdit* edit = c.edit(*form1_);
+        edit->setText(QString::fromUtf8(c.typed));
+        FillSunPath(7.0);
+        reports_.texts.clear();
+        PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+        form1_->Button1->setFocus();
+        form1_->Button1->click();
+        EXPECT_EQ(dialogs.shown, 0);
+        EXPECT_EQ(reports_.texts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(SunPathIsAll(7.0));
+        EXPECT_TRUE(SentJobs().empty());
+        EXPECT_TRUE(WaitFor([&] { return edit->hasFocus(); }));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(edit->selectedText(), QString::fromUtf8(c.typed));
+    }
+    // Corrected, the same button prints through its dialog.
     EnterParis(*form1_);
-    form1_->Edit1->setText("-48.867");
+    reports_.texts.clear();
     PrintDialogCounter dialogs(*form1_, /*accept=*/true);
-    form1_->Button1->setFocus();
     form1_->Button1->click();
     EXPECT_EQ(dialogs.shown, 1);
-    EXPECT_EQ(reports_.texts, QStringList{"Type the latitude without a minus sign and choose "
-                                          "South from the list."});
-    EXPECT_TRUE(SentJobs().empty());
-    EXPECT_TRUE(WaitFor([&] { return form1_->Edit1->hasFocus(); }));
-    EXPECT_EQ(form1_->Edit1->selectedText(), "-48.867");
+    EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+    EXPECT_EQ(SentJobs().size(), 1u);
 }
 
 TEST_F(PrintTest, TwoPrintsInARowKeepThePrinterAndLandscape) {
@@ -127,7 +152,7 @@ TEST_F(PrintTest, ADrawingThatFailsPrintsNothing) {
     PrintDialogCounter dialogs(*form1_, /*accept=*/true);
     int drawings = 0;
     EXPECT_THROW(model_.printAction().Run(
-                     form1_->printer(), [] {},
+                     form1_->printer(), [] {}, [] {},
                      [&](Canvas& canvas, int width, int height, int) {
                          ++drawings;
                          canvas.SetBrushColor(Black);
@@ -158,14 +183,14 @@ TEST_F(PrintTest, AcceptingADialogWhileAJobIsOpenFails) {
             return;
         try {
             model_.printAction().Run(
-                form1_->printer(), [] {}, [](Canvas&, int, int, int) {});
+                form1_->printer(), [] {}, [] {}, [](Canvas&, int, int, int) {});
         } catch (const HoroluxError& error) {
             nested = QString::fromUtf8(error.what());
         }
         form1_->Button1->click(); // the same through the button: reported
     };
     model_.printAction().Run(
-        form1_->printer(), [] {}, drawWithSecondPrint);
+        form1_->printer(), [] {}, [] {}, drawWithSecondPrint);
     EXPECT_EQ(dialogs.shown, 3);
     EXPECT_EQ(nested, "Printing in progress");
     EXPECT_EQ(reports_.texts, QStringList{"Printing in progress."});
