@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -134,6 +135,17 @@ void TForm2::resizeEvent(QResizeEvent* event) {
     } catch (...) {
         horolux::ReportCurrentException();
     }
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window, as it closes every dialog-like window, and by
+    // the Close button's own way. The buttons pass it on to here, so it works
+    // whichever of them has the focus.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Button2->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm2::hideEvent(QHideEvent* event) {

@@ -57,6 +57,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Escape closes, as Close does
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons answer the keyboard as buttons do on Windows: Enter (the main
 // keyboard's and the keypad's) presses the button that has the focus, as
-// Space does.
+// Space does; Escape closes the preview.
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -50,6 +50,47 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedCloseButtonOfThePreview) {
     });
     form1_->Button3->click();
     EXPECT_TRUE(closed);
+}
+
+// Escape closes the preview as its Close button does, wherever the focus is
+// in it, and the main window takes the keyboard again.
+TEST_F(KeyboardTest, EscapeClosesThePreviewLikeItsCloseButton) {
+    for (QWidget* (*focus)(TForm2&) : {
+             +[](TForm2& f) -> QWidget* { return f.Button1; },
+             +[](TForm2& f) -> QWidget* { return f.Button2; },
+             +[](TForm2& f) -> QWidget* { return &f; },
+         }) {
+        QSignalSpy closeClicks(form2_->Button2, &QPushButton::clicked);
+        QSignalSpy printClicks(form2_->Button1, &QPushButton::clicked);
+        bool shown = false, closed = false;
+        QString focused;
+        WhenPreviewShown([&] {
+            shown = true;
+            QWidget* target = focus(*form2_);
+            target->setFocus();
+            focused = target->objectName();
+            QTest::keyClick(target, Qt::Key_Escape);
+            closed = !form2_->isVisible();
+            if (!closed)
+                form2_->Button2->click(); // so that the test goes on
+        });
+        form1_->Button3->click();
+        SCOPED_TRACE(focused.toStdString());
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(closeClicks.count(), 1);
+        EXPECT_EQ(printClicks.count(), 0);
+        EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+    }
+    // Closed, it opens again as before.
+    bool again = false;
+    WhenPreviewShown([&] {
+        again = true;
+        QTest::keyClick(form2_.get(), Qt::Key_Escape);
+    });
+    form1_->Button3->click();
+    EXPECT_TRUE(again);
+    EXPECT_FALSE(form2_->isVisible());
 }
 
 TEST_F(KeyboardTest, EveryButtonOfBothWindowsTakesEnter) {
