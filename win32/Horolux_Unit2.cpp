@@ -16,6 +16,10 @@ constexpr wchar_t kImageClass[] = L"HoroluxImage";
 constexpr SIZE kDesignedClient{702, 577};
 constexpr SIZE kDesignedButton{75, 25};
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// Close is the window's cancel button: the system's dialog keys send Escape
+// to the control of this number.
+constexpr int kPrintId = 101;
+constexpr int kCloseId = IDCANCEL;
 
 PreviewMargins ScaledMargins(int dpi) {
     const PreviewMargins designed;
@@ -163,10 +167,12 @@ void TForm2::CreateControls() {
     image_ = std::make_unique<PreviewImage>(model_, panel_->handle());
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
-    Button1 = CreateWindowExW(0, L"BUTTON", L"Print", buttonStyle, 0, 0, 0, 0, handle(), nullptr,
-                              instance, nullptr);
-    Button2 = CreateWindowExW(0, L"BUTTON", L"Close", buttonStyle, 0, 0, 0, 0, handle(), nullptr,
-                              instance, nullptr);
+    Button1 =
+        CreateWindowExW(0, L"BUTTON", L"Print", buttonStyle, 0, 0, 0, 0, handle(),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPrintId)), instance, nullptr);
+    Button2 =
+        CreateWindowExW(0, L"BUTTON", L"Close", buttonStyle, 0, 0, 0, 0, handle(),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCloseId)), instance, nullptr);
     if (Button1 == nullptr || Button2 == nullptr)
         throw std::runtime_error("A button of the preview window could not be created");
     for (HWND button : {Button1, Button2})
@@ -220,6 +226,8 @@ void TForm2::ShowModal() {
         }
         if (got == -1)
             break;
+        if (PressesAButton(message))
+            continue;
         if (!IsDialogMessageW(handle(), &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
@@ -231,6 +239,27 @@ void TForm2::ShowModal() {
     EnableWindow(mainWindow_, TRUE);
     ShowWindow(handle(), SW_HIDE);
     SetActiveWindow(mainWindow_);
+}
+
+bool TForm2::PressesAButton(const MSG& message) {
+    if (message.message != WM_KEYDOWN || GetAncestor(message.hwnd, GA_ROOT) != handle())
+        return false;
+    // The system's dialog keys make Enter press the focused button only when
+    // it is the default one, which a window that is no dialog has to keep
+    // track of itself; they pressed Close every other time, and Print not at
+    // all once a window manager moved the activation. Enter on a focused
+    // button and Escape anywhere in the window are therefore taken here, and
+    // sent on as the buttons' own clicks.
+    HWND button = nullptr;
+    if (message.wParam == VK_RETURN && (message.hwnd == Button1 || message.hwnd == Button2))
+        button = message.hwnd;
+    else if (message.wParam == VK_ESCAPE)
+        button = Button2;
+    if (button == nullptr)
+        return false;
+    SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+    return true;
 }
 
 void TForm2::Button2Click() {

@@ -61,7 +61,8 @@ public:
     TForm2(const SundialModel& model, HWND mainWindow, PrintRequest print);
 
     // Shows the window with the current sheet and returns when it is closed;
-    // the main window is disabled meanwhile.
+    // the main window is disabled meanwhile. Tab moves between the buttons,
+    // Enter presses the focused one and Escape closes the window.
     void ShowModal();
     // Ends the modal showing: the window is hidden, not destroyed.
     void Button2Click();
@@ -78,6 +79,9 @@ protected:
 private:
     void CreateControls();
     void FormResize();
+    // Enter on a focused button presses it, Escape presses Close: true when
+    // the message was one of these keys and has been handled.
+    bool PressesAButton(const MSG& message);
 
     const SundialModel& model_;
     HWND mainWindow_;

@@ -21,8 +21,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d /tmp/horolux-program-test.XXXXXX)"
 xvfb_pid=""
 program_pid=""
+openbox_pid=""
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "$openbox_pid" ]] && kill "$openbox_pid" 2>/dev/null || true
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -116,6 +118,36 @@ wait_program() {
     program_pid=""
 }
 
+# Opens the preview with the main window's button; true once it is shown.
+open_preview() {
+    click "$main" "${preview_button[@]}"
+    preview="$(wait_window '^Sundial Preview$')" || return 1
+    sleep 0.3
+}
+# The preview answers the keyboard: Escape closes it, and Tab to Close then
+# Enter closes it every time (ten times in a row).
+preview_keys_closes_it() { # situation
+    local closed=0 round
+    if open_preview; then
+        keys Escape
+        check "Escape closes the preview ($1)" wait_gone '^Sundial Preview$'
+    else
+        check "the preview opens ($1)" false
+    fi
+    for round in $(seq 10); do
+        open_preview || break
+        keys Tab Return
+        wait_gone '^Sundial Preview$' || break
+        closed=$((closed + 1))
+    done
+    check "Tab to Close and Enter closes the preview $closed times of 10 ($1)" test "$closed" -eq 10
+    # Left open by a failure: closed so that the next checks start alike.
+    if window_visible '^Sundial Preview$'; then
+        click "$preview" "${preview_close[@]}"
+        wait_gone '^Sundial Preview$' || true
+    fi
+}
+
 newest_pdf() { ls -t "$HOROLUX_PDF_OUT"/*.pdf 2>/dev/null | head -n 1 || true; }
 count_pdfs() { find "$HOROLUX_PDF_OUT" -name '*.pdf' | wc -l; }
 # Waits until there are more than $1 PDFs and the newest is complete.
@@ -154,6 +186,17 @@ check "the error opened no preview" bash -c "! xdotool search --onlyvisible --na
 keys Return
 wait_gone '^Horolux$' || true
 
+# Print checks the inputs before its dialog: the same refusal, and no dialog.
+click "$main" "${print_button[@]}"
+box="$(wait_window '^Horolux$')" || box=""
+text="$(message_box_text)"
+check "Print with an empty latitude says so first ($text)" \
+    grep -qxF "Horolux: '' is not a valid floating point value." <<<"$text"
+check "... and opens no print dialog" bash -c "! xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1"
+keys Return
+wait_gone '^Horolux$' || true
+check "... nor afterwards" bash -c "sleep 1; ! xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1"
+
 # The Paris example, typed at the designed positions.
 type_at "$main" "${latitude[@]}" 48.867
 type_at "$main" "${longitude[@]}" 2.333
@@ -188,6 +231,8 @@ if [[ -n "$preview" ]]; then
     click "$preview" "${preview_close[@]}"
     check "Close hides the preview" wait_gone '^Sundial Preview$'
 fi
+
+preview_keys_closes_it "without a window manager"
 
 # Print: the system's dialog, accepted with Return, gives one landscape page.
 before="$(count_pdfs)"
@@ -229,6 +274,37 @@ start_program TZ=UTC
 keys alt+F4
 wait_program
 check "closing the main window ends the program with exit code 0" test "$exit_code" -eq 0
+
+# --- Under a window manager ---------------------------------------------------
+
+# With a window manager Wine's windows get their frames from it, and the
+# activation moves as the manager decides: the preview's keys must not
+# depend on it.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+sleep 1
+start_program TZ=UTC
+type_at "$main" "${latitude[@]}" 48.867
+type_at "$main" "${longitude[@]}" 2.333
+preview_keys_closes_it "under a window manager"
+before="$(count_pdfs)"
+if open_preview; then
+    # The focus starts on Print: Enter presses it.
+    keys Return
+    dialog="$(wait_window '^Print$')" || dialog=""
+    check "Enter on the preview's focused Print shows the print dialog (window manager)" \
+        test -n "$dialog"
+    [[ -n "$dialog" ]] && keys Return
+    check "... and prints the page" wait_pdf "$before"
+    keys Escape
+    wait_gone '^Sundial Preview$' || true
+fi
+click "$main" "${exit_button[@]}"
+wait_program
+check "Exit ends the program under a window manager too" test "$exit_code" -eq 0
+kill "$openbox_pid" 2>/dev/null || true
+wait "$openbox_pid" 2>/dev/null || true
+openbox_pid=""
 
 # --- No default printer -------------------------------------------------------
 
