@@ -18,9 +18,30 @@
 
 namespace {
 
+// A named mutex held for as long as Horolux runs. The installer and the
+// uninstaller look for it and refuse to go on: Windows cannot replace or
+// delete a program file in use, and would leave Horolux.exe half-updated or
+// behind in Program Files for good. Nothing waits on it; if it cannot be made,
+// Horolux runs all the same.
+class RunningMark {
+public:
+    RunningMark() : mutex_(CreateMutexW(nullptr, FALSE, HOROLUX_RUNNING_MUTEX)) {}
+    ~RunningMark() {
+        if (mutex_ != nullptr)
+            CloseHandle(mutex_);
+    }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    HANDLE mutex_;
+};
+
 int Run(int showCommand) {
     using namespace horolux;
     using namespace horolux::win32;
+
+    const RunningMark running;
 
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
