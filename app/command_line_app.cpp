@@ -72,10 +72,8 @@ struct Options {
     QCommandLineOption outputDirectory{
         "output-dir", "With --place: one file per place in this folder, named after the place.",
         "folder"};
-    QCommandLineOption format{"format", "With --output-dir: pdf (default), svg or png.",
-                              "format"};
-    QCommandLineOption paper{"paper", "a4 (default) or letter; the sheet is landscape.",
-                             "paper"};
+    QCommandLineOption format{"format", "With --output-dir: pdf (default), svg or png.", "format"};
+    QCommandLineOption paper{"paper", "a4 (default) or letter; the sheet is landscape.", "paper"};
     QCommandLineOption dpi{"dpi", "Dots per inch of a .png (default 300).", "dpi"};
 };
 
@@ -121,12 +119,12 @@ int WriteSheet(const SheetJob& job) {
         return ExitRefused;
     }
     try {
-        WriteSheetFile(QString::fromStdString(job.path), job.format, job.paper, job.dotsPerInch,
-                       QStringLiteral("Horolux sundial"),
-                       [&](Canvas& canvas, std::int32_t width, std::int32_t height,
-                           std::int32_t resolution) {
-                           model.DrawDial(canvas, width, height, resolution);
-                       });
+        WriteSheetFile(
+            QString::fromStdString(job.path), job.format, job.paper, job.dotsPerInch,
+            QStringLiteral("Horolux sundial"),
+            [&](Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution) {
+                model.DrawDial(canvas, width, height, resolution);
+            });
     } catch (const FileNotWrittenError& error) {
         SayError(error.what());
         return ExitFileNotWritten;
@@ -179,7 +177,7 @@ int RunCommandLine(int argc, char* argv[]) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         SayError("Unexpected argument '" + parser.positionalArguments().front().toStdString() +
-            "'; see Horolux --help");
+                 "'; see Horolux --help");
         return ExitRefused;
     }
 

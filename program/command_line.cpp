@@ -66,8 +66,8 @@ SheetFormat RequestedFormat(const CommandLineRequest& request) {
         throw CommandLineError("The output file's name must end in .pdf, .svg or .png: '" +
                                *request.output + "'");
     if (named && *named != *byName)
-        throw CommandLineError("--format says another format than the name of '" +
-                               *request.output + "'");
+        throw CommandLineError("--format says another format than the name of '" + *request.output +
+                               "'");
     return *byName;
 }
 
@@ -183,7 +183,8 @@ std::int32_t PixelsAcross(double millimetres, std::int32_t dotsPerInch) {
 
 SignedCoordinate ReadSignedCoordinate(std::string_view text, std::string_view positive,
                                       std::string_view negative) {
-    const bool minus = text.size() > 1 && text.front() == '-' && (IsDigit(text[1]) || text[1] == '.');
+    const bool minus =
+        text.size() > 1 && text.front() == '-' && (IsDigit(text[1]) || text[1] == '.');
     if (minus)
         return {std::string(text.substr(1)), std::string(negative)};
     return {std::string(text), std::string(positive)};
@@ -194,9 +195,9 @@ void WriteDate(std::string_view text, InputTexts& inputs) {
     const auto secondDash =
         firstDash == std::string_view::npos ? firstDash : text.find('-', firstDash + 1);
     const std::string_view year = text.substr(0, firstDash);
-    const std::string_view month =
-        secondDash == std::string_view::npos ? std::string_view()
-                                             : text.substr(firstDash + 1, secondDash - firstDash - 1);
+    const std::string_view month = secondDash == std::string_view::npos
+                                       ? std::string_view()
+                                       : text.substr(firstDash + 1, secondDash - firstDash - 1);
     const std::string_view day =
         secondDash == std::string_view::npos ? std::string_view() : text.substr(secondDash + 1);
     if (year.size() != 4 || !AllDigits(year) || month.empty() || month.size() > 2 ||
@@ -225,8 +226,8 @@ std::string SheetFileName(const places::Place& place, SheetFormat format,
                           const std::vector<std::string>& taken) {
     const auto safe = [](std::string name) {
         for (char& c : name)
-            if (static_cast<unsigned char>(c) < 0x20 || std::string_view("/\\:*?\"<>|").find(c) !=
-                                                            std::string_view::npos)
+            if (static_cast<unsigned char>(c) < 0x20 ||
+                std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
                 c = '_';
         if (name.empty() || name.front() == '.')
             name.insert(name.begin(), '_');
@@ -283,10 +284,8 @@ std::vector<SheetJob> PlanSheets(const CommandLineRequest& request,
     if (request.places.empty()) {
         SheetJob job = common;
         job.inputs = start;
-        const SignedCoordinate latitude =
-            ReadSignedCoordinate(*request.latitude, "North", "South");
-        const SignedCoordinate longitude =
-            ReadSignedCoordinate(*request.longitude, "East", "West");
+        const SignedCoordinate latitude = ReadSignedCoordinate(*request.latitude, "North", "South");
+        const SignedCoordinate longitude = ReadSignedCoordinate(*request.longitude, "East", "West");
         job.inputs.latitude = latitude.magnitude;
         job.inputs.latitudeHemisphere = latitude.hemisphere;
         job.inputs.longitude = longitude.magnitude;

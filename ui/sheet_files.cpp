@@ -46,11 +46,10 @@ QByteArray WithExactSize(QByteArray svg, const SheetSize& sheet) {
         return svg;
     const auto number = [](double value) { return QByteArray::number(value, 'f', 3); };
     const double unitsPerMillimetre = SheetResolution / 25.4;
-    const QByteArray header =
-        "<svg width=\"" + number(sheet.widthMillimetres) + "mm\" height=\"" +
-        number(sheet.heightMillimetres) + "mm\"\n viewBox=\"0 0 " +
-        number(sheet.widthMillimetres * unitsPerMillimetre) + " " +
-        number(sheet.heightMillimetres * unitsPerMillimetre) + "\"";
+    const QByteArray header = "<svg width=\"" + number(sheet.widthMillimetres) + "mm\" height=\"" +
+                              number(sheet.heightMillimetres) + "mm\"\n viewBox=\"0 0 " +
+                              number(sheet.widthMillimetres * unitsPerMillimetre) + " " +
+                              number(sheet.heightMillimetres * unitsPerMillimetre) + "\"";
     const qsizetype namespaces = svg.indexOf(" xmlns=", start);
     if (namespaces < 0 || namespaces > end)
         return svg;
