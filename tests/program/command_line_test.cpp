@@ -34,14 +34,14 @@ private:
 };
 
 const Place Paris{"Paris", "Île-de-France", "France", "Europe/Paris", 48.85341, 2.3488, 2138551};
-const Place SpringfieldMo{"Springfield",     "Missouri", "United States", "America/Chicago",
-                          37.21533,          -93.29824,  166810};
-const Place SpringfieldIl{"Springfield",     "Illinois", "United States", "America/Chicago",
-                          39.80172,          -89.64371,  116250};
-const Place Caracas{"Caracas", "Capital", "Venezuela", "America/Caracas", 10.48801, -66.87919,
-                    3000000};
-const Place Hobart{"Hobart", "Tasmania", "Australia", "Australia/Hobart", -42.87936, 147.32941,
-                   216656};
+const Place SpringfieldMo{"Springfield", "Missouri", "United States", "America/Chicago",
+                          37.21533,      -93.29824,  166810};
+const Place SpringfieldIl{"Springfield", "Illinois", "United States", "America/Chicago",
+                          39.80172,      -89.64371,  116250};
+const Place Caracas{"Caracas", "Capital", "Venezuela", "America/Caracas",
+                    10.48801,  -66.87919, 3000000};
+const Place Hobart{"Hobart",  "Tasmania", "Australia", "Australia/Hobart",
+                   -42.87936, 147.32941,  216656};
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -50,10 +50,10 @@ protected:
         zones_.AddWithSummerTime("America/Chicago", -6 * 3600);
         zones_.AddFixed("America/Caracas", -16200); // GMT-4.5, not in the list
         // Summer time from October to March.
-        zones_.Add("Australia/Hobart",
-                   {{10 * 3600, 11 * 3600}, [](const places::CivilDate& d) {
-                        return d.month >= 4 && d.month <= 9 ? 10 * 3600 : 11 * 3600;
-                    }});
+        zones_.Add("Australia/Hobart", {{10 * 3600, 11 * 3600}, [](const places::CivilDate& d) {
+                                            return d.month >= 4 && d.month <= 9 ? 10 * 3600
+                                                                                : 11 * 3600;
+                                        }});
         zones_.AddFixed("Asia/Kolkata", 19800);
         sources_.gazetteer = &gazetteer_;
         sources_.zones = &zones_;
@@ -86,9 +86,11 @@ TEST(ReadSignedCoordinate, MinusMeansTheOtherHemisphereAndAnythingElseStaysForTh
         const char* hemisphere;
     };
     const Case cases[] = {
-        {"48.867", "48.867", "North"}, {"-33.87", "33.87", "South"}, {"-.5", ".5", "South"},
-        {"-0", "0", "South"},          {"-abc", "-abc", "North"},    {"--5", "--5", "North"},
-        {"-", "-", "North"},           {"", "", "North"},            {"+5", "+5", "North"},
+        {"48.867", "48.867", "North"}, {"-33.87", "33.87", "South"},
+        {"-.5", ".5", "South"},        {"-0", "0", "South"},
+        {"-abc", "-abc", "North"},     {"--5", "--5", "North"},
+        {"-", "-", "North"},           {"", "", "North"},
+        {"+5", "+5", "North"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -106,10 +108,8 @@ TEST(WriteDate, YearMonthDayFillTheDateInputs) {
         const char* year;
     };
     const Case cases[] = {
-        {"2006-06-21", "21", "Jun", "2006"},
-        {"2006-6-1", "1", "Jun", "2006"},
-        {"1999-12-31", "31", "Dec", "1999"},
-        {"2024-01-05", "5", "Jan", "2024"},
+        {"2006-06-21", "21", "Jun", "2006"}, {"2006-6-1", "1", "Jun", "2006"},
+        {"1999-12-31", "31", "Dec", "1999"}, {"2024-01-05", "5", "Jan", "2024"},
         {"2006-13-01", "1", "", "2006"}, // no such month: the window's check says so
         {"2006-00-01", "1", "", "2006"},
     };
@@ -159,18 +159,20 @@ TEST_F(CommandLineTest, RequestsThatCannotBeCarriedOutAreRefusedAsAWhole) {
         {"both place and coordinates", with(coordinates, [](auto& r) { r.places = {"Paris"}; })},
         {"no output", with(coordinates, [](auto& r) { r.output.reset(); })},
         {"output and folder", with(coordinates, [](auto& r) { r.outputDirectory = "out"; })},
-        {"folder without places", with(coordinates, [](auto& r) {
-             r.output.reset();
-             r.outputDirectory = "out";
-         })},
+        {"folder without places", with(coordinates,
+                                       [](auto& r) {
+                                           r.output.reset();
+                                           r.outputDirectory = "out";
+                                       })},
         {"two places, one file", AtPlaces({"Paris", "Caracas"})},
         {"unknown extension", with(coordinates, [](auto& r) { r.output = "x.jpg"; })},
         {"format against extension", with(coordinates, [](auto& r) { r.format = "svg"; })},
-        {"unknown format", with(AtPlaces({"Paris"}), [](auto& r) {
-             r.output.reset();
-             r.outputDirectory = "out";
-             r.format = "gif";
-         })},
+        {"unknown format", with(AtPlaces({"Paris"}),
+                                [](auto& r) {
+                                    r.output.reset();
+                                    r.outputDirectory = "out";
+                                    r.format = "gif";
+                                })},
         {"unknown paper", with(coordinates, [](auto& r) { r.paper = "a3"; })},
         {"dpi too low", with(coordinates, [](auto& r) { r.dpi = "29"; })},
         {"dpi too high", with(coordinates, [](auto& r) { r.dpi = "1201"; })},
