@@ -55,7 +55,7 @@ QString Tool(const QString& program, const QStringList& arguments) {
 }
 
 const QStringList ParisDay = {"--latitude", "48.867", "--longitude", "2.333", "--date",
-                              "2006-06-21", "--zone",   "GMT+1", "--dst", "no"};
+                              "2006-06-21", "--zone", "GMT+1",       "--dst", "no"};
 
 // The window's inputs for ParisDay.
 InputTexts ParisTexts() {
@@ -81,7 +81,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
     QString Path(const QString& name) const { return folder_.filePath(name); }
     QStringList Entries() const {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     QTemporaryDir folder_;
 };
@@ -180,7 +181,8 @@ TEST_F(CommandLineRunTest, ThePdfIsOneLandscapePageOfThePaperWithRealText) {
         const char* paper; // empty: the default
         const char* size;  // as pdfinfo gives it
     };
-    for (const Case& c : {Case{"", "842 x 595 pts (A4)"}, Case{"letter", "792 x 612 pts (letter)"}}) {
+    for (const Case& c :
+         {Case{"", "842 x 595 pts (A4)"}, Case{"letter", "792 x 612 pts (letter)"}}) {
         SCOPED_TRACE(c.paper);
         const QString file = Path(QStringLiteral("paris-%1.pdf").arg(c.paper));
         QStringList arguments = ParisDay + QStringList{"--output", file};
@@ -316,13 +318,13 @@ TEST_F(CommandLineRunTest, AFileThatCannotBeWrittenGivesExitOneAndNoFile) {
 }
 
 TEST_F(CommandLineRunTest, APlaceFillsInItsCoordinatesZoneAndDaylightSaving) {
-    const Outcome byName = Horolux({"--place", "Paris", "--date", "2006-06-21", "--output",
-                                Path("by-name.svg")});
+    const Outcome byName =
+        Horolux({"--place", "Paris", "--date", "2006-06-21", "--output", Path("by-name.svg")});
     ASSERT_EQ(byName.exitCode, 0) << byName.err.toStdString();
     // As the Find dialog fills them in for Paris on that day.
-    const Outcome byHand = Horolux({"--latitude", "48.8534", "--longitude", "2.3488", "--zone",
-                                "GMT+1", "--dst", "yes", "--date", "2006-06-21", "--output",
-                                Path("by-hand.svg")});
+    const Outcome byHand =
+        Horolux({"--latitude", "48.8534", "--longitude", "2.3488", "--zone", "GMT+1", "--dst",
+                 "yes", "--date", "2006-06-21", "--output", Path("by-hand.svg")});
     ASSERT_EQ(byHand.exitCode, 0) << byHand.err.toStdString();
     QFile a(Path("by-name.svg")), b(Path("by-hand.svg"));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -339,9 +341,9 @@ TEST_F(CommandLineRunTest, APlaceFillsInItsCoordinatesZoneAndDaylightSaving) {
 }
 
 TEST_F(CommandLineRunTest, SeveralPlacesGoIntoAFolderOneFileEach) {
-    const Outcome run = Horolux({"--place", "Paris", "--place", "Tokyo", "--place",
-                             "Xqzzyville", "--place", "Cape Town", "--date", "2006-06-21",
-                             "--output-dir", folder_.path(), "--format", "png", "--dpi", "30"});
+    const Outcome run = Horolux({"--place", "Paris", "--place", "Tokyo", "--place", "Xqzzyville",
+                                 "--place", "Cape Town", "--date", "2006-06-21", "--output-dir",
+                                 folder_.path(), "--format", "png", "--dpi", "30"});
     EXPECT_EQ(run.exitCode, 2); // the place not found
     EXPECT_TRUE(run.err.contains("Horolux: No place found: 'Xqzzyville'")) << run.err.toStdString();
     QStringList entries = Entries();
