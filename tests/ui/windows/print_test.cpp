@@ -331,6 +331,28 @@ TEST_F(PrintTest, PrintToFileWritesOneLandscapePageWithRealText) {
     EXPECT_GT(InkShare(file), 0.002);
 }
 
+// A drawing that fails on the way into a file leaves neither the file nor a
+// temporary one.
+TEST_F(PrintTest, ADrawingThatFailsLeavesNoFile) {
+    EnterParis(*form1_);
+    QTemporaryDir folder;
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+    dialogs.onShow = [&](QPrintDialog& dialog) { ChooseAFile(dialog, folder.filePath("a.pdf")); };
+    int drawings = 0;
+    EXPECT_THROW(model_.printAction().Run(
+                     form1_->printer(), [] {},
+                     [&](Canvas& canvas, int width, int height, int) {
+                         ++drawings;
+                         canvas.SetBrushColor(Black);
+                         canvas.FillRect(0, 0, width / 2, height / 2);
+                         RaiseFloatFault(FloatFault::Overflow);
+                     }),
+                 FloatError);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(Entries(folder).isEmpty()) << Entries(folder).join(", ").toStdString();
+    EXPECT_TRUE(SentJobs().empty());
+}
+
 // A file that cannot be written (here a folder stands where it should go, as
 // a full disk would fail too, at the end): one message, and neither the file
 // nor a temporary one is left.
