@@ -176,8 +176,7 @@ int RunCommandLine(int argc, char* argv[]) {
         return ExitSuccess;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        SayError("Unexpected argument '" + parser.positionalArguments().front().toStdString() +
-                 "'; see Horolux --help");
+        SayError(UnexpectedArgumentMessage(parser.positionalArguments().front().toStdString()));
         return ExitRefused;
     }
 

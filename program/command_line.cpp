@@ -252,6 +252,10 @@ std::string SheetFileName(const places::Place& place, SheetFormat format,
     }
 }
 
+std::string UnexpectedArgumentMessage(std::string_view argument) {
+    return "Unexpected argument '" + std::string(argument) + "'; see Horolux --help";
+}
+
 std::string FileNotWrittenMessage(std::string_view path, std::string_view reason) {
     return "Cannot write '" + std::string(path) + "': " + std::string(reason);
 }

@@ -136,6 +136,9 @@ std::string PlaceLine(const places::Place& place);
 std::string SheetFileName(const places::Place& place, SheetFormat format,
                           const std::vector<std::string>& taken);
 
+// The message of an argument that is no option's value.
+std::string UnexpectedArgumentMessage(std::string_view argument);
+
 // The message of a file that could not be written.
 std::string FileNotWrittenMessage(std::string_view path, std::string_view reason);
 
