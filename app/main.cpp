@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Horolux: prints a paper sundial for one place on one day.
 //
+// With options it runs the command line instead, which writes sheets into
+// files and opens no window.
+//
 // Start-up makes the program's state, the main window (which fills its lists
 // and starting values while it is created) and then the preview window,
 // hidden, joins them, and runs the event loop until Exit or until the main
@@ -11,6 +14,9 @@
 #include <cstdio>
 
 #include "display_guard.h"
+#ifdef HOROLUX_COMMAND_LINE
+#include "command_line_app.h"
+#endif
 #include "places/geonames_gazetteer.h"
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
@@ -20,6 +26,10 @@
 
 int main(int argc, char* argv[]) {
     try {
+#ifdef HOROLUX_COMMAND_LINE
+        if (horolux::WantsCommandLine(argc, argv))
+            return horolux::RunCommandLine(argc, argv);
+#endif
         horolux::DisplayGuard displayGuard;
         QApplication application(argc, argv);
         displayGuard.Release();

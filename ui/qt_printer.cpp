@@ -12,7 +12,9 @@
 #include <string>
 
 #include "core/error.h"
+#include "program/command_line.h"
 #include "qt_canvas.h"
+#include "sheet_files.h"
 
 #ifdef HOROLUX_HAVE_CUPS
 #include <cups/cups.h>
@@ -61,6 +63,13 @@ std::optional<int> QueueResolution(const QPrinter& printer) {
 #endif
 }
 
+// A PDF file is laid out as for a printer of SheetResolution: its lines are
+// as many dots wide as on paper from an office printer (an hour line 0.96 pt),
+// not the hair-thin lines of Qt's 1200 dpi.
+bool WritesAFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 } // namespace
 
 QtPrinter::QtPrinter(QWidget* dialogOwner) : dialogOwner_(dialogOwner) {}
@@ -103,10 +112,10 @@ bool QtPrinter::ChoosePrinter() {
     // object, not in the dialog.
     QPrintDialog dialog(&device(), dialogOwner_);
     dialog.setMinMax(1, 1);
-    // One page, always whole, and nothing written to a file: no page range,
-    // no selection, no current page, no printing to a file. (After the page
-    // limits, which turn the page range on.)
-    dialog.setOptions({});
+    // One page, always whole: no page range, no selection, no current page,
+    // no collation. A PDF file instead of a printer is offered, for those
+    // without one. (After the page limits, which turn the page range on.)
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     return dialogRunner_ ? dialogRunner_(dialog) : ExecDialog(dialog);
 }
 
@@ -116,6 +125,8 @@ bool QtPrinter::SetLandscape() {
 
 std::optional<std::int32_t> QtPrinter::HorizontalResolution() {
     QPrinter& printer = device();
+    if (WritesAFile(printer))
+        return SheetResolution;
     if (!printer.isValid())
         return std::nullopt;
     // Set before the rehearsal and the job, so that the page size in device
@@ -131,6 +142,10 @@ std::optional<std::int32_t> QtPrinter::HorizontalResolution() {
 // sizes and text measures reach the drawing. Drawing is deterministic: what
 // fails there fails before any job exists, and nothing comes out.
 void QtPrinter::RehearsePage(std::int32_t resolution, const DrawPage& draw) {
+    // A file is written under a temporary name and dropped on failure: there
+    // is nothing to take back.
+    if (PrintsToFile())
+        return;
     const QPrinter& printer = device();
     QBuffer scratch;
     scratch.open(QIODevice::WriteOnly);
@@ -144,9 +159,19 @@ void QtPrinter::RehearsePage(std::int32_t resolution, const DrawPage& draw) {
     draw(canvas, printer.width(), printer.height(), resolution);
 }
 
+bool QtPrinter::PrintsToFile() {
+    return WritesAFile(device());
+}
+
 bool QtPrinter::BeginJob(const std::string& documentName) {
     QPrinter& printer = device();
     printer.setDocName(QString::fromStdString(documentName));
+    if (PrintsToFile()) {
+        // Throws the file's own message when it cannot be made there.
+        fileJob_ = std::make_unique<PdfFileJob>(printer.outputFileName(), printer.pageLayout(),
+                                                SheetResolution, printer.docName());
+        return true;
+    }
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(&printer))
         return false;
@@ -156,20 +181,27 @@ bool QtPrinter::BeginJob(const std::string& documentName) {
 }
 
 std::int32_t QtPrinter::PageHeight() {
-    return device().height();
+    return fileJob_ ? fileJob_->Height() : device().height();
 }
 
 std::int32_t QtPrinter::PageWidth() {
-    return device().width();
+    return fileJob_ ? fileJob_->Width() : device().width();
 }
 
 Canvas& QtPrinter::PageCanvas() {
+    if (fileJob_)
+        return fileJob_->PageCanvas();
     if (!canvas_)
         throw HoroluxError("Printer selected is not valid");
     return *canvas_;
 }
 
 bool QtPrinter::EndJob() {
+    if (fileJob_) {
+        const std::unique_ptr<PdfFileJob> job = std::move(fileJob_);
+        job->Finish(); // throws the file's own message
+        return true;
+    }
     canvas_.reset();
     const bool ended = painter_ && painter_->end();
     painter_.reset();
@@ -187,6 +219,7 @@ bool QtPrinter::EndJob() {
 }
 
 void QtPrinter::AbortJob() noexcept {
+    fileJob_.reset(); // its temporary file goes with it
     if (!painter_)
         return;
     // Only an error the rehearsal could not meet (memory running out, say)

@@ -17,9 +17,10 @@ class QWidget;
 namespace horolux {
 
 class QtCanvas;
+class PdfFileJob;
 
 // Shows the print dialog (already set up for the run's printer, first and last
-// page 1, owned by the main window) modally; true when accepted. Tests
+// page 1, "Print to File" offered, owned by the main window) modally; true when accepted. Tests
 // replace it to accept or cancel the real dialog without a user.
 using PrintDialogRunner = std::function<bool(QPrintDialog& dialog)>;
 
@@ -51,10 +52,15 @@ public:
     void SetDialogRunnerForTesting(PrintDialogRunner runner); // empty: the real dialog
 
 private:
+    // Whether the dialog's "Print to File" was chosen: the page goes into a
+    // PDF file of the program's own making, not to the printing system.
+    bool PrintsToFile();
+
     QWidget* dialogOwner_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;
+    std::unique_ptr<PdfFileJob> fileJob_;
     PrintDialogRunner dialogRunner_;
 };
 

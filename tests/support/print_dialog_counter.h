@@ -29,8 +29,9 @@ public:
             ++shown;
             EXPECT_EQ(dialog.minPage(), 1);
             EXPECT_EQ(dialog.maxPage(), 1);
-            // No page range, selection, current page or print to file.
-            EXPECT_EQ(dialog.options(), QAbstractPrintDialog::PrintDialogOptions());
+            // No page range, selection or current page; a PDF file is offered.
+            EXPECT_EQ(dialog.options(),
+                      QAbstractPrintDialog::PrintDialogOptions(QAbstractPrintDialog::PrintToFile));
             EXPECT_EQ(dialog.parentWidget(), static_cast<QWidget*>(&mainWindow));
             if (onShow)
                 onShow(dialog);

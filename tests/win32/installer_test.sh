@@ -85,6 +85,8 @@ fi
 wine "$setup" /S </dev/null >/dev/null 2>&1
 check "the program is installed in Program Files\\Horolux" wait_for 20 test -f "$folder/Horolux.exe"
 check "with its uninstaller" test -f "$folder/Uninstall.exe"
+check "and the licence beside it, as Windows text" \
+    grep -q $'GNU GENERAL PUBLIC LICENSE\r$' "$folder/LICENSE.txt"
 check "a Start-menu shortcut for every user" test -f "$shortcut"
 check "registered in Apps & features" registered
 check "... named Horolux" test "$(value DisplayName)" = Horolux

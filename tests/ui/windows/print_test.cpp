@@ -206,6 +206,11 @@ std::set<double> DesignedWidthsAt(int resolution) {
     return widths;
 }
 
+// The dialog's entry for a PDF file instead of a printer.
+QString PrintToFileEntry() {
+    return QPrintDialog::tr("Print to File (PDF)");
+}
+
 // Runs one of CUPS's command-line tools on the test's scheduler.
 void Admin(const QString& tool, const QStringList& arguments) {
     QProcess process;
@@ -275,9 +280,9 @@ TEST_F(PrintTest, AQueueWithoutAResolutionGets600Dpi) {
     Admin("lpadmin", {"-x", "Plain"}); // its jobs go with it
 }
 
-// The dialog offers no options: one page, always whole, printed on a
-// printer. No print to file among the printers, no selection, no current
-// page, no collation (the dialog hook checks that its options are none).
+// The dialog offers no options: one page, always whole. No selection, no
+// current page, no collation; a PDF file besides the printers (the dialog
+// hook checks that printing to a file is its one option).
 TEST_F(PrintTest, TheDialogOffersNoOptions) {
     EnterParis(*form1_);
     PrintDialogCounter dialogs(*form1_, /*accept=*/false);
@@ -288,7 +293,8 @@ TEST_F(PrintTest, TheDialogOffersNoOptions) {
         QTimer::singleShot(0, &dialog, [&] {
             if (const QComboBox* list = dialog.findChild<QComboBox*>("printers"))
                 for (int i = 0; i < list->count(); ++i)
-                    printers << list->itemText(i);
+                    if (!list->itemText(i).isEmpty()) // not the separator
+                        printers << list->itemText(i);
             for (const char* name : {"printSelection", "printCurrentPage", "collate"}) {
                 const QWidget* choice = dialog.findChild<QWidget*>(name);
                 if (choice && !choice->isHidden())
@@ -298,9 +304,104 @@ TEST_F(PrintTest, TheDialogOffersNoOptions) {
     };
     form1_->Button1->click();
     EXPECT_EQ(dialogs.shown, 1);
-    EXPECT_EQ(printers, QStringList{"PDF"});
+    EXPECT_EQ(printers, (QStringList{"PDF", PrintToFileEntry()}));
     EXPECT_TRUE(offered.isEmpty()) << offered.join(", ").toStdString();
     EXPECT_TRUE(SentJobs().empty());
+}
+
+void ChooseAFileNow(QPrintDialog& dialog, const QString& file) {
+    QComboBox* printers = dialog.findChild<QComboBox*>("printers");
+    ASSERT_NE(printers, nullptr);
+    printers->setCurrentIndex(printers->findText(PrintToFileEntry()));
+    ASSERT_GE(printers->currentIndex(), 0);
+    QLineEdit* name = dialog.findChild<QLineEdit*>("filename");
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isEnabled());
+    name->setText(file);
+}
+
+// The user chooses "Print to File (PDF)" in the dialog and types the file's
+// name, as one without a printer does: once the dialog is up, before it is
+// answered.
+void ChooseAFile(QPrintDialog& dialog, const QString& file) {
+    QTimer::singleShot(0, &dialog, [&dialog, file] { ChooseAFileNow(dialog, file); });
+}
+
+QStringList Entries(const QTemporaryDir& folder) {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A PDF file is one landscape page laid out as for a 300 dpi printer, with
+// text that can be read back; nothing goes to the printing system.
+TEST_F(PrintTest, PrintToFileWritesOneLandscapePageWithRealText) {
+    EnterParis(*form1_);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("paris.pdf");
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+    dialogs.onShow = [&](QPrintDialog& dialog) { ChooseAFile(dialog, file); };
+    form1_->Button1->click();
+    EXPECT_EQ(dialogs.shown, 1);
+    ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+    EXPECT_TRUE(SentJobs().empty());
+    EXPECT_EQ(Entries(folder), QStringList{"paris.pdf"});
+
+    const QString info = Output("pdfinfo", {file});
+    EXPECT_EQ(PageCount(info), 1);
+    const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "not landscape";
+    const QString text = Output("pdftotext", {file, "-"});
+    EXPECT_TRUE(text.contains(ValidityLine)) << text.toStdString();
+    EXPECT_EQ(PageLineWidthsInPoints(file), DesignedWidthsAt(300));
+    EXPECT_GT(InkShare(file), 0.002);
+}
+
+// A drawing that fails on the way into a file leaves neither the file nor a
+// temporary one.
+TEST_F(PrintTest, ADrawingThatFailsLeavesNoFile) {
+    EnterParis(*form1_);
+    QTemporaryDir folder;
+    PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+    dialogs.onShow = [&](QPrintDialog& dialog) { ChooseAFile(dialog, folder.filePath("a.pdf")); };
+    int drawings = 0;
+    EXPECT_THROW(model_.printAction().Run(
+                     form1_->printer(), [] {},
+                     [&](Canvas& canvas, int width, int height, int) {
+                         ++drawings;
+                         canvas.SetBrushColor(Black);
+                         canvas.FillRect(0, 0, width / 2, height / 2);
+                         RaiseFloatFault(FloatFault::Overflow);
+                     }),
+                 FloatError);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(Entries(folder).isEmpty()) << Entries(folder).join(", ").toStdString();
+    EXPECT_TRUE(SentJobs().empty());
+}
+
+// A file that cannot be written (here a folder stands where it should go, as
+// a full disk would fail too, at the end): one message, and neither the file
+// nor a temporary one is left.
+TEST_F(PrintTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
+    EnterParis(*form1_);
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.pdf"));
+    const QString file = folder.filePath("taken.pdf");
+    for (const QString& target : {file, folder.filePath("missing/paris.pdf")}) {
+        SCOPED_TRACE(target.toStdString());
+        reports_.texts.clear();
+        // Chosen in the dialog, and made unwritable once it is accepted.
+        PrintDialogCounter dialogs(*form1_, /*accept=*/true,
+                                   [&](QPrinter& printer) { printer.setOutputFileName(target); });
+        dialogs.onShow = [&](QPrintDialog& dialog) {
+            ChooseAFile(dialog, folder.filePath("paris.pdf"));
+        };
+        form1_->Button1->click();
+        ASSERT_EQ(reports_.texts.size(), 1);
+        EXPECT_TRUE(reports_.texts.front().startsWith("Cannot write '" + target + "': "))
+            << reports_.texts.front().toStdString();
+        EXPECT_EQ(Entries(folder), QStringList{"taken.pdf"});
+        EXPECT_TRUE(QDir(file).isEmpty());
+        EXPECT_TRUE(SentJobs().empty());
+    }
 }
 
 } // namespace

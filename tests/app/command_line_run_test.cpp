@@ -1,0 +1,357 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line as a script uses it: the real executable, started without
+// a display, and the files it leaves read back.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "program/command_line.h"
+#include "program/error_report_text.h"
+#include "program/sundial_model.h"
+#include "tests/support/job_line_widths.h"
+#include "tests/support/recording_canvas.h"
+
+namespace horolux::testing {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// Horolux with the arguments, in an environment without any display and
+// without a chosen Qt platform.
+Outcome Horolux(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HOROLUX_EXECUTABLE), arguments);
+    Outcome run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString Tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const QStringList ParisDay = {"--latitude", "48.867", "--longitude", "2.333", "--date",
+                              "2006-06-21", "--zone", "GMT+1",       "--dst", "no"};
+
+// The window's inputs for ParisDay.
+InputTexts ParisTexts() {
+    InputTexts texts;
+    texts.latitude = "48.867";
+    texts.latitudeHemisphere = "North";
+    texts.longitude = "2.333";
+    texts.longitudeHemisphere = "East";
+    texts.elevation = "0";
+    texts.day = "21";
+    texts.month = "Jun";
+    texts.year = "2006";
+    texts.zone = "GMT+1";
+    texts.daylightSaving = "No";
+    return texts;
+}
+
+const char* const ParisValidityLine =
+    "Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006";
+
+class CommandLineRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    QString Path(const QString& name) const { return folder_.filePath(name); }
+    QStringList Entries() const {
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QTemporaryDir folder_;
+};
+
+TEST_F(CommandLineRunTest, HelpAndVersionNeedNoDisplay) {
+    const Outcome help = Horolux({"--help"});
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    for (const char* option : {"--latitude", "--longitude", "--elevation", "--date", "--zone",
+                               "--dst", "--place", "--output", "--output-dir", "--paper", "--dpi"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+    EXPECT_TRUE(help.out.contains("negative for south")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("negative for west")) << help.out.toStdString();
+    const Outcome version = Horolux({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral("Horolux " HOROLUX_VERSION));
+}
+
+// A line of the SVG, in the canvas's pixels (the generator draws through the
+// centres of the pixels), with its stroke width.
+struct SvgLine {
+    int x0, y0, x1, y1, width;
+    auto operator<=>(const SvgLine&) const = default;
+};
+
+std::vector<SvgLine> SvgLines(const QByteArray& svg) {
+    std::vector<SvgLine> lines;
+    std::vector<int> widths{1};
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const auto attributes = reader.attributes();
+            int width = widths.back();
+            if (attributes.hasAttribute("stroke-width"))
+                width = static_cast<int>(std::lround(attributes.value("stroke-width").toDouble()));
+            widths.push_back(width);
+            if (reader.name() != QLatin1String("polyline"))
+                continue;
+            const QStringList points =
+                attributes.value("points").toString().split(' ', Qt::SkipEmptyParts);
+            for (qsizetype i = 1; i < points.size(); ++i) {
+                const QStringList a = points[i - 1].split(','), b = points[i].split(',');
+                const auto pixel = [](const QString& t) {
+                    return static_cast<int>(std::lround(t.toDouble() - 0.5));
+                };
+                lines.push_back({pixel(a[0]), pixel(a[1]), pixel(b[0]), pixel(b[1]), width});
+            }
+        } else if (reader.isEndElement()) {
+            widths.pop_back();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+TEST_F(CommandLineRunTest, TheSvgHoldsDrawDialsLinesAtTheSheetsTrueSize) {
+    const QString file = Path("paris.svg");
+    const Outcome run = Horolux(ParisDay + QStringList{"--output", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray svg = in.readAll();
+    EXPECT_TRUE(svg.contains("width=\"297.000mm\" height=\"210.000mm\""));
+
+    // The same day drawn by DrawDial on the same A4 sheet at 300 dpi.
+    SundialModel model;
+    model.ComputeSunPath(ParisTexts(), '.');
+    RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(SheetResolution);
+    const std::int32_t width = PixelsAcross(297.0, SheetResolution);
+    const std::int32_t height = PixelsAcross(210.0, SheetResolution);
+    model.DrawDial(canvas, width, height, SheetResolution);
+    std::vector<SvgLine> expected;
+    for (const RecordingCanvas::Stroke& s : canvas.Strokes())
+        expected.push_back({s.x0, s.y0, s.x1, s.y1, s.penWidth});
+    std::sort(expected.begin(), expected.end());
+    ASSERT_GT(expected.size(), 100u);
+    const std::vector<SvgLine> lines = SvgLines(svg);
+    EXPECT_EQ(lines.size(), expected.size());
+    EXPECT_TRUE(lines == expected);
+    // Another day's lines are not these.
+    InputTexts winter = ParisTexts();
+    winter.month = "Dec";
+    model.ComputeSunPath(winter, '.');
+    RecordingCanvas other;
+    model.DrawDial(other, width, height, SheetResolution);
+    std::vector<SvgLine> otherLines;
+    for (const RecordingCanvas::Stroke& s : other.Strokes())
+        otherLines.push_back({s.x0, s.y0, s.x1, s.y1, s.penWidth});
+    std::sort(otherLines.begin(), otherLines.end());
+    EXPECT_FALSE(lines == otherLines);
+}
+
+TEST_F(CommandLineRunTest, ThePdfIsOneLandscapePageOfThePaperWithRealText) {
+    struct Case {
+        const char* paper; // empty: the default
+        const char* size;  // as pdfinfo gives it
+    };
+    for (const Case& c :
+         {Case{"", "842 x 595 pts (A4)"}, Case{"letter", "792 x 612 pts (letter)"}}) {
+        SCOPED_TRACE(c.paper);
+        const QString file = Path(QStringLiteral("paris-%1.pdf").arg(c.paper));
+        QStringList arguments = ParisDay + QStringList{"--output", file};
+        if (*c.paper)
+            arguments << "--paper" << c.paper;
+        const Outcome run = Horolux(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, QString());
+        const QString info = Tool("pdfinfo", {file});
+        EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QString("Page size:       ") + c.size)) << info.toStdString();
+        const QString text = Tool("pdftotext", {file, "-"});
+        EXPECT_TRUE(text.contains(ParisValidityLine)) << text.toStdString();
+        EXPECT_TRUE(text.contains("12:00")) << text.toStdString();
+        // Laid out as for a 300 dpi printer: 4, 3, 2 and 1 dots of 0.24 pt.
+        EXPECT_EQ(PageLineWidthsInPoints(file), (std::set<double>{0.24, 0.48, 0.72, 0.96}));
+    }
+}
+
+TEST_F(CommandLineRunTest, ThePngHasTheAskedSize) {
+    struct Case {
+        const char* dpi; // empty: the default
+        const char* paper;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"", "a4", 3508, 2480}, {"100", "letter", 1100, 850}, {"72", "a4", 842, 595}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        const QString file = Path(QStringLiteral("paris-%1.png").arg(c.dpi));
+        QStringList arguments = ParisDay + QStringList{"--output", file, "--paper", c.paper};
+        if (*c.dpi)
+            arguments << "--dpi" << c.dpi;
+        const Outcome run = Horolux(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage image(file);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(c.width, c.height));
+        const int dpi = *c.dpi ? QByteArray(c.dpi).toInt() : 300;
+        EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, dpi, 0.5);
+        // Drawn on: some of the page is dark, most of it is paper.
+        qint64 dark = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4)
+                dark += qGray(image.pixel(x, y)) < 128;
+        const double share = double(dark) / ((image.width() / 4) * (image.height() / 4));
+        EXPECT_GT(share, 0.003);
+        EXPECT_LT(share, 0.5);
+    }
+}
+
+// What the window's report says for these texts.
+std::string WindowsMessage(const InputTexts& texts) {
+    SundialModel model;
+    try {
+        model.ComputeSunPath(texts, '.');
+    } catch (...) {
+        return ErrorReportText(ErrorMessage(std::current_exception()));
+    }
+    return "(accepted)";
+}
+
+TEST_F(CommandLineRunTest, ARefusedInputGivesExitTwoAndTheWindowsMessage) {
+    struct Case {
+        QStringList change; // given after ParisDay, so it wins
+        InputTexts texts;
+    };
+    const auto with = [](auto change) {
+        InputTexts texts = ParisTexts();
+        change(texts);
+        return texts;
+    };
+    const Case cases[] = {
+        {{"--latitude", "91"}, with([](auto& t) { t.latitude = "91"; })},
+        {{"--latitude", "-91"}, with([](auto& t) {
+             t.latitude = "91";
+             t.latitudeHemisphere = "South";
+         })},
+        {{"--longitude", "abc"}, with([](auto& t) { t.longitude = "abc"; })},
+        {{"--longitude", "2,333"}, with([](auto& t) { t.longitude = "2,333"; })},
+        {{"--date", "2006-02-30"}, with([](auto& t) {
+             t.day = "30";
+             t.month = "Feb";
+         })},
+        {{"--zone", "GMT+13.5"}, with([](auto& t) { t.zone = "GMT+13.5"; })},
+        {{"--dst", "maybe"}, with([](auto& t) { t.daylightSaving = "maybe"; })},
+        {{"--elevation", "high"}, with([](auto& t) { t.elevation = "high"; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change.join(' ').toStdString());
+        const std::string message = WindowsMessage(c.texts);
+        ASSERT_NE(message, "(accepted)");
+        const QString file = Path("refused.pdf");
+        const Outcome run = Horolux(ParisDay + c.change + QStringList{"--output", file});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.toStdString(), "Horolux: " + message + "\n");
+        EXPECT_TRUE(Entries().isEmpty()) << Entries().join(", ").toStdString();
+    }
+    // Requests the parser or the command line itself refuses.
+    for (const QStringList& arguments :
+         {QStringList{"--lattitude", "48"}, QStringList{"--output"},
+          ParisDay + QStringList{"--output", Path("a.jpg")},
+          ParisDay + QStringList{"--output", Path("a.pdf"), "extra"},
+          QStringList{"--date", "2006-06-21", "--output", Path("a.pdf")},
+          ParisDay + QStringList{"--output", Path("a.png"), "--dpi", "0"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome run = Horolux(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith("Horolux: ")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(Entries().isEmpty()) << Entries().join(", ").toStdString();
+    }
+}
+
+TEST_F(CommandLineRunTest, AFileThatCannotBeWrittenGivesExitOneAndNoFile) {
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("taken.pdf")); // a folder where the file should go
+    QFile plain(Path("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QStringList before = Entries();
+    for (const QString& file : {Path("missing/paris.pdf"), Path("taken.pdf"),
+                                Path("plain/paris.svg"), Path("missing/paris.png")}) {
+        SCOPED_TRACE(file.toStdString());
+        const Outcome run = Horolux(ParisDay + QStringList{"--output", file});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith("Horolux: Cannot write '" + file + "': "))
+            << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1);
+        // Nothing left behind, not even a temporary file.
+        EXPECT_EQ(Entries(), before);
+        EXPECT_TRUE(QDir(Path("taken.pdf")).isEmpty());
+    }
+}
+
+TEST_F(CommandLineRunTest, APlaceFillsInItsCoordinatesZoneAndDaylightSaving) {
+    const Outcome byName =
+        Horolux({"--place", "Paris", "--date", "2006-06-21", "--output", Path("by-name.svg")});
+    ASSERT_EQ(byName.exitCode, 0) << byName.err.toStdString();
+    // As the Find dialog fills them in for Paris on that day.
+    const Outcome byHand =
+        Horolux({"--latitude", "48.8534", "--longitude", "2.3488", "--zone", "GMT+1", "--dst",
+                 "yes", "--date", "2006-06-21", "--output", Path("by-hand.svg")});
+    ASSERT_EQ(byHand.exitCode, 0) << byHand.err.toStdString();
+    QFile a(Path("by-name.svg")), b(Path("by-hand.svg"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll());
+
+    // Several Springfields: the biggest, named on standard error.
+    const Outcome ambiguous =
+        Horolux({"--place", "Springfield", "--date", "2006-06-21", "--output", Path("s.pdf")});
+    EXPECT_EQ(ambiguous.exitCode, 0);
+    EXPECT_TRUE(ambiguous.err.contains(QRegularExpression("^Horolux: Springfield, [^,\n]+, "
+                                                          "United States[^\n]*\n$")))
+        << ambiguous.err.toStdString();
+    EXPECT_TRUE(Tool("pdftotext", {Path("s.pdf"), "-"}).contains("degrees West"));
+}
+
+TEST_F(CommandLineRunTest, SeveralPlacesGoIntoAFolderOneFileEach) {
+    const Outcome run = Horolux({"--place", "Paris", "--place", "Tokyo", "--place", "Xqzzyville",
+                                 "--place", "Cape Town", "--date", "2006-06-21", "--output-dir",
+                                 folder_.path(), "--format", "png", "--dpi", "30"});
+    EXPECT_EQ(run.exitCode, 2); // the place not found
+    EXPECT_TRUE(run.err.contains("Horolux: No place found: 'Xqzzyville'")) << run.err.toStdString();
+    QStringList entries = Entries();
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{"Cape Town.png", "Paris.png", "Tokyo.png"}));
+    for (const QString& name : entries)
+        EXPECT_EQ(QImage(Path(name)).size(), QSize(351, 248)) << name.toStdString();
+}
+
+} // namespace
+} // namespace horolux::testing

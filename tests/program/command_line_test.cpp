@@ -1,0 +1,344 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line's requests read into the window's inputs: signed
+// coordinates, the date, places by name, the zone defaults and the file names.
+#include <gtest/gtest.h>
+
+#include "core/sun_path.h"
+#include "places/fill_in.h"
+#include "program/command_line.h"
+#include "program/place_choice.h"
+#include "program/sundial_model.h"
+#include "tests/places/fake_zones.h"
+
+namespace horolux {
+namespace {
+
+using places::Place;
+
+// Matches a query by the start of a place's name.
+class FakeGazetteer final : public places::Gazetteer {
+public:
+    explicit FakeGazetteer(std::vector<Place> places) : places_(std::move(places)) {}
+    std::vector<places::PlaceMatch> Match(std::string_view query) const override {
+        std::vector<places::PlaceMatch> matches;
+        for (std::size_t id = 0; id < places_.size(); ++id)
+            if (!query.empty() && places_[id].name.starts_with(query))
+                matches.push_back({id, places_[id].population});
+        return matches;
+    }
+    Place PlaceAt(std::size_t id) const override { return places_.at(id); }
+
+private:
+    std::vector<Place> places_;
+};
+
+const Place Paris{"Paris", "Île-de-France", "France", "Europe/Paris", 48.85341, 2.3488, 2138551};
+const Place SpringfieldMo{"Springfield", "Missouri", "United States", "America/Chicago",
+                          37.21533,      -93.29824,  166810};
+const Place SpringfieldIl{"Springfield", "Illinois", "United States", "America/Chicago",
+                          39.80172,      -89.64371,  116250};
+const Place Caracas{"Caracas", "Capital", "Venezuela", "America/Caracas",
+                    10.48801,  -66.87919, 3000000};
+const Place Hobart{"Hobart",  "Tasmania", "Australia", "Australia/Hobart",
+                   -42.87936, 147.32941,  216656};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() : gazetteer_({SpringfieldIl, Paris, SpringfieldMo, Caracas, Hobart}) {
+        zones_.AddWithSummerTime("Europe/Paris", 3600);
+        zones_.AddWithSummerTime("America/Chicago", -6 * 3600);
+        zones_.AddFixed("America/Caracas", -16200); // GMT-4.5, not in the list
+        // Summer time from October to March.
+        zones_.Add("Australia/Hobart", {{10 * 3600, 11 * 3600}, [](const places::CivilDate& d) {
+                                            return d.month >= 4 && d.month <= 9 ? 10 * 3600
+                                                                                : 11 * 3600;
+                                        }});
+        zones_.AddFixed("Asia/Kolkata", 19800);
+        sources_.gazetteer = &gazetteer_;
+        sources_.zones = &zones_;
+        sources_.today = {2026, 12, 17};
+        sources_.systemZoneName = "Asia/Kolkata";
+        sources_.systemZoneNow = TimeZoneFacts{-330, false};
+    }
+
+    CommandLineRequest AtPlaces(std::vector<std::string> names, std::string date = "2006-06-21") {
+        CommandLineRequest request;
+        request.places = std::move(names);
+        request.date = date;
+        request.output = "sheet.pdf";
+        return request;
+    }
+
+    std::vector<SheetJob> Plan(const CommandLineRequest& request) {
+        return PlanSheets(request, sources_);
+    }
+
+    FakeGazetteer gazetteer_;
+    places::FakeZones zones_;
+    CommandLineSources sources_;
+};
+
+TEST(ReadSignedCoordinate, MinusMeansTheOtherHemisphereAndAnythingElseStaysForTheCheck) {
+    struct Case {
+        const char* text;
+        const char* magnitude;
+        const char* hemisphere;
+    };
+    const Case cases[] = {
+        {"48.867", "48.867", "North"}, {"-33.87", "33.87", "South"},
+        {"-.5", ".5", "South"},        {"-0", "0", "South"},
+        {"-abc", "-abc", "North"},     {"--5", "--5", "North"},
+        {"-", "-", "North"},           {"", "", "North"},
+        {"+5", "+5", "North"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SignedCoordinate read = ReadSignedCoordinate(c.text, "North", "South");
+        EXPECT_EQ(read.magnitude, c.magnitude);
+        EXPECT_EQ(read.hemisphere, c.hemisphere);
+    }
+}
+
+TEST(WriteDate, YearMonthDayFillTheDateInputs) {
+    struct Case {
+        const char* text;
+        const char* day;
+        const char* month;
+        const char* year;
+    };
+    const Case cases[] = {
+        {"2006-06-21", "21", "Jun", "2006"}, {"2006-6-1", "1", "Jun", "2006"},
+        {"1999-12-31", "31", "Dec", "1999"}, {"2024-01-05", "5", "Jan", "2024"},
+        {"2006-13-01", "1", "", "2006"}, // no such month: the window's check says so
+        {"2006-00-01", "1", "", "2006"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InputTexts inputs;
+        WriteDate(c.text, inputs);
+        EXPECT_EQ(inputs.day, c.day);
+        EXPECT_EQ(inputs.month, c.month);
+        EXPECT_EQ(inputs.year, c.year);
+    }
+    for (const char* text : {"21/06/2006", "2006-06", "06-06-21", "2006-06-21x", "", "2006--21",
+                             "2006-006-21", "20O6-06-21", "2006-06-"}) {
+        SCOPED_TRACE(text);
+        InputTexts inputs;
+        EXPECT_THROW(WriteDate(text, inputs), CommandLineError);
+        EXPECT_EQ(inputs, InputTexts{}); // nothing half written
+    }
+}
+
+TEST(SheetFormatOfFile, TheExtensionChoosesInAnyCase) {
+    EXPECT_EQ(SheetFormatOfFile("paris.pdf"), SheetFormat::Pdf);
+    EXPECT_EQ(SheetFormatOfFile("out/Paris.SVG"), SheetFormat::Svg);
+    EXPECT_EQ(SheetFormatOfFile("a.b.Png"), SheetFormat::Png);
+    for (const char* name : {"paris.jpg", "paris", ".pdf", "out/.svg", "paris.pdf.txt", ""})
+        EXPECT_EQ(SheetFormatOfFile(name), std::nullopt) << name;
+    EXPECT_EQ(SheetFormatNamed("SVG"), SheetFormat::Svg);
+    EXPECT_EQ(SheetFormatNamed("jpeg"), std::nullopt);
+}
+
+TEST_F(CommandLineTest, RequestsThatCannotBeCarriedOutAreRefusedAsAWhole) {
+    struct Case {
+        const char* what;
+        CommandLineRequest request;
+    };
+    CommandLineRequest coordinates;
+    coordinates.latitude = "48.867";
+    coordinates.longitude = "2.333";
+    coordinates.output = "x.pdf";
+    const auto with = [](CommandLineRequest request, auto change) {
+        change(request);
+        return request;
+    };
+    const Case cases[] = {
+        {"no place", with(coordinates, [](auto& r) { r.latitude.reset(); })},
+        {"latitude alone", with(coordinates, [](auto& r) { r.longitude.reset(); })},
+        {"both place and coordinates", with(coordinates, [](auto& r) { r.places = {"Paris"}; })},
+        {"no output", with(coordinates, [](auto& r) { r.output.reset(); })},
+        {"output and folder", with(coordinates, [](auto& r) { r.outputDirectory = "out"; })},
+        {"folder without places", with(coordinates,
+                                       [](auto& r) {
+                                           r.output.reset();
+                                           r.outputDirectory = "out";
+                                       })},
+        {"two places, one file", AtPlaces({"Paris", "Caracas"})},
+        {"unknown extension", with(coordinates, [](auto& r) { r.output = "x.jpg"; })},
+        {"format against extension", with(coordinates, [](auto& r) { r.format = "svg"; })},
+        {"unknown format", with(AtPlaces({"Paris"}),
+                                [](auto& r) {
+                                    r.output.reset();
+                                    r.outputDirectory = "out";
+                                    r.format = "gif";
+                                })},
+        {"unknown paper", with(coordinates, [](auto& r) { r.paper = "a3"; })},
+        {"dpi too low", with(coordinates, [](auto& r) { r.dpi = "29"; })},
+        {"dpi too high", with(coordinates, [](auto& r) { r.dpi = "1201"; })},
+        {"dpi not a number", with(coordinates, [](auto& r) { r.dpi = "300dpi"; })},
+        {"dpi huge", with(coordinates, [](auto& r) { r.dpi = "99999999999999999999"; })},
+        {"date not YYYY-MM-DD", with(coordinates, [](auto& r) { r.date = "21.6.2006"; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(Plan(c.request), CommandLineError);
+    }
+    // And the same request, put right, is carried out.
+    EXPECT_EQ(Plan(with(coordinates, [](auto& r) { r.dpi = "1200"; })).size(), 1u);
+    EXPECT_EQ(Plan(with(coordinates, [](auto& r) { r.paper = "Letter"; })).front().paper,
+              Paper::Letter);
+}
+
+TEST_F(CommandLineTest, APlaceFillsInAsTheFindDialogDoes) {
+    for (const char* date : {"2006-06-21", "2006-01-10"}) {
+        SCOPED_TRACE(date);
+        const std::vector<SheetJob> jobs = Plan(AtPlaces({"Paris"}, date));
+        ASSERT_EQ(jobs.size(), 1u);
+        const SheetJob& job = jobs.front();
+        EXPECT_FALSE(job.refusal);
+        EXPECT_EQ(job.chosenPlace, ""); // one place of that name
+        EXPECT_EQ(job.path, "sheet.pdf");
+
+        // What the main window holds after choosing Paris in the Find dialog
+        // with the same date typed in.
+        InputTexts window = StartingInputs({2026, 12, 17}, TimeZoneFacts{-330, false});
+        WriteDate(date, window);
+        const places::PlaceFill fill =
+            places::FillInPlace(Paris, DialDay(window, {2026, 12, 17}, '.'), '.', zones_);
+        EXPECT_EQ(job.inputs, WithPlace(window, fill));
+    }
+    const SheetJob summer = Plan(AtPlaces({"Paris"}, "2006-06-21")).front();
+    EXPECT_EQ(summer.inputs.latitude, "48.8534");
+    EXPECT_EQ(summer.inputs.latitudeHemisphere, "North");
+    EXPECT_EQ(summer.inputs.longitude, "2.3488");
+    EXPECT_EQ(summer.inputs.longitudeHemisphere, "East");
+    EXPECT_EQ(summer.inputs.elevation, "0");
+    EXPECT_EQ(summer.inputs.zone, "GMT+1");
+    EXPECT_EQ(summer.inputs.daylightSaving, "Yes");
+    EXPECT_EQ(Plan(AtPlaces({"Paris"}, "2006-01-10")).front().inputs.daylightSaving, "No");
+    // South and east, summer time in the southern summer.
+    const SheetJob hobart = Plan(AtPlaces({"Hobart"}, "2006-01-10")).front();
+    EXPECT_EQ(hobart.inputs.latitudeHemisphere, "South");
+    EXPECT_EQ(hobart.inputs.zone, "GMT+10");
+    EXPECT_EQ(hobart.inputs.daylightSaving, "Yes");
+}
+
+TEST_F(CommandLineTest, AnAmbiguousNameTakesTheBiggestPlaceAndSaysWhich) {
+    const SheetJob job = Plan(AtPlaces({"Springfield"})).front();
+    EXPECT_EQ(job.chosenPlace, "Springfield, Missouri, United States");
+    EXPECT_EQ(job.inputs.latitude, "37.2153");
+    EXPECT_EQ(job.inputs.longitudeHemisphere, "West");
+    EXPECT_EQ(job.inputs.zone, "GMT-6");
+}
+
+TEST_F(CommandLineTest, NoPlaceFoundAndAZoneTheListLacksRefuseThatSheetOnly) {
+    CommandLineRequest request = AtPlaces({"Atlantis", "Caracas", "Paris"});
+    request.output.reset();
+    request.outputDirectory = "out";
+    const std::vector<SheetJob> jobs = Plan(request);
+    ASSERT_EQ(jobs.size(), 3u);
+    ASSERT_TRUE(jobs[0].refusal);
+    EXPECT_NE(jobs[0].refusal->find(NoPlaceFound), std::string::npos) << *jobs[0].refusal;
+    ASSERT_TRUE(jobs[1].refusal);
+    EXPECT_NE(jobs[1].refusal->find("GMT-4.5"), std::string::npos) << *jobs[1].refusal;
+    EXPECT_NE(jobs[1].refusal->find("--zone"), std::string::npos) << *jobs[1].refusal;
+    EXPECT_FALSE(jobs[2].refusal);
+
+    // Given a zone, Caracas is written with it.
+    request.zone = "gmt-4";
+    request.daylightSaving = "no";
+    const SheetJob caracas = Plan(request)[1];
+    EXPECT_FALSE(caracas.refusal);
+    EXPECT_EQ(caracas.inputs.zone, "GMT-4");
+    EXPECT_EQ(caracas.inputs.daylightSaving, "No");
+    EXPECT_EQ(caracas.inputs.latitude, "10.4880");
+}
+
+TEST_F(CommandLineTest, SeveralPlacesGetOneFileEachNamedAfterThePlace) {
+    CommandLineRequest request = AtPlaces({"Paris", "Springfield", "Springfield", "Springfield"});
+    request.output.reset();
+    request.outputDirectory = "out/";
+    request.format = "svg";
+    std::vector<std::string> paths;
+    for (const SheetJob& job : Plan(request)) {
+        EXPECT_EQ(job.format, SheetFormat::Svg);
+        paths.push_back(job.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"out/Paris.svg", "out/Springfield.svg",
+                                               "out/Springfield, Missouri.svg",
+                                               "out/Springfield, Missouri 2.svg"}));
+}
+
+TEST(SheetFileName, NoCharacterAFileNameCannotHold) {
+    const auto named = [](const char* name) {
+        return SheetFileName(Place{name, "", "", "", 0, 0, 1}, SheetFormat::Png, {});
+    };
+    EXPECT_EQ(named("Ville/Marie"), "Ville_Marie.png");
+    EXPECT_EQ(named("a\\b:c*d?e\"f<g>h|i\tj"), "a_b_c_d_e_f_g_h_i_j.png");
+    EXPECT_EQ(named(".."), "_...png");
+    EXPECT_EQ(named(""), "_.png");
+    EXPECT_EQ(named("Tromsø"), "Tromsø.png");
+}
+
+TEST_F(CommandLineTest, CoordinatesTakeTheComputersZoneOnTheDialsDay) {
+    CommandLineRequest request;
+    request.latitude = "-33.87";
+    request.longitude = "-70.5";
+    request.output = "x.png";
+    // The computer keeps Paris time: summer time in June, not in January.
+    sources_.systemZoneName = "Europe/Paris";
+    for (const auto& [date, daylight] : {std::pair{"2006-06-21", "Yes"}, {"2006-01-10", "No"}}) {
+        request.date = date;
+        const SheetJob job = Plan(request).front();
+        EXPECT_EQ(job.inputs.zone, "GMT+1") << date;
+        EXPECT_EQ(job.inputs.daylightSaving, daylight) << date;
+        EXPECT_EQ(job.inputs.latitude, "33.87");
+        EXPECT_EQ(job.inputs.latitudeHemisphere, "South");
+        EXPECT_EQ(job.inputs.longitude, "70.5");
+        EXPECT_EQ(job.inputs.longitudeHemisphere, "West");
+    }
+    // A zone the system does not name: the window's starting zone.
+    sources_.systemZoneName = "Nowhere/Unknown";
+    EXPECT_EQ(Plan(request).front().inputs.zone, "GMT+5.5");
+    // Without a date, today.
+    request.date.reset();
+    const SheetJob today = Plan(request).front();
+    EXPECT_EQ(today.inputs.day, "17");
+    EXPECT_EQ(today.inputs.month, "Dec");
+    EXPECT_EQ(today.inputs.year, "2026");
+}
+
+// The inputs go through the window's own checks: what the window refuses,
+// the command line refuses with the same message.
+TEST_F(CommandLineTest, TheWindowsChecksApply) {
+    struct Case {
+        const char* what;
+        CommandLineRequest request;
+    };
+    CommandLineRequest request;
+    request.latitude = "48.867";
+    request.longitude = "2.333";
+    request.output = "x.svg";
+    const std::pair<const char*, std::function<void(CommandLineRequest&)>> cases[] = {
+        {"latitude beyond the pole", [](auto& r) { r.latitude = "-90.5"; }},
+        {"not a number", [](auto& r) { r.longitude = "east"; }},
+        {"no such day", [](auto& r) { r.date = "2006-02-30"; }},
+        {"no such month", [](auto& r) { r.date = "2006-13-01"; }},
+        {"zone not listed", [](auto& r) { r.zone = "GMT+13.25"; }},
+        {"elevation", [](auto& r) { r.elevation = "high"; }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        CommandLineRequest bad = request;
+        change(bad);
+        const SheetJob job = Plan(bad).front();
+        SundialModel model;
+        EXPECT_THROW(model.ComputeSunPath(job.inputs, '.'), InputError);
+    }
+    SundialModel model;
+    EXPECT_NO_THROW(model.ComputeSunPath(Plan(request).front().inputs, '.'));
+}
+
+} // namespace
+} // namespace horolux
