@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sun_path.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -459,15 +460,28 @@ void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
 
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns) {
     const DayConstants c = ReadInputs(inputs);
+    SunPathTable day = table;
     try {
-        QuickTable(c, columns, table);
+        QuickTable(c, columns, day);
     } catch (const FloatError&) {
         // Some moment fails. Compute the day again moment by moment, as
         // written, so that the entries before the failing moment are written
         // and the error is the one that moment's own step raises.
-        for (std::size_t i = 0; i < table.size(); ++i)
-            table[i] = ExactEntry(c, i);
+        std::size_t i = 0;
+        try {
+            for (; i < day.size(); ++i)
+                day[i] = ExactEntry(c, i);
+        } catch (const FloatError&) {
+            std::copy(day.begin(), day.begin() + static_cast<std::ptrdiff_t>(i), table.begin());
+            throw;
+        }
     }
+    // A sheet without a single line would only show the frame: say why.
+    if (std::all_of(day.begin(), day.end(), [](double entry) { return entry == BelowHorizon; }))
+        throw NoSunError();
+    table = day;
 }
+
+NoSunError::NoSunError() : HoroluxError("The sun does not rise there on that day") {}
 
 } // namespace horolux

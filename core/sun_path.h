@@ -57,6 +57,13 @@ private:
     SunPathField field_;
 };
 
+// A day with every moment below the horizon: polar night. Not an input to
+// correct, so it names none.
+class NoSunError : public HoroluxError {
+public:
+    NoSunError();
+};
+
 // Reads every input first and refuses, with an InputError, what would give a
 // wrong dial; the first failure in this order is reported:
 //  - the five texts converted: longitude, latitude, elevation, day, year (a
@@ -67,9 +74,11 @@ private:
 //  - the day a whole number from 1 to 31, the year a whole number, and the
 //    day within its month (Gregorian leap years);
 //  - daylight saving "Yes" or "No".
-// A failure while reading leaves the table untouched. Then writes the entries
-// in index order; an arithmetic failure (FloatError) at moment i leaves
-// entries i.. as they were.
+// A failure while reading leaves the table untouched. Then computes the
+// entries in index order; an arithmetic failure (FloatError) at moment i
+// writes entries ..i-1 and leaves entries i.. as they were. A day on which the
+// sun is up at no moment is refused with NoSunError, leaving the table
+// untouched.
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table);
 
 struct ColumnMath;
