@@ -6,25 +6,54 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 #include "canvas.h"
 #include "core/sun_path.h"
+#include "dial_geometry.h"
+#include "foot_lines.h"
+#include "hour_labels.h"
 
 namespace horolux {
 
 // The main window's texts that the sheet prints in its validity line, exactly
-// as the controls hold them at drawing time.
+// as the controls held them at the computation, and the span line.
 struct DialTexts {
     std::string latitude;            // Edit1
-    std::string latitudeHemisphere;  // ComboBox6; "North" exactly also sets the arcs' direction
+    std::string latitudeHemisphere;  // ComboBox6
     std::string longitude;           // Edit2
     std::string longitudeHemisphere; // ComboBox7
     std::string day;                 // ComboBox1
     std::string month;               // ComboBox5
     std::string year;                // ComboBox2
+    // How long the sheet stays right, for the line under the validity line;
+    // empty for none.
+    std::string span;
 };
 
+struct CompassLabel {
+    std::string text;
+    TextCell cell;
+};
+
+// Where everything on the sheet goes, decided before anything is drawn.
+struct SheetLayout {
+    // The lengths as drawn: the base ellipse shrunk where the labels need it.
+    SheetLengths lengths;
+    std::vector<CompassLabel> compass; // "North", "South"
+    FootLayout foot;
+    bool shadowLines = false; // room for the lines, labels and arcs
+    std::vector<HourLabel> labels;
+};
+
+// Measures the texts on the canvas (setting its font) and draws nothing.
+SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
+                        std::int32_t resolution, const SunPathTable& sunPath,
+                        const DialTexts& texts);
+
 // Draws the complete sheet (white background, stick circle, compass cross,
-// shadow lines with their labels, the three arcs, validity and credit lines)
+// shadow lines with their labels, the three arcs, validity, span and credit
+// lines)
 // on a width x height area of a device with the given horizontal resolution in
 // dots per inch. Keeps nothing between calls.
 void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,

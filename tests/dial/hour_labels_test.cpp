@@ -158,24 +158,34 @@ TEST(HourLabels, LaterFullHourMovesOutwardAlongItsLineUntilClear) {
     }
 }
 
-TEST(HourLabels, FullHourWithNoRoomLeftOnTheSheetIsLeftOut) {
-    // 600 x 400 at 96 dpi: the 12:00 label's cell (fake metrics 75 x 28) has
-    // its top 31 pixels below the sheet's edge when it points straight up.
-    // 13:00 fits above it; 14:00 would have to leave the sheet.
-    const Sheet small{600, 400, 96};
+TEST(HourLabels, EllipseShrinksToKeepTheMarginAndFullHoursWithoutRoomAreLeftOut) {
+    // 600 x 480 at 96 dpi (a margin of 38): pointing straight up, the 12:00
+    // label's cell (fake metrics 75 x 28) would have its top 31 pixels below
+    // the sheet's edge. The ellipse shrinks by the 7 pixels that bring it to
+    // the margin. 13:00 and 14:00, on the same line, would have to move
+    // outward past the margin: they are left out, their lines stay.
+    const Sheet small{600, 480, 96};
     SunPathTable t = NoSun();
     t[At(12, 0)] = 0.0;
     t[At(13, 0)] = 0.0;
     t[At(14, 0)] = 0.0;
     const RecordingCanvas canvas = Draw(t, small);
     const auto twelve = CellOf(canvas, "12:00");
-    const auto thirteen = CellOf(canvas, "13:00");
-    ASSERT_TRUE(twelve && thirteen);
-    EXPECT_EQ(twelve->top, 31);
-    EXPECT_EQ(thirteen->bottom, twelve->top);
-    EXPECT_GE(thirteen->top, 0);
+    ASSERT_TRUE(twelve);
+    EXPECT_EQ(twelve->top, 38);
+    EXPECT_EQ(canvas.Written("13:00"), nullptr);
     EXPECT_EQ(canvas.Written("14:00"), nullptr);
     EXPECT_EQ(LinesDrawn(canvas), 3u);
+    const auto strokes = canvas.Strokes();
+    ASSERT_EQ(strokes.size(), 13u);
+    const SheetLengths designed = SheetLengthsFor(600, 480, 96);
+    EXPECT_EQ(strokes[10].y1, 240 - (designed.BaseSemiAxisY - 7 + designed.HourExtension));
+
+    // A sheet whose ellipse cannot shrink (lines no shorter than half a
+    // centimetre): the label that would leave the margin is left out.
+    const RecordingCanvas low = Draw(t, Sheet{600, 400, 96});
+    EXPECT_EQ(low.Written("12:00"), nullptr);
+    EXPECT_EQ(LinesDrawn(low), 3u);
 }
 
 // Where the designed label of an entry is centred: on its ray, beyond the
@@ -242,14 +252,21 @@ TEST(HourLabels, NoTwoTextsOverlapOnCrowdedDays) {
     }
 }
 
-TEST(HourLabels, ParisJuneOnA4KeepsAllItsLabelsWhereDesigned) {
+TEST(HourLabels, ParisJuneOnA4KeepsAllItsLabelsAtTheirPlaces) {
     const testing::SampleDay day = testing::ParisJune();
     const SunPathTable t = testing::SunPathOf(day);
     for (const Sheet sheet : {Sheet{3508, 2480, 300}, Sheet{7016, 4961, 600}}) {
         SCOPED_TRACE(sheet.resolution);
         RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(sheet.resolution);
         DrawDial(canvas, sheet.width, sheet.height, sheet.resolution, t, day.texts);
-        const SheetLengths s = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
+        // Designed around the ellipse as laid out: it shrinks a little so that
+        // the morning and evening labels keep the sheet's margin.
+        RecordingCanvas measuring = RecordingCanvas::WithTextSizedFor(sheet.resolution);
+        const SheetLengths s =
+            LayOutSheet(measuring, sheet.width, sheet.height, sheet.resolution, t, day.texts)
+                .lengths;
+        const SheetLengths full = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
+        EXPECT_LT(full.BaseSemiAxisY - s.BaseSemiAxisY, full.PixelsPerCm);
         std::size_t labels = 0;
         for (const Cell& c : canvas.WrittenCells()) {
             if (!IsClockTime(c.text))
