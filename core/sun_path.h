@@ -81,6 +81,16 @@ public:
 // untouched.
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table);
 
+// A day's azimuths as ComputeSunPath gives them, with the sine of the sun's
+// altitude at each moment it is up (-1 at the others).
+struct SunDay {
+    SunPathTable azimuths;
+    SunPathTable altitudeSines;
+};
+
+// The same computation, refusals and failures, keeping the altitudes too.
+SunDay ComputeSunDay(const SunPathInputs& inputs);
+
 struct ColumnMath;
 // The same with the given column functions (the tests hold both to the same
 // figures); the one above takes the quickest the processor has.
