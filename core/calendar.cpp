@@ -20,7 +20,7 @@ int DaysInMonth(int monthIndex, double wholeYear) {
     return days[monthIndex];
 }
 
-CalendarDate AddDays(CalendarDate date, int days) {
+CalendarDay AddDays(CalendarDay date, int days) {
     for (; days > 0; --days) {
         if (++date.day <= DaysInMonth(date.monthIndex, date.year))
             continue;

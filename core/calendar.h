@@ -24,16 +24,16 @@ int DaysInMonth(int monthIndex, double wholeYear);
 
 // A day of the civil calendar: a whole year, the month list's index (0 for
 // January) and the day of the month from 1.
-struct CalendarDate {
+struct CalendarDay {
     double year = 0.0;
     int monthIndex = 0;
     int day = 1;
-    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
 };
 
 // The date a number of days later (earlier for a negative count), across
 // month and year ends.
-CalendarDate AddDays(CalendarDate date, int days);
+CalendarDay AddDays(CalendarDay date, int days);
 
 // A whole number of any size as digits, without exponent or decimals ("2005",
 // "-44"); negative zero is "0".

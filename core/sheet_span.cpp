@@ -36,12 +36,12 @@ std::optional<double> AzimuthRate(const SunPathTable& azimuths, std::size_t i) {
     return std::nullopt;
 }
 
-CalendarDate DateOf(const SunPathInputs& inputs) {
+CalendarDay DateOf(const SunPathInputs& inputs) {
     return {TextToFloat(inputs.yearText, inputs.decimalSeparator), inputs.monthIndex,
             static_cast<int>(TextToFloat(inputs.dayText, inputs.decimalSeparator))};
 }
 
-SunPathInputs InputsOn(SunPathInputs inputs, const CalendarDate& date) {
+SunPathInputs InputsOn(SunPathInputs inputs, const CalendarDay& date) {
     inputs.dayText = std::to_string(date.day);
     inputs.monthIndex = date.monthIndex;
     // Whole numbers without a decimal separator read the same with either.
@@ -50,7 +50,7 @@ SunPathInputs InputsOn(SunPathInputs inputs, const CalendarDate& date) {
 }
 
 // Whether the sheet reads right on the day that many days from its own.
-bool RightOnDay(const SunPathInputs& inputs, const SunDay& sheetDay, const CalendarDate& sheetDate,
+bool RightOnDay(const SunPathInputs& inputs, const SunDay& sheetDay, const CalendarDay& sheetDate,
                 int days) {
     try {
         return SheetReadsRightOn(sheetDay,
@@ -87,7 +87,7 @@ SheetSpan SpanOfSheet(const SunPathInputs& inputs) {
 }
 
 SheetSpan SpanOfSheet(const SunPathInputs& inputs, const SunDay& sheetDay) {
-    const CalendarDate date = DateOf(inputs);
+    const CalendarDay date = DateOf(inputs);
     int before = 0, after = 0;
     while (before < SpanMostDaysEachWay && RightOnDay(inputs, sheetDay, date, -(before + 1)))
         ++before;

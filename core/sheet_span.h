@@ -32,7 +32,7 @@ inline constexpr int SpanMostDaysEachWay = 60;
 bool SheetReadsRightOn(const SunDay& sheetDay, const SunDay& otherDay);
 
 struct SheetSpan {
-    CalendarDate first, last; // both included; the sheet's day lies between
+    CalendarDay first, last; // both included; the sheet's day lies between
 };
 
 // The span of the sheet computed from these inputs (which ComputeSunPath

@@ -22,7 +22,7 @@ struct SpanPlace {
     const char* longitude;
     const char* longitudeHemisphere;
     int zoneIndex;
-    CalendarDate date;
+    CalendarDay date;
 };
 
 double Signed(const char* text, const char* hemisphere, const char* negative) {
@@ -33,7 +33,7 @@ double Signed(const char* text, const char* hemisphere, const char* negative) {
 // The day as the reference sun has it: an azimuth at every clock moment with
 // the sun above the program's horizon altitude (0.8333 degrees down: the
 // refraction and the sun's half diameter), and its altitude's sine.
-SunDay ReferenceDay(ReferenceSun& reference, const SpanPlace& place, const CalendarDate& date) {
+SunDay ReferenceDay(ReferenceSun& reference, const SpanPlace& place, const CalendarDay& date) {
     const double latitude = Signed(place.latitude, place.latitudeHemisphere, "South");
     const double longitude = Signed(place.longitude, place.longitudeHemisphere, "West");
     const double zone = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
@@ -54,9 +54,9 @@ SheetSpan ReferenceSpan(const SpanPlace& place) {
     ReferenceSun reference;
     const SunDay sheet = ReferenceDay(reference, place, place.date);
     int before = 0, after = 0;
-    while (before < SpanMostDaysEachWay &&
-           SheetReadsRightOn(sheet,
-                             ReferenceDay(reference, place, AddDays(place.date, -before - 1))))
+    while (
+        before < SpanMostDaysEachWay &&
+        SheetReadsRightOn(sheet, ReferenceDay(reference, place, AddDays(place.date, -before - 1))))
         ++before;
     while (after < SpanMostDaysEachWay &&
            SheetReadsRightOn(sheet, ReferenceDay(reference, place, AddDays(place.date, after + 1))))
@@ -80,7 +80,7 @@ SheetSpan ProgramSpan(const SpanPlace& place) {
 }
 
 // Days between two dates, signed.
-int DaysFrom(const CalendarDate& from, const CalendarDate& to) {
+int DaysFrom(const CalendarDay& from, const CalendarDay& to) {
     for (int n = 0; n <= 400; ++n) {
         if (AddDays(from, n) == to)
             return n;
@@ -91,7 +91,7 @@ int DaysFrom(const CalendarDate& from, const CalendarDate& to) {
     return 1000;
 }
 
-std::string Text(const CalendarDate& d) {
+std::string Text(const CalendarDay& d) {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f-%02d-%02d", d.year, d.monthIndex + 1, d.day);
     return text;

@@ -31,9 +31,9 @@ SunDay SteadyDay(double shift = 0.0) {
 TEST(SheetReadsRightOn, UpToHalfTheLineSpacing) {
     const SunDay sheet = SteadyDay();
     // 2.5 minutes of a quarter degree a minute: 0.625 degrees either way.
-    for (const auto& [shift, right] : {std::pair{0.0, true}, std::pair{0.62, true},
-                                       std::pair{-0.62, true}, std::pair{0.63, false},
-                                       std::pair{-0.63, false}}) {
+    for (const auto& [shift, right] :
+         {std::pair{0.0, true}, std::pair{0.62, true}, std::pair{-0.62, true},
+          std::pair{0.63, false}, std::pair{-0.63, false}}) {
         EXPECT_EQ(SheetReadsRightOn(sheet, SteadyDay(shift)), right) << shift;
     }
 }
@@ -87,11 +87,11 @@ TEST(SheetReadsRightOn, AzimuthsAcrossNorthAndAStandingShadow) {
     EXPECT_FALSE(SheetReadsRightOn(standing, moved));
 }
 
-TEST(CalendarDate, AddDaysAcrossMonthsYearsAndLeapDays) {
+TEST(CalendarDay, AddDaysAcrossMonthsYearsAndLeapDays) {
     const struct {
-        CalendarDate from;
+        CalendarDay from;
         int days;
-        CalendarDate to;
+        CalendarDay to;
     } cases[] = {
         {{2006, 5, 21}, 7, {2006, 5, 28}},   {{2006, 5, 21}, 10, {2006, 6, 1}},
         {{2006, 11, 30}, 3, {2007, 0, 2}},   {{2007, 0, 2}, -3, {2006, 11, 30}},
@@ -116,8 +116,8 @@ SunPathInputs ParisOn(const char* day, int monthIndex, const char* year = "2006"
 // just outside it (within the 60-day reach) do not.
 void ExpectSpanIsTheRunOfRightDays(const SunPathInputs& in, const SheetSpan& span) {
     const SunDay sheet = ComputeSunDay(in);
-    const CalendarDate date{std::stod(in.yearText), in.monthIndex, std::stoi(in.dayText)};
-    const auto dayOn = [&](const CalendarDate& d) {
+    const CalendarDay date{std::stod(in.yearText), in.monthIndex, std::stoi(in.dayText)};
+    const auto dayOn = [&](const CalendarDay& d) {
         SunPathInputs other = in;
         other.dayText = std::to_string(d.day);
         other.monthIndex = d.monthIndex;
@@ -185,8 +185,8 @@ TEST(SpanOfSheet, TheDayAloneWhereTheShadowStandsStill) {
     in.longitudeText = "0";
     in.zoneIndex = 0;
     const SheetSpan span = SpanOfSheet(in);
-    EXPECT_EQ(span.first, (CalendarDate{2006, 5, 21}));
-    EXPECT_EQ(span.last, (CalendarDate{2006, 5, 21}));
+    EXPECT_EQ(span.first, (CalendarDay{2006, 5, 21}));
+    EXPECT_EQ(span.last, (CalendarDay{2006, 5, 21}));
 }
 
 TEST(SpanOfSheet, KeepsTheDaylightSavingChoiceAndStopsAtPolarNight) {
@@ -204,7 +204,7 @@ TEST(SpanOfSheet, KeepsTheDaylightSavingChoiceAndStopsAtPolarNight) {
     tromso.latitudeText = "69.65";
     tromso.longitudeText = "18.96";
     const SheetSpan span = SpanOfSheet(tromso);
-    for (CalendarDate d = span.first;; d = AddDays(d, 1)) {
+    for (CalendarDay d = span.first;; d = AddDays(d, 1)) {
         SunPathInputs other = tromso;
         other.dayText = std::to_string(d.day);
         other.monthIndex = d.monthIndex;
