@@ -458,7 +458,7 @@ TEST(SmallSheets, FrameAndFootLinesOnlyWithoutError) {
     struct Size {
         std::int32_t width, height, resolution;
     };
-    const Size sizes[] = {{228, 400, 96}, {400, 228, 96}, {229, 229, 96}, {0, 0, 96},
+    const Size sizes[] = {{379, 400, 96}, {400, 379, 96}, {229, 229, 96}, {0, 0, 96},
                           {1, 1, 96},     {100, 60, 600}, {-5, -7, 96}};
     for (const Size size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
@@ -472,8 +472,8 @@ TEST(SmallSheets, FrameAndFootLinesOnlyWithoutError) {
         // lines rather than a cut one.
         EXPECT_EQ(TextsWritten(canvas), (std::vector<std::string>{"North", "South"}));
     }
-    // One pixel of semi-axis is enough room.
-    EXPECT_EQ(ShadowStrokes(Draw(230, 230, 96, NeverSets())).size(), 289u);
+    // A base ellipse on the circle the lines start on is enough room.
+    EXPECT_EQ(ShadowStrokes(Draw(380, 380, 96, NeverSets())).size(), 289u);
 }
 
 TEST(DirectionWindows, LinesAndArcsStayOnTheSideTheyPointTo) {
@@ -525,17 +525,17 @@ TEST(DamagedTables, AzimuthBeyondTheArithmeticsRangeFailsCleanly) {
 }
 
 TEST(LargeSheets, StayInsideThePageWithoutOverflow) {
-    // 1.05 m x 74 cm at 4800 dpi: every coordinate on the page.
-    const RecordingCanvas canvas = Draw(20000, 14000, 4800, NeverSets());
+    // 1.06 m x 74 cm at 4800 dpi: every coordinate on the page.
+    const RecordingCanvas canvas = Draw(200000, 140000, 4800, NeverSets());
     EXPECT_EQ(ShadowStrokes(canvas).size(), 289u);
     for (const Stroke& s : canvas.Strokes()) {
         for (const std::int32_t x : {s.x0, s.x1}) {
             EXPECT_GE(x, 0);
-            EXPECT_LE(x, 20000);
+            EXPECT_LE(x, 200000);
         }
         for (const std::int32_t y : {s.y0, s.y1}) {
             EXPECT_GE(y, 0);
-            EXPECT_LE(y, 14000);
+            EXPECT_LE(y, 140000);
         }
     }
 }

@@ -4,6 +4,7 @@
 // hours move outward along their lines, and every other label keeps its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -214,7 +215,7 @@ const Sheet CrowdingSheets[] = {
     {7016, 4961, 600}, // and at 600 dpi
     {1123, 794, 96},   // a large preview
     {673, 497, 96},    // the preview at its designed size
-    {420, 300, 96},    // a small preview
+    {500, 400, 96},    // a small preview
 };
 
 TEST(HourLabels, NoTwoTextsOverlapOnCrowdedDays) {
@@ -280,6 +281,91 @@ TEST(HourLabels, ParisJuneOnA4KeepsAllItsLabelsAtTheirPlaces) {
             EXPECT_NEAR(c.top + (c.bottom - c.top) / 2, designed.y, 1.0) << c.text;
         }
         EXPECT_EQ(labels, 32u);
+    }
+}
+
+} // namespace
+} // namespace horolux
+
+namespace horolux {
+namespace {
+
+// Every preview the window can show, from a sliver to the designed size, with
+// screen-sized text: the compass words are always there and nothing covers
+// them (no label, no arc), no text covers another, labels keep the margin, and
+// the validity line is whole or absent.
+TEST(SmallPreviews, CompassWordsStayAndNoTextIsCoveredOrCut) {
+    const std::string validityStart = "Sundial valid at";
+    for (const testing::SampleDay& day : testing::RoundTheWorldDays()) {
+        const SunPathTable t = testing::SunPathOf(day);
+        DialTexts texts = day.texts;
+        texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
+        for (std::int32_t width = 200; width <= 700; width += 25) {
+            for (std::int32_t height = 120; height <= 520; height += 20) {
+                SCOPED_TRACE(day.name + " on " + std::to_string(width) + " x " +
+                             std::to_string(height));
+                RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(96);
+                DrawDial(canvas, width, height, 96, t, texts);
+                const std::vector<Cell> cells = canvas.WrittenCells();
+                ASSERT_GE(cells.size(), 2u);
+                EXPECT_EQ(cells[0].text, "North");
+                EXPECT_EQ(cells[1].text, "South");
+                for (std::size_t i = 0; i < cells.size(); ++i)
+                    for (std::size_t j = i + 1; j < cells.size(); ++j)
+                        ASSERT_FALSE(cells[i].Overlaps(cells[j]))
+                            << '"' << cells[i].text << "\" and \"" << cells[j].text << '"';
+                for (const Cell& c : cells) {
+                    if (IsClockTime(c.text)) {
+                        EXPECT_GE(c.left, 38) << c.text;
+                        EXPECT_GE(c.top, 38) << c.text;
+                        EXPECT_LE(c.right, width - 38) << c.text;
+                        EXPECT_LE(c.bottom, height - 38) << c.text;
+                    }
+                    if (c.text.starts_with(validityStart)) {
+                        EXPECT_LE(c.right, width - 38);
+                        EXPECT_GE(c.top, 38);
+                    }
+                }
+                // Every arc passes outside the compass words: its box's top
+                // above "North", its bottom below "South".
+                for (const CanvasCall& arc : canvas.Only(Op::Arc)) {
+                    EXPECT_LT(arc.args[1], cells[0].top);
+                    EXPECT_GT(arc.args[3], cells[1].bottom);
+                }
+            }
+        }
+    }
+}
+
+// The sheet is drawn exactly as laid out: every text at its cell.
+TEST(SheetLayout, TheDrawingWritesEachTextWhereTheLayoutPutIt) {
+    for (const testing::SampleDay& day : testing::RoundTheWorldDays()) {
+        SCOPED_TRACE(day.name);
+        const SunPathTable t = testing::SunPathOf(day);
+        RecordingCanvas measuring = RecordingCanvas::WithTextSizedFor(96);
+        const SheetLayout layout = LayOutSheet(measuring, 686, 513, 96, t, day.texts);
+        std::vector<std::pair<std::string, TextCell>> expected;
+        for (const CompassLabel& c : layout.compass)
+            expected.emplace_back(c.text, c.cell);
+        for (const HourLabel& l : layout.labels)
+            if (l.shown)
+                expected.emplace_back(l.text, l.cell);
+        for (const FootLine& f : layout.foot.lines)
+            expected.emplace_back(f.text, f.cell);
+
+        RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(96);
+        DrawDial(canvas, 686, 513, 96, t, day.texts);
+        const std::vector<Cell> cells = canvas.WrittenCells();
+        ASSERT_EQ(cells.size(), expected.size());
+        for (const auto& [text, cell] : expected) {
+            const auto found = std::find_if(cells.begin(), cells.end(),
+                                            [&](const Cell& c) { return c.text == text; });
+            ASSERT_NE(found, cells.end()) << text;
+            EXPECT_EQ(found->left, cell.left) << text;
+            EXPECT_EQ(found->top, cell.top) << text;
+            EXPECT_EQ(found->right, cell.right) << text;
+            EXPECT_EQ(found->bottom, cell.bottom) << text;
+        }
     }
 }
 
