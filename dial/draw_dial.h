@@ -6,13 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include <vector>
-
 #include "canvas.h"
 #include "core/sun_path.h"
-#include "dial_geometry.h"
-#include "foot_lines.h"
-#include "hour_labels.h"
 
 namespace horolux {
 
@@ -30,26 +25,6 @@ struct DialTexts {
     // empty for none.
     std::string span;
 };
-
-struct CompassLabel {
-    std::string text;
-    TextCell cell;
-};
-
-// Where everything on the sheet goes, decided before anything is drawn.
-struct SheetLayout {
-    // The lengths as drawn: the base ellipse shrunk where the labels need it.
-    SheetLengths lengths;
-    std::vector<CompassLabel> compass; // "North", "South"
-    FootLayout foot;
-    bool shadowLines = false; // room for the lines, labels and arcs
-    std::vector<HourLabel> labels;
-};
-
-// Measures the texts on the canvas (setting its font) and draws nothing.
-SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
-                        std::int32_t resolution, const SunPathTable& sunPath,
-                        const DialTexts& texts);
 
 // Draws the complete sheet (white background, stick circle, compass cross,
 // shadow lines with their labels, the three arcs, validity, span and credit

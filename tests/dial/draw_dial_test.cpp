@@ -13,6 +13,7 @@
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/sheet_layout.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/sample_days.h"

@@ -15,6 +15,7 @@
 #include "core/angle.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/sheet_layout.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/sample_days.h"
 

@@ -28,6 +28,7 @@
 #include "core/time_zones.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/sheet_layout.h"
 #include "program/span_line.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/sample_days.h"
