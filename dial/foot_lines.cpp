@@ -43,9 +43,12 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
     const Length right = Length{width} - p;
     const Length bottom = Length{height} - p;
     // Inside the margin, clear of the compass words.
+    const Length clearance = TextClearance(s);
     const auto fits = [&](const TextCell& cell) {
+        const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,
+                               cell.bottom + clearance};
         return cell.left >= p && cell.right <= right && cell.top >= p && cell.bottom <= bottom &&
-               !OverlapsAny(cell, obstacles);
+               !OverlapsAny(widened, obstacles);
     };
 
     FootLayout layout;
@@ -72,10 +75,10 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
 
     const Measured credit = Measure(canvas, texts.credit, FootPoints);
     const TextCell creditCell = CellAbove(right - credit.width, bottom, credit);
-    // One pixel clear of the other foot lines: touching cells would read as
-    // one run of text.
+    // Clear of the other foot lines: touching cells would read as one run of
+    // text.
     TextCell widened = creditCell;
-    --widened.left;
+    widened.left -= std::max<Length>(1, clearance);
     if (fits(creditCell) && !OverlapsAny(widened, layout.Cells()))
         layout.lines.push_back({texts.credit, FootPoints, creditCell});
     return layout;

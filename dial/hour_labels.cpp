@@ -54,9 +54,12 @@ Candidate Measure(Canvas& canvas, const SheetLengths& s, std::size_t entry, doub
     return c;
 }
 
-bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& taken) {
+// Whether a cell comes closer than the clearance to any of the taken ones.
+bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& taken, Length clearance) {
+    const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,
+                           cell.bottom + clearance};
     return std::any_of(taken.begin(), taken.end(),
-                       [&](const TextCell& t) { return cell.Overlaps(t); });
+                       [&](const TextCell& t) { return widened.Overlaps(t); });
 }
 
 // Where every label must stay: the sheet less its margin on all four sides.
@@ -95,7 +98,7 @@ bool MoveClear(Candidate& c, const SheetLengths& s, const Frame& frame,
         const TextCell cell = CellAt(c, s, extension);
         if (!frame.Holds(cell))
             return false;
-        if (!OverlapsAny(cell, taken)) {
+        if (!OverlapsAny(cell, taken, TextClearance(s))) {
             c.extension = extension;
             c.label.cell = cell;
             return true;
@@ -113,7 +116,7 @@ std::size_t FullHoursInConflict(const std::vector<Candidate>& candidates, const 
         if (!c.label.fullHour)
             continue;
         const TextCell cell = CellAt(c, s, c.extension);
-        conflicts += !frame.Holds(cell) || OverlapsAny(cell, obstacles);
+        conflicts += !frame.Holds(cell) || OverlapsAny(cell, obstacles, TextClearance(s));
     }
     return conflicts;
 }
@@ -168,19 +171,23 @@ LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::
         if (!c.label.fullHour)
             continue;
         const bool designedPlaceClear =
-            frame.Holds(c.label.cell) && !OverlapsAny(c.label.cell, taken);
+            frame.Holds(c.label.cell) && !OverlapsAny(c.label.cell, taken, TextClearance(s));
         c.label.shown = designedPlaceClear || MoveClear(c, s, frame, taken);
         if (c.label.shown)
             taken.push_back(c.label.cell);
     }
 
-    // Then the half hours, in time order, in the room the full hours leave.
+    // Then the half hours, in time order, in the room the full hours leave:
+    // clear of every text placed so far, and not overlapping each other.
+    std::vector<TextCell> halfHours;
     for (Candidate& c : candidates) {
         if (c.label.fullHour)
             continue;
-        c.label.shown = frame.Holds(c.label.cell) && !OverlapsAny(c.label.cell, taken);
+        c.label.shown = frame.Holds(c.label.cell) &&
+                        !OverlapsAny(c.label.cell, taken, TextClearance(s)) &&
+                        !OverlapsAny(c.label.cell, halfHours, 0);
         if (c.label.shown)
-            taken.push_back(c.label.cell);
+            halfHours.push_back(c.label.cell);
     }
 
     LabelLayout layout{s, {}};

@@ -11,7 +11,8 @@
 // polar day) the labels would run over the foot lines, and on a small sheet
 // past its edge. So the labels are laid out before anything is drawn:
 //  - The texts already placed (compass words, foot lines) are obstacles, and
-//    every label keeps the sheet's margin (1 cm) from its edges.
+//    every label keeps the sheet's margin (1 cm) from its edges; full hours
+//    keep half a millimetre from every other text.
 //  - The ellipse the lines end on shrinks, around the stick, by the least
 //    amount that lets every full hour stand at its designed place clear of
 //    the obstacles and inside the margin; never below half a centimetre of
@@ -46,6 +47,15 @@ struct TextCell {
         return left >= 0 && top >= 0 && right <= width && bottom <= height;
     }
 };
+
+// The least room a full-hour label keeps from every other text, and the
+// foot lines from the compass words and each other: a quarter of the label
+// gap (half a millimetre). Cells that only touch would read as one run of
+// text ("16:0017:00"). Half hours, smaller and lighter, only need not overlap:
+// on crowded days the clearance would leave more of them out.
+inline Length TextClearance(const SheetLengths& lengths) {
+    return lengths.LabelGap / 4;
+}
 
 struct HourLabel {
     std::size_t entry = 0; // the SunPath entry whose line it labels

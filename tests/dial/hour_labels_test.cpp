@@ -15,6 +15,7 @@
 #include "core/angle.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/hour_labels.h"
 #include "dial/sheet_layout.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/sample_days.h"
@@ -135,9 +136,12 @@ TEST(HourLabels, LaterFullHourMovesOutwardAlongItsLineUntilClear) {
     const Cell oneCell = *CellOf(canvas, "13:00");
     EXPECT_FALSE(oneCell.Overlaps(noonCell));
     // Straight up the sheet, it stops as soon as it is clear: its bottom edge
-    // on the top edge of the 12:00 cell, or a pixel above.
-    EXPECT_GE(noonCell.top - oneCell.bottom, 0);
-    EXPECT_LE(noonCell.top - oneCell.bottom, 1);
+    // half a millimetre (11 pixels at 600 dpi) above the top edge of the
+    // 12:00 cell, or a pixel more, so that the two never read as one text.
+    const Length clearance = TextClearance(SheetLengthsFor(6000, 4000, 600));
+    EXPECT_EQ(clearance, 11);
+    EXPECT_GE(noonCell.top - oneCell.bottom, clearance);
+    EXPECT_LE(noonCell.top - oneCell.bottom, clearance + 1);
 
     // Still on its own line, carried on beyond the line's end: the centre of
     // its cell on the ray of its direction (a page angle of 270.5 degrees).
@@ -254,7 +258,7 @@ TEST(HourLabels, NoTwoTextsOverlapOnCrowdedDays) {
     }
 }
 
-TEST(HourLabels, ParisJuneOnA4KeepsAllItsLabelsAtTheirPlaces) {
+TEST(HourLabels, ParisJuneOnA4KeepsItsLabelsAtTheirPlaces) {
     const testing::SampleDay day = testing::ParisJune();
     const SunPathTable t = testing::SunPathOf(day);
     for (const Sheet sheet : {Sheet{3508, 2480, 300}, Sheet{7016, 4961, 600}}) {
@@ -269,19 +273,23 @@ TEST(HourLabels, ParisJuneOnA4KeepsAllItsLabelsAtTheirPlaces) {
                 .lengths;
         const SheetLengths full = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
         EXPECT_LT(full.BaseSemiAxisY - s.BaseSemiAxisY, full.PixelsPerCm);
-        std::size_t labels = 0;
+        std::size_t labels = 0, fullHours = 0;
         for (const Cell& c : canvas.WrittenCells()) {
             if (!IsClockTime(c.text))
                 continue;
             ++labels;
             const int hour = std::stoi(c.text);
             const bool fullHour = c.text.ends_with(":00");
+            fullHours += fullHour;
             const double azimuth = t[At(hour, fullHour ? 0 : 30)];
             const Spot designed = DesignedCentre(azimuth, fullHour, c.right - c.left, s);
             EXPECT_NEAR(c.left + (c.right - c.left) / 2, designed.x, 1.0) << c.text;
             EXPECT_NEAR(c.top + (c.bottom - c.top) / 2, designed.y, 1.0) << c.text;
         }
-        EXPECT_EQ(labels, 32u);
+        // All 16 full hours and the half hours but 20:30, which would come
+        // within half a millimetre of 20:00.
+        EXPECT_GE(labels, 31u);
+        EXPECT_EQ(fullHours, 16u);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "core/time_zones.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/hour_labels.h"
 #include "dial/sheet_layout.h"
 #include "program/span_line.h"
 #include "tests/support/paris_day.h"
@@ -363,7 +364,7 @@ struct PageCase {
 
 // The texts as the real fonts set them: on a printed page at 300 and 600 dpi
 // and on previews, no two cells overlap on days whose labels crowd, and the
-// Paris June page keeps all 32 labels.
+// Paris June page keeps its labels.
 TEST(QtCanvasText, NoTwoTextsOverlapWithTheRealFonts) {
     const PageCase pages[] = {
         {300, true, 0, 0}, {600, true, 0, 0}, {96, false, 1123, 794}, {96, false, 673, 497}};
@@ -395,8 +396,15 @@ TEST(QtCanvasText, NoTwoTextsOverlapWithTheRealFonts) {
                         << '"' << cells[i].text << "\" and \"" << cells[j].text << '"';
             const auto labels = std::count_if(cells.begin(), cells.end(),
                                               [](const auto& c) { return IsClockTime(c.text); });
+            // Paris in June on A4: all 16 full hours and at least 15 of the
+            // 16 half hours (20:30 gives way where it would come within half
+            // a millimetre of 20:00).
             if (day.name == testing::ParisJune().name && page.pdf) {
-                EXPECT_EQ(labels, 32);
+                const auto fullHours = std::count_if(cells.begin(), cells.end(), [](const auto& c) {
+                    return c.text.ends_with(":00");
+                });
+                EXPECT_EQ(fullHours, 16);
+                EXPECT_GE(labels, 31);
             }
         }
     }
@@ -547,6 +555,16 @@ LayoutCheck CheckLayout(const SheetLayout& layout, int width, int height) {
         for (std::size_t j = i + 1; j < cells.size(); ++j)
             EXPECT_FALSE(cells[i].second.Overlaps(cells[j].second))
                 << '"' << cells[i].first << "\" and \"" << cells[j].first << '"';
+    // A full hour never touches another text: they would read as one.
+    const Length clearance = TextClearance(layout.lengths);
+    for (const HourLabel& l : layout.labels) {
+        if (!l.shown || !l.fullHour)
+            continue;
+        const TextCell widened{l.cell.left - clearance, l.cell.top - clearance,
+                               l.cell.right + clearance, l.cell.bottom + clearance};
+        for (const auto& [text, cell] : cells)
+            EXPECT_TRUE(text == l.text || !widened.Overlaps(cell)) << l.text << " touches " << text;
+    }
     return check;
 }
 
