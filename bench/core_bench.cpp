@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/column_math.h"
+#include "core/sheet_span.h"
 #include "core/sun_path.h"
 #include "tests/core/plain_sun_path.h"
 #include "tests/support/paris_day.h"
@@ -46,5 +47,44 @@ void BM_PlainSunPathParis(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainSunPathParis)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// How long a sheet stays right, for a short span (the equinox), the Paris
+// example (15 days) and the longest found on a scan of latitudes and days:
+// the North Pole on 1 June, 61 days. Every day of the span and one more each
+// way is computed besides the sheet's own; 60 days each way would be 122.
+void BM_SpanOfSheet(benchmark::State& state) {
+    horolux::SunPathInputs in = horolux::testing::ParisInputs();
+    switch (state.range(0)) {
+    case 0:
+        in.dayText = "20";
+        in.monthIndex = 2;
+        break;
+    case 1:
+        break;
+    default:
+        in.latitudeText = "90";
+        in.dayText = "1";
+        break;
+    }
+    horolux::SheetSpan span{};
+    for (auto _ : state) {
+        span = horolux::SpanOfSheet(in);
+        benchmark::DoNotOptimize(span);
+    }
+    int days = 1;
+    while (horolux::AddDays(span.first, days - 1) != span.last)
+        ++days;
+    state.counters["span_days"] = days;
+}
+BENCHMARK(BM_SpanOfSheet)
+    ->ArgName("equinox_paris_pole")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

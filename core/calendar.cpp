@@ -20,6 +20,28 @@ int DaysInMonth(int monthIndex, double wholeYear) {
     return days[monthIndex];
 }
 
+CalendarDay AddDays(CalendarDay date, int days) {
+    for (; days > 0; --days) {
+        if (++date.day <= DaysInMonth(date.monthIndex, date.year))
+            continue;
+        date.day = 1;
+        if (++date.monthIndex == 12) {
+            date.monthIndex = 0;
+            date.year += 1.0;
+        }
+    }
+    for (; days < 0; ++days) {
+        if (--date.day >= 1)
+            continue;
+        if (--date.monthIndex < 0) {
+            date.monthIndex = 11;
+            date.year -= 1.0;
+        }
+        date.day = DaysInMonth(date.monthIndex, date.year);
+    }
+    return date;
+}
+
 std::string WholeNumberText(double wholeNumber) {
     // The largest double has 309 digits; the shortest form that reads back
     // exactly, in fixed notation, never needs more.

@@ -22,6 +22,19 @@ bool IsLeapYear(double wholeYear);
 // Days in the month of index 0 (January) to 11 (December) of a whole year.
 int DaysInMonth(int monthIndex, double wholeYear);
 
+// A day of the civil calendar: a whole year, the month list's index (0 for
+// January) and the day of the month from 1.
+struct CalendarDay {
+    double year = 0.0;
+    int monthIndex = 0;
+    int day = 1;
+    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
+// The date a number of days later (earlier for a negative count), across
+// month and year ends.
+CalendarDay AddDays(CalendarDay date, int days);
+
 // A whole number of any size as digits, without exponent or decimals ("2005",
 // "-44"); negative zero is "0".
 std::string WholeNumberText(double wholeNumber);

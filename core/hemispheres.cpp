@@ -6,8 +6,7 @@ namespace horolux {
 
 Hemispheres ParseHemispheres(std::string_view latitudeHemisphere,
                              std::string_view longitudeHemisphere) {
-    return {latitudeHemisphere == "South", longitudeHemisphere == "East",
-            latitudeHemisphere == "North"};
+    return {latitudeHemisphere == "South", longitudeHemisphere == "East"};
 }
 
 } // namespace horolux

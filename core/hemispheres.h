@@ -7,8 +7,7 @@
 // a sheet is only ever drawn for one of the entries; the readings below are
 // those of the entries:
 // - the latitude counts south of the equator for "South";
-// - the longitude counts east of Greenwich for "East";
-// - the arcs are drawn for the northern sky for "North".
+// - the longitude counts east of Greenwich for "East".
 // Comparisons are exact: whole text, case-sensitive.
 #pragma once
 
@@ -19,7 +18,6 @@ namespace horolux {
 struct Hemispheres {
     bool southLatitude = false; // the computation flips the latitude
     bool eastLongitude = false; // the computation flips the longitude
-    bool northernArcs = false;  // the drawing's arcs run for the northern sky
 };
 
 Hemispheres ParseHemispheres(std::string_view latitudeHemisphere,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sun_path.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -293,7 +294,7 @@ double AzimuthFromSouth(bool east, double northAzimuth) {
 // form below is not trusted to the last bits: near the meridian and the
 // zenith, where the arc cosine of the azimuth magnifies them, and for a
 // moment on the edge of the window.
-double ExactEntry(const DayConstants& c, std::size_t i) {
+double ExactEntry(const DayConstants& c, std::size_t i, double* altitudeSine = nullptr) {
     const Moment m = MomentOf(c, i);
     const double centreEquation =
         0.020 * std::sin(2.0 * m.meanAnomaly * k) + 1.915 * std::sin(m.meanAnomaly * k);
@@ -335,6 +336,8 @@ double ExactEntry(const DayConstants& c, std::size_t i) {
                std::cos(altitude * k));
     if (!(cosNorthAzimuth >= -1.0 && cosNorthAzimuth <= 1.0)) [[unlikely]]
         RaiseFloatFault(FloatFault::InvalidOperation);
+    if (altitudeSine)
+        *altitudeSine = std::sin(altitude * k);
     // Same domain as the atan2 form; within a few units of the last place.
     return AzimuthFromSouth(east, RadianFactor * std::acos(cosNorthAzimuth));
 }
@@ -357,7 +360,8 @@ using Column = std::array<double, Moments>;
 // times DegreeFactor is 1 to the last bit): the same values but for the last
 // bits, which only the cases left to ExactEntry would magnify. Throws
 // FloatError as soon as any moment fails, having written nothing.
-void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& table) {
+void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& table,
+                SunPathTable* altitudeSines) {
     Column clockMinutes, universalHours, centuries, angle, sines, cosines;
     for (std::size_t i = 0; i < Moments; ++i) {
         const Moment m = MomentOf(c, i);
@@ -416,6 +420,8 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
     columns.cos(angle.data(), cosHalfTurnHourAngle.data(), Moments);
 
     std::array<bool, Moments> below{};
+    Column quickAltitudeSines;
+    quickAltitudeSines.fill(-1.0);
     for (std::size_t i = 0; i < Moments; ++i) {
         arcCosineArgument[i] = 0.0;
         if (exact[i])
@@ -430,6 +436,7 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
             continue;
         const double sinAltitude = sinDeclination[i] * c.sinLatitude -
                                    cosHalfTurnHourAngle[i] * (cosDeclination[i] * c.cosLatitude);
+        quickAltitudeSines[i] = sinAltitude;
         if (!(std::abs(sinAltitude) < ZenithAltitudeSine)) {
             exact[i] = true;
             continue;
@@ -447,11 +454,13 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
     }
     Column northAzimuth;
     columns.acos(arcCosineArgument.data(), northAzimuth.data(), Moments);
+    if (altitudeSines)
+        *altitudeSines = quickAltitudeSines;
 
     SunPathTable result;
     for (std::size_t i = 0; i < Moments; ++i) {
         if (exact[i])
-            result[i] = ExactEntry(c, i);
+            result[i] = ExactEntry(c, i, altitudeSines ? &(*altitudeSines)[i] : nullptr);
         else if (below[i])
             result[i] = BelowHorizon;
         else
@@ -473,17 +482,52 @@ void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
     ComputeSunPath(inputs, table, Columns());
 }
 
-void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns) {
+namespace {
+
+// The day into table, and where asked the altitudes' sines into
+// altitudeSines, with the refusals and the failure as ComputeSunPath states.
+void ComputeDay(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns,
+                SunPathTable* altitudeSines) {
     const DayConstants c = ReadInputs(inputs);
+    SunPathTable day = table;
     try {
-        QuickTable(c, columns, table);
+        QuickTable(c, columns, day, altitudeSines);
     } catch (const FloatError&) {
         // Some moment fails. Compute the day again moment by moment, as
         // written, so that the entries before the failing moment are written
         // and the error is the one that moment's own step raises.
-        for (std::size_t i = 0; i < table.size(); ++i)
-            table[i] = ExactEntry(c, i);
+        std::size_t i = 0;
+        try {
+            for (; i < day.size(); ++i)
+                day[i] = ExactEntry(c, i, altitudeSines ? &(*altitudeSines)[i] : nullptr);
+        } catch (const FloatError&) {
+            std::copy(day.begin(), day.begin() + static_cast<std::ptrdiff_t>(i), table.begin());
+            throw;
+        }
     }
+    // A sheet without a single line would only show the frame: say why.
+    if (std::all_of(day.begin(), day.end(), [](double entry) { return entry == BelowHorizon; }))
+        throw NoSunError();
+    table = day;
 }
+
+} // namespace
+
+void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns) {
+    ComputeDay(inputs, table, columns, nullptr);
+}
+
+SunDay ComputeSunDay(const SunPathInputs& inputs) {
+    SunDay day;
+    day.azimuths.fill(BelowHorizon);
+    day.altitudeSines.fill(-1.0);
+    ComputeDay(inputs, day.azimuths, Columns(), &day.altitudeSines);
+    for (std::size_t i = 0; i < day.azimuths.size(); ++i)
+        if (day.azimuths[i] == BelowHorizon)
+            day.altitudeSines[i] = -1.0;
+    return day;
+}
+
+NoSunError::NoSunError() : HoroluxError("The sun does not rise there on that day") {}
 
 } // namespace horolux

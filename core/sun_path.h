@@ -63,6 +63,13 @@ private:
     SunPathField field_;
 };
 
+// A day with every moment below the horizon: polar night. Not an input to
+// correct, so it names none.
+class NoSunError : public HoroluxError {
+public:
+    NoSunError();
+};
+
 // Reads every input first and refuses, with an InputError, what would give a
 // wrong dial; the first failure in this order is reported:
 //  - the five texts converted: longitude, latitude, elevation, day, year (a
@@ -76,15 +83,27 @@ private:
 //  - the day a whole number from 1 to 31, and within its month (Gregorian
 //    leap years);
 //  - daylight saving "Yes" or "No".
-// A failure while reading leaves the table untouched. Then writes the entries
-// in index order; an arithmetic failure (FloatError) at moment i leaves
-// entries i.. as they were.
+// A failure while reading leaves the table untouched. Then computes the
+// entries in index order; an arithmetic failure (FloatError) at moment i
+// writes entries ..i-1 and leaves entries i.. as they were. A day on which the
+// sun is up at no moment is refused with NoSunError, leaving the table
+// untouched.
 void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table);
 
 // The reading step alone: throws the InputError that ComputeSunPath would
 // throw for these inputs, and computes nothing. For an action that has to
 // know the inputs are sound before it asks the user anything more.
 void CheckSunPathInputs(const SunPathInputs& inputs);
+
+// A day's azimuths as ComputeSunPath gives them, with the sine of the sun's
+// altitude at each moment it is up (-1 at the others).
+struct SunDay {
+    SunPathTable azimuths;
+    SunPathTable altitudeSines;
+};
+
+// The same computation, refusals and failures, keeping the altitudes too.
+SunDay ComputeSunDay(const SunPathInputs& inputs);
 
 struct ColumnMath;
 // The same with the given column functions (the tests hold both to the same

@@ -33,9 +33,14 @@ struct SheetLengths {
     Length HourExtension = 0;                    // full-hour reach beyond that ellipse
     Length HalfHourExtension = 0;                // half-hour and ten-minute reach
 
-    // The shadow lines, labels and arcs need a base ellipse with both
-    // semi-axes positive: a sheet more than 6 cm wide and high.
-    bool HasRoomForShadowLines() const { return BaseSemiAxisX > 0 && BaseSemiAxisY > 0; }
+    // The shadow lines, labels and arcs need a base ellipse outside the
+    // circle the lines start on: a sheet at least 10 cm wide and high. On a
+    // smaller one the lines would run inward and the arcs across the compass
+    // words.
+    bool HasRoomForShadowLines() const {
+        return BaseSemiAxisX > 0 && BaseSemiAxisY > 0 && BaseSemiAxisX >= InnerRadius &&
+               BaseSemiAxisY >= InnerRadius;
+    }
 };
 
 SheetLengths SheetLengthsFor(std::int32_t width, std::int32_t height, std::int32_t resolution);

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "core/angle.h"
-#include "core/hemispheres.h"
 #include "dial_geometry.h"
+#include "foot_lines.h"
 #include "hour_labels.h"
+#include "sheet_layout.h"
 
 namespace horolux {
 namespace {
-
-// Our own credit line, right-aligned at the foot of every sheet. Short, so
-// that on a preview of the designed size it stays clear of the validity line
-// that starts at the left margin.
-constexpr const char* CreditText = "Horolux sundial";
 
 constexpr std::int32_t LabelPoints = 10;
 
@@ -67,33 +63,22 @@ void DrawCompassCross(SheetPen& pen, const SheetLengths& s) {
     pen.Stroke(cx + p, cy, cx + p - a, cy + a);
 }
 
-void DrawCompassLabels(SheetPen& pen, const SheetLengths& s) {
+void DrawCompassLabels(SheetPen& pen, const std::vector<CompassLabel>& labels) {
     pen.PlainFont();
-    Canvas& canvas = pen.canvas();
-    const std::string north = "North";
-    const Length northWidth = canvas.TextWidth(north);
-    const Length northHeight = canvas.TextHeight(north);
-    pen.Write(s.CentreX - northWidth / 2, s.CentreY - s.PixelsPerCm - northHeight - s.LabelGap,
-              north);
-    const std::string south = "South";
-    const Length southWidth = canvas.TextWidth(south);
-    pen.Write(s.CentreX - southWidth / 2, s.CentreY + s.PixelsPerCm + s.LabelGap, south);
+    for (const CompassLabel& label : labels)
+        pen.Write(label.cell.left, label.cell.top, label.text);
 }
 
-// The earliest and latest directions (radians on the sheet) of one kind of
-// mark, for the arc that joins their line ends.
+// The directions (radians on the sheet) of one kind of mark in time order,
+// for the arc that joins their line ends.
 struct MarkRange {
-    bool seen = false;
-    double first = 0.0;
-    double last = 0.0;
+    std::vector<double> angles;
 
-    void Record(double angle) {
-        if (!seen) {
-            first = angle;
-            seen = true;
-        }
-        last = angle;
-    }
+    void Record(double angle) { angles.push_back(angle); }
+    bool Empty() const { return angles.empty(); }
+    double First() const { return angles.front(); }
+    double Last() const { return angles.back(); }
+    double Middle() const { return angles[angles.size() / 2]; }
 };
 
 struct MarkRecord {
@@ -117,11 +102,9 @@ struct MarkRecord {
 
 // One line per moment at which the sun is up, in the direction of the stick's
 // shadow, from the 2 cm circle to the ellipse of its class's reach.
-MarkRecord DrawShadowLines(SheetPen& pen, const SheetLengths& s, std::int32_t width,
-                           std::int32_t height, const SunPathTable& sunPath) {
+MarkRecord DrawShadowLines(SheetPen& pen, const SheetLengths& s,
+                           const std::vector<HourLabel>& labels, const SunPathTable& sunPath) {
     Canvas& canvas = pen.canvas();
-    // Laid out first, so that a label can give way to one drawn after it.
-    const std::vector<HourLabel> labels = LayOutHourLabels(canvas, s, width, height, sunPath);
     auto nextLabel = labels.begin();
 
     MarkRecord record;
@@ -163,25 +146,48 @@ MarkRecord DrawShadowLines(SheetPen& pen, const SheetLengths& s, std::int32_t wi
     return record;
 }
 
-// Each arc lies on the ellipse where the lines of its reach end. Its end points
-// are taken k pixels further out but only give directions, so the arc covers
-// the directions the shadow swept between the earliest and latest marks. A kind
-// of mark never seen leaves both directions at 0: the rays coincide and the
-// whole ellipse is drawn.
+// How far, in radians, the canvas's counter-clockwise arc runs from one
+// direction to another. Directions on the sheet grow clockwise (y is down), so
+// counter-clockwise is toward smaller angles.
+double CounterClockwiseSweep(double from, double to) {
+    const double turn = 2.0 * ProgramPi;
+    double sweep = std::fmod(from - to, turn);
+    if (sweep < 0.0)
+        sweep += turn;
+    return sweep;
+}
+
+// Each arc lies on the ellipse where the lines of its reach end and runs from
+// the first line of its kind to the last, the way round that passes through
+// the middle one (of two lines, the shorter way). Which way the shadow turns depends on which side
+// of the zenith the noon sun stands, not on the hemisphere: in the tropics' summer it turns the
+// other way, so the direction is read from the lines themselves. Its end points are taken k pixels
+// further out but only give directions. A kind of mark never seen, or seen once, has nothing to
+// join.
 void DrawArc(SheetPen& pen, const SheetLengths& s, const MarkRange& range, std::int32_t penWidth,
-             Length extension, Length k, bool northern) {
+             Length extension, Length k) {
+    if (range.angles.size() < 2)
+        return;
     Canvas& canvas = pen.canvas();
     canvas.SetPenWidth(penWidth);
     const Length a = s.BaseSemiAxisX + extension + k;
     const Length b = s.BaseSemiAxisY + extension + k;
+    const double firstAngle = range.First(), lastAngle = range.Last();
+    const double sweep = CounterClockwiseSweep(firstAngle, lastAngle);
+    // Two lines have no middle one between them: the shorter way round.
+    const bool throughMiddle = range.angles.size() == 2
+                                   ? sweep <= ProgramPi
+                                   : CounterClockwiseSweep(firstAngle, range.Middle()) <= sweep;
     const Point first =
-        EllipsePoint(range.first, HalfTurnFor(range.first), a, b, s.CentreX, s.CentreY);
-    const Point last =
-        EllipsePoint(range.last, HalfTurnFor(range.last), a, b, s.CentreX, s.CentreY);
-    // In the north the shadow turns clockwise over the sheet, so the
-    // counter-clockwise arc runs from the latest mark back to the earliest.
-    const Point start = northern ? last : first;
-    const Point end = northern ? first : last;
+        EllipsePoint(firstAngle, HalfTurnFor(firstAngle), a, b, s.CentreX, s.CentreY);
+    const Point last = EllipsePoint(lastAngle, HalfTurnFor(lastAngle), a, b, s.CentreX, s.CentreY);
+    const Point start = throughMiddle ? first : last;
+    const Point end = throughMiddle ? last : first;
+    // Coinciding end points draw the whole ellipse: right for a day whose
+    // shadow goes all the way round, wrong for lines a pixel apart.
+    const double arcSweep = throughMiddle ? sweep : 2.0 * ProgramPi - sweep;
+    if (start == end && arcSweep < ProgramPi)
+        return;
     canvas.Arc(ToCoordinate(s.CentreX - s.BaseSemiAxisX - extension),
                ToCoordinate(s.CentreY - s.BaseSemiAxisY - extension),
                ToCoordinate(s.CentreX + s.BaseSemiAxisX + extension),
@@ -189,47 +195,28 @@ void DrawArc(SheetPen& pen, const SheetLengths& s, const MarkRange& range, std::
                end.y);
 }
 
-void DrawArcs(SheetPen& pen, const SheetLengths& s, const MarkRecord& record, bool northern) {
-    DrawArc(pen, s, record.hour, 4, s.HourExtension, 4, northern);
-    DrawArc(pen, s, record.tenMinute, 3, s.HalfHourExtension, 3, northern);
-    DrawArc(pen, s, record.base, 1, 0, 0, northern);
+void DrawArcs(SheetPen& pen, const SheetLengths& s, const MarkRecord& record) {
+    DrawArc(pen, s, record.hour, 4, s.HourExtension, 4);
+    DrawArc(pen, s, record.tenMinute, 3, s.HalfHourExtension, 3);
+    DrawArc(pen, s, record.base, 1, 0, 0);
 }
 
-std::string ValidityText(const DialTexts& t) {
-    return "Sundial valid at " + t.latitude + " degrees " + t.latitudeHemisphere + ", " +
-           t.longitude + " degrees " + t.longitudeHemisphere + " on " + t.day + " " + t.month +
-           " " + t.year;
-}
-
-void DrawFootLines(SheetPen& pen, const SheetLengths& s, std::int32_t width, std::int32_t height,
-                   const DialTexts& texts) {
-    Canvas& canvas = pen.canvas();
-    const Length p = s.PixelsPerCm;
-
+void DrawFootLines(SheetPen& pen, const FootLayout& foot) {
     pen.PlainFont();
-    const std::string validity = ValidityText(texts);
-    const Length validityWidth = canvas.TextWidth(validity);
-    const Length validityHeight = canvas.TextHeight(validity);
-    pen.Write(p, Length{height} - p - validityHeight, validity);
-
-    pen.PlainFont();
-    const std::string credit = CreditText;
-    const Length creditWidth = canvas.TextWidth(credit);
-    const Length creditHeight = canvas.TextHeight(credit);
-    const Length creditLeft = Length{width} - p - creditWidth;
-    // The validity line says what the dial is for and is never cut: on a
-    // narrow preview, or with coordinates typed to many decimals, the credit
-    // line gives way rather than touch it.
-    if (creditLeft <= p + validityWidth)
-        return;
-    pen.Write(creditLeft, Length{height} - p - creditHeight, credit);
+    for (const FootLine& line : foot.lines) {
+        pen.canvas().SetFontSize(line.points);
+        pen.Write(line.cell.left, line.cell.top, line.text);
+    }
 }
 
 } // namespace
 
 void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               const SunPathTable& sunPath, const DialTexts& texts) {
-    const SheetLengths s = SheetLengthsFor(width, height, resolution);
+    // Every text is placed before anything is drawn, so that none covers
+    // another.
+    const SheetLayout layout = LayOutSheet(canvas, width, height, resolution, sunPath, texts);
+    const SheetLengths& s = layout.lengths;
     SheetPen pen(canvas);
 
     canvas.SetBrushColor(White);
@@ -240,21 +227,16 @@ void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int3
     canvas.SetPenWidth(1);
     DrawStickCircle(pen, s);
     DrawCompassCross(pen, s);
-    DrawCompassLabels(pen, s);
+    DrawCompassLabels(pen, layout.compass);
 
     canvas.SetPenColor(Black);
     canvas.SetPenStyle(PenStyle::Solid);
-
-    // A sheet too small for the base ellipse (a small preview) keeps its frame
-    // and its two foot lines but has no room for the shadow lines.
-    if (s.HasRoomForShadowLines()) {
-        const MarkRecord record = DrawShadowLines(pen, s, width, height, sunPath);
-        DrawArcs(
-            pen, s, record,
-            ParseHemispheres(texts.latitudeHemisphere, texts.longitudeHemisphere).northernArcs);
+    if (layout.shadowLines) {
+        const MarkRecord record = DrawShadowLines(pen, s, layout.labels, sunPath);
+        DrawArcs(pen, s, record);
     }
 
-    DrawFootLines(pen, s, width, height, texts);
+    DrawFootLines(pen, layout.foot);
 }
 
 } // namespace horolux

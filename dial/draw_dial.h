@@ -12,19 +12,23 @@
 namespace horolux {
 
 // The main window's texts that the sheet prints in its validity line, exactly
-// as the controls hold them at drawing time.
+// as the controls held them at the computation, and the span line.
 struct DialTexts {
     std::string latitude;            // Edit1
-    std::string latitudeHemisphere;  // ComboBox6; "North" exactly also sets the arcs' direction
+    std::string latitudeHemisphere;  // ComboBox6
     std::string longitude;           // Edit2
     std::string longitudeHemisphere; // ComboBox7
     std::string day;                 // ComboBox1
     std::string month;               // ComboBox5
     std::string year;                // ComboBox2
+    // How long the sheet stays right, for the line under the validity line;
+    // empty for none.
+    std::string span;
 };
 
 // Draws the complete sheet (white background, stick circle, compass cross,
-// shadow lines with their labels, the three arcs, validity and credit lines)
+// shadow lines with their labels, the three arcs, validity, span and credit
+// lines)
 // on a width x height area of a device with the given horizontal resolution in
 // dots per inch. Keeps nothing between calls.
 void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,

@@ -54,32 +54,92 @@ Candidate Measure(Canvas& canvas, const SheetLengths& s, std::size_t entry, doub
     return c;
 }
 
-bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& taken) {
+// Whether a cell comes closer than the clearance to any of the taken ones.
+bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& taken, Length clearance) {
+    const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,
+                           cell.bottom + clearance};
     return std::any_of(taken.begin(), taken.end(),
-                       [&](const TextCell& t) { return cell.Overlaps(t); });
+                       [&](const TextCell& t) { return widened.Overlaps(t); });
+}
+
+// Where every label must stay: the sheet less its margin on all four sides.
+struct Frame {
+    Length left, top, right, bottom;
+
+    bool Holds(const TextCell& cell) const {
+        return cell.left >= left && cell.top >= top && cell.right <= right && cell.bottom <= bottom;
+    }
+};
+
+Frame MarginFrame(const SheetLengths& s, Length width, Length height) {
+    const Length p = s.PixelsPerCm;
+    return {p, p, width - p, height - p};
+}
+
+// The same lengths with the base ellipse shrunk by the given pixels on both
+// semi-axes; the stick, the inner circle and the reaches stay as they are.
+SheetLengths Shrunk(SheetLengths s, Length pixels) {
+    s.BaseSemiAxisX -= pixels;
+    s.BaseSemiAxisY -= pixels;
+    return s;
 }
 
 // Moves a full-hour label outward along its line, a pixel at a time, to the
-// first place where it is clear of the full hours already placed. False when
-// there is no such place on the sheet.
-bool MoveClear(Candidate& c, const SheetLengths& s, Length width, Length height,
+// first place where it is clear of the cells already taken. False when there
+// is no such place inside the frame.
+bool MoveClear(Candidate& c, const SheetLengths& s, const Frame& frame,
                const std::vector<TextCell>& taken) {
     // Each step moves the cell by about a pixel along the ray, so it is clear
-    // of any one cell, or off the sheet, within this many steps.
-    const Length maxSteps = width + height;
+    // of any one cell, or out of the frame, within this many steps.
+    const Length maxSteps = (frame.right - frame.left) + (frame.bottom - frame.top);
     Length extension = c.extension;
     for (Length step = 0; step < maxSteps; ++step) {
         ++extension;
         const TextCell cell = CellAt(c, s, extension);
-        if (!cell.InsideSheet(width, height))
+        if (!frame.Holds(cell))
             return false;
-        if (!OverlapsAny(cell, taken)) {
+        if (!OverlapsAny(cell, taken, TextClearance(s))) {
             c.extension = extension;
             c.label.cell = cell;
             return true;
         }
     }
     return false;
+}
+
+// How many full hours, at their designed places around an ellipse shrunk by
+// the given pixels, would cover an obstacle or leave the frame.
+std::size_t FullHoursInConflict(const std::vector<Candidate>& candidates, const SheetLengths& s,
+                                const Frame& frame, const std::vector<TextCell>& obstacles) {
+    std::size_t conflicts = 0;
+    for (const Candidate& c : candidates) {
+        if (!c.label.fullHour)
+            continue;
+        const TextCell cell = CellAt(c, s, c.extension);
+        conflicts += !frame.Holds(cell) || OverlapsAny(cell, obstacles, TextClearance(s));
+    }
+    return conflicts;
+}
+
+// The least shrink of the ellipse that clears every full hour of the
+// obstacles and the margin, tried in at most about 64 even steps down to
+// lines of half a centimetre; else the first one with the fewest conflicts.
+Length ChooseShrink(const std::vector<Candidate>& candidates, const SheetLengths& s,
+                    const Frame& frame, const std::vector<TextCell>& obstacles) {
+    const Length shortestLine = s.InnerRadius + s.PixelsPerCm / 2;
+    const Length room = std::min(s.BaseSemiAxisX, s.BaseSemiAxisY) - shortestLine;
+    const Length step = std::max<Length>(1, (room + 63) / 64);
+    Length best = 0;
+    std::size_t fewest = FullHoursInConflict(candidates, s, frame, obstacles);
+    for (Length shrink = step; fewest > 0 && shrink <= room; shrink += step) {
+        const std::size_t conflicts =
+            FullHoursInConflict(candidates, Shrunk(s, shrink), frame, obstacles);
+        if (conflicts < fewest) {
+            fewest = conflicts;
+            best = shrink;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -92,39 +152,49 @@ double ShadowAngle(double azimuth) {
     return Normalize360(270.0 - azimuth) * DegreeFactor;
 }
 
-std::vector<HourLabel> LayOutHourLabels(Canvas& canvas, const SheetLengths& s, std::int32_t width,
-                                        std::int32_t height, const SunPathTable& sunPath) {
+LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::int32_t width,
+                             std::int32_t height, const SunPathTable& sunPath,
+                             const std::vector<TextCell>& obstacles) {
     std::vector<Candidate> candidates;
     for (std::size_t i = 0; i < sunPath.size(); i += 6) // every half hour
         if (SunIsUp(sunPath[i]))
-            candidates.push_back(Measure(canvas, s, i, sunPath[i]));
+            candidates.push_back(Measure(canvas, designed, i, sunPath[i]));
+
+    const Frame frame = MarginFrame(designed, width, height);
+    const SheetLengths s = Shrunk(designed, ChooseShrink(candidates, designed, frame, obstacles));
+    for (Candidate& c : candidates)
+        c.label.cell = CellAt(c, s, c.extension);
 
     // Full hours first, in time order: the later of two moves out.
-    std::vector<TextCell> fullHours;
+    std::vector<TextCell> taken = obstacles;
     for (Candidate& c : candidates) {
         if (!c.label.fullHour)
             continue;
-        c.label.shown =
-            !OverlapsAny(c.label.cell, fullHours) || MoveClear(c, s, width, height, fullHours);
-        if (c.label.shown)
-            fullHours.push_back(c.label.cell);
-    }
-
-    // Then the half hours, in time order, in the room the full hours leave.
-    std::vector<TextCell> taken = fullHours;
-    for (Candidate& c : candidates) {
-        if (c.label.fullHour)
-            continue;
-        c.label.shown = !OverlapsAny(c.label.cell, taken);
+        const bool designedPlaceClear =
+            frame.Holds(c.label.cell) && !OverlapsAny(c.label.cell, taken, TextClearance(s));
+        c.label.shown = designedPlaceClear || MoveClear(c, s, frame, taken);
         if (c.label.shown)
             taken.push_back(c.label.cell);
     }
 
-    std::vector<HourLabel> labels;
-    labels.reserve(candidates.size());
+    // Then the half hours, in time order, in the room the full hours leave:
+    // clear of every text placed so far, and not overlapping each other.
+    std::vector<TextCell> halfHours;
+    for (Candidate& c : candidates) {
+        if (c.label.fullHour)
+            continue;
+        c.label.shown = frame.Holds(c.label.cell) &&
+                        !OverlapsAny(c.label.cell, taken, TextClearance(s)) &&
+                        !OverlapsAny(c.label.cell, halfHours, 0);
+        if (c.label.shown)
+            halfHours.push_back(c.label.cell);
+    }
+
+    LabelLayout layout{s, {}};
+    layout.labels.reserve(candidates.size());
     for (Candidate& c : candidates)
-        labels.push_back(std::move(c.label));
-    return labels;
+        layout.labels.push_back(std::move(c.label));
+    return layout;
 }
 
 } // namespace horolux

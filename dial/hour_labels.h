@@ -1,15 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the clock-time labels of the full and half hours go, and which of them
-// are drawn, so that no label covers another.
+// Where the clock-time labels of the full and half hours go, which of them
+// are drawn, and how large the dial's ellipse is drawn, so that no label
+// covers another text or leaves the sheet's margin.
 //
 // Each label's cell is opaque. On short days the labels crowd together near
 // the top of the sheet, and drawn as they come, each cell would cover part of
-// the one before: the sheet could no longer be read. So the labels are laid
-// out before anything is drawn. Full hours come first: one that would overlap
-// an earlier full hour moves outward along its own line until it is clear,
-// staying on the sheet. A half hour that would overlap a full hour or an
-// earlier half hour is left out. Every other label keeps its designed place.
+// the one before: the sheet could no longer be read. Where the day's shadows
+// fall into the lower half of the sheet (in the south, in the tropics, on a
+// polar day) the labels would run over the foot lines, and on a small sheet
+// past its edge. So the labels are laid out before anything is drawn:
+//  - The texts already placed (compass words, foot lines) are obstacles, and
+//    every label keeps the sheet's margin (1 cm) from its edges; full hours
+//    keep half a millimetre from every other text.
+//  - The ellipse the lines end on shrinks, around the stick, by the least
+//    amount that lets every full hour stand at its designed place clear of
+//    the obstacles and inside the margin; never below half a centimetre of
+//    line. Failing that, by the amount that leaves the fewest in conflict.
+//  - Full hours come first: one that would overlap an earlier full hour or an
+//    obstacle moves outward along its own line until it is clear, staying
+//    inside the margin, or is left out.
+//  - A half hour that would overlap anything placed or leave the margin is
+//    left out. Every other label keeps its designed place.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +48,15 @@ struct TextCell {
     }
 };
 
+// The least room a full-hour label keeps from every other text, and the
+// foot lines from the compass words and each other: a quarter of the label
+// gap (half a millimetre). Cells that only touch would read as one run of
+// text ("16:0017:00"). Half hours, smaller and lighter, only need not overlap:
+// on crowded days the clearance would leave more of them out.
+inline Length TextClearance(const SheetLengths& lengths) {
+    return lengths.LabelGap / 4;
+}
+
 struct HourLabel {
     std::size_t entry = 0; // the SunPath entry whose line it labels
     bool fullHour = false;
@@ -50,12 +71,20 @@ struct HourLabel {
 inline constexpr std::int32_t HourLabelPoints = 14;
 inline constexpr std::int32_t HalfHourLabelPoints = 10;
 
-// The labels of the day's full and half hours with the sun up, in time order,
-// each with its cell and whether it is drawn. Measures the texts on the canvas
+struct LabelLayout {
+    // The sheet's lengths with the base ellipse as it is drawn: the lines,
+    // labels and arcs all follow it.
+    SheetLengths lengths;
+    // The labels of the day's full and half hours with the sun up, in time
+    // order, each with its cell and whether it is drawn.
+    std::vector<HourLabel> labels;
+};
+
+// Lays the labels out around the obstacles. Measures the texts on the canvas
 // (setting its font as the label's) and draws nothing.
-std::vector<HourLabel> LayOutHourLabels(Canvas& canvas, const SheetLengths& lengths,
-                                        std::int32_t width, std::int32_t height,
-                                        const SunPathTable& sunPath);
+LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& lengths, std::int32_t width,
+                             std::int32_t height, const SunPathTable& sunPath,
+                             const std::vector<TextCell>& obstacles = {});
 
 // Whether the sun is up at an entry: BelowHorizon (and NaN) fail the first
 // test. An infinite azimuth has no direction; it can only come from a damaged

@@ -59,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto height = static_cast<std::int32_t>(Read16(data + 2) % 20001);
     const auto resolution = static_cast<std::int32_t>(Read16(data + 4) % 4800 + 1);
     static const char* const hemispheres[] = {"North", "South", "", "north", "North "};
-    horolux::DialTexts texts{"48.867", hemispheres[data[6] % 5], "2.333", "East", "21", "Jun",
-                             "2006"};
+    horolux::DialTexts texts{"48.867", hemispheres[data[6] % 5],
+                             "2.333",  "East",
+                             "21",     "Jun",
+                             "2006",   "Within 2.5 minutes of clock time on this day only"};
     horolux::SunPathTable table;
     table.fill(horolux::BelowHorizon);
     const std::size_t entries = std::min<std::size_t>((size - 7) / 8, table.size());

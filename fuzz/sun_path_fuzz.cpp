@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ComputeSunPath over arbitrary inputs: it returns with every entry an azimuth
-// in [-180, 180] or exactly BelowHorizon, and only for inputs a user can
-// mean; or it refuses an input with a message that fits it, writing nothing;
-// or it fails with one of the arithmetic's messages. Nothing else.
+// in [-180, 180] or exactly BelowHorizon, at least one an azimuth, and only
+// for inputs a user can mean; or it refuses an input with a message that fits
+// it, writing nothing; or it refuses a day without sun, writing nothing; or
+// it fails with one of the arithmetic's messages. Nothing else.
 //
 // Input: the fields one per line, in the order longitude, latitude,
 // elevation, day, year, zone index, longitude hemisphere, latitude
@@ -147,6 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (entry != 0.0)
                 std::abort();
         return 0;
+    } catch (const horolux::NoSunError&) {
+        if (!AcceptedInputsAreSound(in))
+            std::abort();
+        for (double entry : table)
+            if (entry != 0.0)
+                std::abort();
+        return 0;
     } catch (const horolux::FloatError& e) {
         if (!IsArithmeticMessage(e.what()))
             std::abort();
@@ -154,8 +162,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!AcceptedInputsAreSound(in))
         std::abort();
-    for (double entry : table)
+    bool up = false;
+    for (double entry : table) {
         if (!(entry == horolux::BelowHorizon || (std::isfinite(entry) && std::abs(entry) <= 180.0)))
             std::abort();
+        up = up || entry != horolux::BelowHorizon;
+    }
+    if (!up)
+        std::abort();
     return 0;
 }

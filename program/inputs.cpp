@@ -133,7 +133,7 @@ DialTexts ValidityLineTexts(const InputTexts& texts) {
     return {ControlText(texts.latitude),  ControlText(texts.latitudeHemisphere),
             ControlText(texts.longitude), ControlText(texts.longitudeHemisphere),
             ControlText(texts.day),       ControlText(texts.month),
-            ControlText(texts.year)};
+            ControlText(texts.year),      {}};
 }
 
 std::optional<SunPathField> InputToCorrect(const std::exception_ptr& error) {

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sundial_model.h"
 
+#include "core/sheet_span.h"
+#include "span_line.h"
+
 namespace horolux {
 void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {
     DialTexts texts = ValidityLineTexts(inputs);
-    horolux::ComputeSunPath(ReadSunPathInputs(inputs, decimalSeparator), sunPath_);
+    const SunPathInputs sunPathInputs = ReadSunPathInputs(inputs, decimalSeparator);
+    horolux::ComputeSunPath(sunPathInputs, sunPath_);
+    texts.span = SpanLineText(SpanOfSheet(sunPathInputs));
     sheetTexts_ = std::move(texts);
 }
 

@@ -27,7 +27,8 @@ public:
     explicit SundialModel(const SunPathTable& table) : sunPath_(table) {}
 
     const SunPathTable& SunPath() const { return sunPath_; }
-    // The texts of the last computation, which the sheet prints.
+    // The texts of the last computation, which the sheet prints, with the
+    // span the sheet stays right.
     const DialTexts& SheetTexts() const { return sheetTexts_; }
     // True from the beginning of a print job to its end.
     bool Printing() const { return printAction_.Printing(); }

@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "core/sheet_span.h"
 #include "dial/draw_dial.h"
+#include "program/span_line.h"
 #include "tests/support/paris_day.h"
 #include "ui/qt_canvas.h"
 
@@ -48,6 +50,36 @@ BENCHMARK(BM_Preview1920x1080At96Dpi)
     ->ArgName("antialiased")
     ->Arg(1)
     ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+// What pressing Preview costs on a 1080p screen, the day's computation and
+// the drawing, with and without the span line's 2 x 7 extra days (Paris in
+// June): the difference is what the span adds to a preview. The drawing is
+// the same in both (the span line's text is handed in).
+void BM_PreviewAction1920x1080(benchmark::State& state) {
+    const bool withSpan = state.range(0) != 0;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    const horolux::SunPathInputs inputs = horolux::testing::ParisInputs();
+    horolux::DialTexts texts = horolux::testing::ParisTexts();
+    texts.span = horolux::SpanLineText(horolux::SpanOfSheet(inputs));
+    for (auto _ : state) {
+        horolux::SunPathTable table;
+        horolux::ComputeSunPath(inputs, table);
+        if (withSpan)
+            texts.span = horolux::SpanLineText(horolux::SpanOfSheet(inputs));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        QtCanvas canvas(painter, 96);
+        DrawDial(canvas, 1920, 1080, 96, table, texts);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PreviewAction1920x1080)
+    ->ArgName("with_span")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
 // An A4 landscape page at 600 dpi, as a printer driver's bitmap.

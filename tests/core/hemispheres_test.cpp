@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hemisphere texts: the computation and the drawing read an unlisted text
-// differently, and both readings come from one place.
+// The hemisphere texts: only the list's exact entries count.
 #include <gtest/gtest.h>
 
 #include "core/hemispheres.h"
@@ -13,22 +12,21 @@ TEST(ParseHemispheres, OnlyTheExactListTextsCount) {
     const struct {
         const char* latitude;
         const char* longitude;
-        bool southLatitude, eastLongitude, northernArcs;
+        bool southLatitude, eastLongitude;
     } cases[] = {
-        {"North", "East", false, true, true},
-        {"South", "West", true, false, false},
-        // Typed texts: computed as north and west, drawn with southern arcs.
-        {"north", "east", false, false, false},
-        {"", "", false, false, false},
-        {"South ", "East ", false, false, false},
-        {"SOUTH", "EAST", false, false, false},
-        {"N", "E", false, false, false},
+        {"North", "East", false, true},
+        {"South", "West", true, false},
+        // Typed texts: computed as north and west.
+        {"north", "east", false, false},
+        {"", "", false, false},
+        {"South ", "East ", false, false},
+        {"SOUTH", "EAST", false, false},
+        {"N", "E", false, false},
     };
     for (const auto& c : cases) {
         const Hemispheres parsed = ParseHemispheres(c.latitude, c.longitude);
         EXPECT_EQ(parsed.southLatitude, c.southLatitude) << '"' << c.latitude << '"';
         EXPECT_EQ(parsed.eastLongitude, c.eastLongitude) << '"' << c.longitude << '"';
-        EXPECT_EQ(parsed.northernArcs, c.northernArcs) << '"' << c.latitude << '"';
     }
 }
 

@@ -96,7 +96,13 @@ Agreement MeasureAgreement(int daysPerPlace) {
             in.zoneIndex = place.zoneIndex;
             in.dstText = "No";
             SunPathTable table;
-            ComputeSunPath(in, table);
+            try {
+                ComputeSunPath(in, table);
+            } catch (const NoSunError&) {
+                // A polar night: refused, which the moments below must bear
+                // out by having no sun up either.
+                table.fill(BelowHorizon);
+            }
 
             const double midnight = JulianDayAtMidnight(y, m, d);
             const double zone = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];

@@ -183,14 +183,37 @@ TEST(ComputeSunPath, PolarDayHasNoNight) {
     EXPECT_EQ(CountBelow(Compute(Polar("90", June))), 0);
 }
 
-TEST(ComputeSunPath, PolarNightHasNoSun) {
-    // The sun stays about 13 degrees below the horizon all day: no moment of
-    // the day may be drawn as a shadow line.
-    EXPECT_EQ(CountBelow(Compute(Polar("80", December))), 289);
-    EXPECT_EQ(CountBelow(Compute(Polar("90", December))), 289);
+// The sun stays below the horizon all day: a sheet would have no line, so
+// the day is refused with its own message, naming no input, and the table
+// keeps what it held. A day with a single moment of sun still draws.
+TEST(ComputeSunPath, PolarNightIsRefusedWithoutWritingTheTable) {
     auto south = Polar("80", June);
     south.latitudeHemisphere = "South";
-    EXPECT_EQ(CountBelow(Compute(south)), 289);
+    auto tromso = Paris();
+    tromso.latitudeText = "69.65";
+    tromso.longitudeText = "18.96";
+    tromso.monthIndex = December;
+    for (const SunPathInputs& in : {Polar("80", December), Polar("90", December), south, tromso}) {
+        SCOPED_TRACE(in.latitudeText + " " + in.latitudeHemisphere);
+        for (const ColumnMath* columns : {&Columns(), &ScalarColumns()}) {
+            SunPathTable table;
+            table.fill(7.0);
+            try {
+                ComputeSunPath(in, table, *columns);
+                ADD_FAILURE() << "computed";
+            } catch (const NoSunError& e) {
+                EXPECT_STREQ(e.what(), "The sun does not rise there on that day");
+                EXPECT_FALSE(dynamic_cast<const InputError*>(&e));
+            }
+            EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](double v) { return v == 7.0; }));
+        }
+    }
+    // Tromso's last day with sun before the polar night: a few moments at noon.
+    tromso.dayText = "26";
+    tromso.monthIndex = November;
+    const SunPathTable lastSun = Compute(tromso);
+    EXPECT_GT(289 - CountBelow(lastSun), 0);
+    EXPECT_LT(289 - CountBelow(lastSun), 20);
 }
 
 TEST(ComputeSunPath, ZeroCoordinatesAndTheBareSeparator) {
@@ -543,10 +566,11 @@ TEST(ComputeSunPath, TheEdgesOfEachRangeStillDraw) {
          }},
         {"latitude -0, typed with a sign", [](SunPathInputs& in) { in.latitudeText = "-0"; }},
         {"latitude 90", [](SunPathInputs& in) { in.latitudeText = "90"; }},
-        {"latitude 90 South",
+        {"latitude 90 South in its summer",
          [](SunPathInputs& in) {
              in.latitudeText = "90";
              in.latitudeHemisphere = "South";
+             in.monthIndex = December;
          }},
         {"longitude 0", [](SunPathInputs& in) { in.longitudeText = "0"; }},
         {"longitude -0.0", [](SunPathInputs& in) { in.longitudeText = "-0.0"; }},
@@ -690,8 +714,15 @@ TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
             in.monthIndex = m;
             in.dstText = coin(random) ? "Yes" : "No";
             SunPathTable fast, plain;
-            ComputeSunPath(in, fast, *columns);
             testing::PlainSunPath(in, plain);
+            try {
+                ComputeSunPath(in, fast, *columns);
+            } catch (const NoSunError&) {
+                // Refused exactly when the plain form has no moment of sun.
+                ASSERT_EQ(CountBelow(plain), 289)
+                    << in.latitudeText << " " << in.latitudeHemisphere;
+                continue;
+            }
             for (int i = 0; i < 289; ++i) {
                 ASSERT_EQ(fast[i] == BelowHorizon, plain[i] == BelowHorizon)
                     << "entry " << i << " at " << in.latitudeText << " " << in.latitudeHemisphere;

@@ -62,11 +62,12 @@ TEST(SheetLengths, OddSizesLoseTheirHalfPixel) {
     EXPECT_EQ(s.BaseSemiAxisY, 134);
 }
 
-TEST(SheetLengths, RoomForShadowLinesNeedsMoreThanSixCentimetres) {
-    // At 96 dpi 6 cm are 228 pixels: a half side of 114 leaves a semi-axis of 0.
-    EXPECT_FALSE(SheetLengthsFor(229, 800, 96).HasRoomForShadowLines());
-    EXPECT_FALSE(SheetLengthsFor(800, 229, 96).HasRoomForShadowLines());
-    EXPECT_TRUE(SheetLengthsFor(230, 230, 96).HasRoomForShadowLines());
+TEST(SheetLengths, RoomForShadowLinesNeedsTenCentimetres) {
+    // At 96 dpi a centimetre is 38 pixels: a half side of 190 leaves a
+    // semi-axis of 76, the radius of the circle the lines start on.
+    EXPECT_FALSE(SheetLengthsFor(379, 800, 96).HasRoomForShadowLines());
+    EXPECT_FALSE(SheetLengthsFor(800, 379, 96).HasRoomForShadowLines());
+    EXPECT_TRUE(SheetLengthsFor(380, 380, 96).HasRoomForShadowLines());
     EXPECT_FALSE(SheetLengthsFor(0, 0, 96).HasRoomForShadowLines());
 }
 

@@ -13,8 +13,10 @@
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/sheet_layout.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/sample_days.h"
 
 namespace horolux {
 namespace {
@@ -38,7 +40,7 @@ SunPathTable NoSun() {
 }
 
 DialTexts Texts(const std::string& hemisphere = "North") {
-    return {"48.867", hemisphere, "2.333", "East", "21", "Jun", "2006"};
+    return {"48.867", hemisphere, "2.333", "East", "21", "Jun", "2006", ""};
 }
 
 RecordingCanvas Draw(std::int32_t width, std::int32_t height, std::int32_t resolution,
@@ -97,7 +99,12 @@ SunPathTable FiveClasses() {
 
 TEST(DialFrame, LandscapeSheetAt600Dpi) {
     const RecordingCanvas canvas = Draw(6000, 4000, 600, NoSun());
-    const auto& calls = canvas.calls();
+    // The texts are measured first; the first drawing is the white sheet.
+    auto calls = canvas.calls();
+    std::erase_if(calls, [](const CanvasCall& c) {
+        return c.op == Op::SetFontSize || c.op == Op::SetFontBold || c.op == Op::TextWidth ||
+               c.op == Op::TextHeight;
+    });
     ASSERT_GE(calls.size(), 6u);
     EXPECT_EQ(calls[0].op, Op::SetBrushColor);
     EXPECT_EQ(calls[0].color, White);
@@ -191,21 +198,36 @@ TEST(ShadowLines, OneOfEachClassOnTheLandscapeSheet) {
     for (const CanvasCall& c : canvas.Only(Op::LineTo))
         EXPECT_EQ(c.penColor, Black);
 
+    // A single full hour and a single ten-minute mark have nothing to join.
     const auto arcs = canvas.Only(Op::Arc);
-    ASSERT_EQ(arcs.size(), 3u);
-    EXPECT_EQ(arcs[0].penWidth, 4);
-    EXPECT_EQ(arcs[1].penWidth, 3);
-    EXPECT_EQ(arcs[2].penWidth, 1);
-    // Boxes on the ellipses where the lines of each reach end; the points,
-    // k = 4, 3 and 0 pixels further out, give only directions.
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].penWidth, 1);
+    // Two base marks half a turn apart (12:05 right, 12:15 left): the middle
+    // one is the last, so the arc runs from the first to it.
     EXPECT_EQ(arcs[0].args,
-              (std::vector<std::int32_t>{551, 551, 5449, 3449, 1750, 750, 1750, 750}));
-    EXPECT_EQ(arcs[1].args,
-              (std::vector<std::int32_t>{630, 630, 5370, 3370, 2248, 698, 2248, 698}));
-    // "North": from the latest base mark (12:15, left) to the earliest (12:05, right).
-    EXPECT_EQ(arcs[2].args,
-              (std::vector<std::int32_t>{708, 708, 5292, 3292, 708, 2000, 5292, 2000}));
-    EXPECT_EQ(arcs[2].penStyle, PenStyle::Solid);
+              (std::vector<std::int32_t>{708, 708, 5292, 3292, 5292, 2000, 708, 2000}));
+    EXPECT_EQ(arcs[0].penStyle, PenStyle::Solid);
+
+    // A second full hour and ten-minute mark, each a little further round:
+    // boxes on the ellipses where the lines of each reach end; the points,
+    // k = 4 and 3 pixels further out, give only directions.
+    SunPathTable more = FiveClasses();
+    more[At(13, 0)] = 40;
+    more[At(12, 20)] = 25;
+    const auto moreArcs = Draw(6000, 4000, 600, more).Only(Op::Arc);
+    ASSERT_EQ(moreArcs.size(), 3u);
+    EXPECT_EQ(moreArcs[0].penWidth, 4);
+    EXPECT_EQ(moreArcs[1].penWidth, 3);
+    const std::vector<std::int32_t> hourBox(moreArcs[0].args.begin(), moreArcs[0].args.begin() + 4);
+    const std::vector<std::int32_t> tenBox(moreArcs[1].args.begin(), moreArcs[1].args.begin() + 4);
+    EXPECT_EQ(hourBox, (std::vector<std::int32_t>{551, 551, 5449, 3449}));
+    EXPECT_EQ(tenBox, (std::vector<std::int32_t>{630, 630, 5370, 3370}));
+    // The sun turning west (azimuth falling): clockwise, so from the later
+    // mark back to the earlier one, 12:00 at (1750, 750), 12:10 at (2248, 698).
+    EXPECT_EQ(std::vector<std::int32_t>(moreArcs[0].args.begin() + 6, moreArcs[0].args.end()),
+              (std::vector<std::int32_t>{1750, 750}));
+    EXPECT_EQ(std::vector<std::int32_t>(moreArcs[1].args.begin() + 6, moreArcs[1].args.end()),
+              (std::vector<std::int32_t>{2248, 698}));
 }
 
 TEST(ShadowLines, LabelsOfFullAndHalfHours) {
@@ -240,42 +262,88 @@ TEST(ShadowLines, MidnightMomentsAreLabelled0And24) {
         EXPECT_EQ(s.penWidth, 4);
 }
 
-struct ArcOrderCase {
-    std::string hemisphere;
-    bool fromLatest;
+// The direction of a point from the centre of an arc's box, in radians.
+double DirectionInBox(const CanvasCall& arc, std::int32_t x, std::int32_t y) {
+    const double cx = (arc.args[0] + arc.args[2]) / 2.0, cy = (arc.args[1] + arc.args[3]) / 2.0;
+    return std::atan2(y - cy, x - cx);
+}
+
+// How far counter-clockwise on the sheet (toward smaller angles, y down) one
+// direction lies from another, in [0, 2 pi).
+double CounterClockwiseFrom(double from, double to) {
+    const double turn = 2.0 * 3.14159265358979;
+    return std::fmod(std::fmod(from - to, turn) + turn, turn);
+}
+
+bool SameDirection(double a, double b) {
+    const double d = CounterClockwiseFrom(a, b);
+    return d < 0.002 || d > 2.0 * 3.14159265358979 - 0.002;
+}
+
+struct ArcDayCase {
+    testing::SampleDay day;
+    bool fromLatest; // the counter-clockwise arc starts at the day's last line
 };
 
-TEST(Arcs, DirectionFollowsTheHemisphereTextExactly) {
-    const ArcOrderCase cases[] = {
-        {"North", true}, {"South", false}, {"", false}, {"north", false}, {"North ", false}};
-    for (const ArcOrderCase& c : cases) {
-        SCOPED_TRACE("hemisphere '" + c.hemisphere + "'");
-        const RecordingCanvas canvas = Draw(6000, 4000, 600, FiveClasses(), Texts(c.hemisphere));
+// Each arc joins the first and the last line of its kind the way round that
+// passes through its middle line. The way round is the shadow's, which the
+// hemisphere does not decide: 10 degrees north in June turns like the south,
+// Quito (just south of the equator) in December like the north.
+TEST(Arcs, RunFromTheFirstLineToTheLastThroughTheMiddleOne) {
+    const ArcDayCase cases[] = {
+        {testing::ParisJune(), true},
+        {testing::SydneyJune(), false},
+        {testing::Quito("21", 11, "Dec"), true},
+        {testing::Quito("21", 5, "Jun"), false},
+        {testing::TenNorthJune(), false},
+    };
+    for (const ArcDayCase& c : cases) {
+        SCOPED_TRACE(c.day.name);
+        const SunPathTable t = testing::SunPathOf(c.day);
+        // The line directions of each arc's kind, in time order.
+        std::vector<double> kinds[3];
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == BelowHorizon)
+                continue;
+            const double angle = PageAngleOf(t[i]) * DegreeFactor;
+            switch (ClassOfMinute(static_cast<std::int32_t>(5 * i))) {
+            case MomentClass::FullHour:
+                kinds[0].push_back(angle);
+                break;
+            case MomentClass::TenMinute:
+                kinds[1].push_back(angle);
+                break;
+            case MomentClass::QuarterHour:
+            case MomentClass::FiveMinute:
+                kinds[2].push_back(angle);
+                break;
+            case MomentClass::HalfHour:
+                break;
+            }
+        }
+        const RecordingCanvas canvas = Draw(6000, 4000, 600, t, c.day.texts);
         const auto arcs = canvas.Only(Op::Arc);
         ASSERT_EQ(arcs.size(), 3u);
-        // Base marks: earliest 12:05 (right, 5292), latest 12:15 (left, 708).
-        const std::vector<std::int32_t> points(arcs[2].args.begin() + 4, arcs[2].args.end());
-        EXPECT_EQ(points, c.fromLatest ? (std::vector<std::int32_t>{708, 2000, 5292, 2000})
-                                       : (std::vector<std::int32_t>{5292, 2000, 708, 2000}));
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE("arc " + std::to_string(k));
+            const std::vector<double>& lines = kinds[k];
+            ASSERT_GE(lines.size(), 3u);
+            const double start = DirectionInBox(arcs[k], arcs[k].args[4], arcs[k].args[5]);
+            const double end = DirectionInBox(arcs[k], arcs[k].args[6], arcs[k].args[7]);
+            const double first = lines.front(), last = lines.back();
+            EXPECT_TRUE(SameDirection(start, c.fromLatest ? last : first));
+            EXPECT_TRUE(SameDirection(end, c.fromLatest ? first : last));
+            const double middle = lines[lines.size() / 2];
+            EXPECT_LE(CounterClockwiseFrom(start, middle), CounterClockwiseFrom(start, end));
+        }
     }
 }
 
-TEST(Arcs, SunNeverRisesGivesThreeWholeRings) {
-    const RecordingCanvas canvas = Draw(6000, 4000, 600, NoSun());
-    EXPECT_TRUE(ShadowStrokes(canvas).empty());
-    const auto arcs = canvas.Only(Op::Arc);
-    ASSERT_EQ(arcs.size(), 3u);
-    // Unseen marks keep their angles at 0: both points at the right-hand end.
-    EXPECT_EQ(arcs[0].args,
-              (std::vector<std::int32_t>{551, 551, 5449, 3449, 5453, 2000, 5453, 2000}));
-    EXPECT_EQ(arcs[1].args,
-              (std::vector<std::int32_t>{630, 630, 5370, 3370, 5373, 2000, 5373, 2000}));
-    EXPECT_EQ(arcs[2].args,
-              (std::vector<std::int32_t>{708, 708, 5292, 3292, 5292, 2000, 5292, 2000}));
-    EXPECT_EQ(arcs[0].penWidth, 4);
-    EXPECT_EQ(arcs[1].penWidth, 3);
-    EXPECT_EQ(arcs[2].penWidth, 1);
-    EXPECT_EQ(TextsWritten(canvas).size(), 4u); // North, South and the two foot lines
+TEST(Arcs, NoLineOrASingleLineHasNoArc) {
+    const RecordingCanvas none = Draw(6000, 4000, 600, NoSun());
+    EXPECT_TRUE(ShadowStrokes(none).empty());
+    EXPECT_TRUE(none.Only(Op::Arc).empty());
+    EXPECT_EQ(TextsWritten(none).size(), 4u); // North, South and the two foot lines
 }
 
 // The sun up from 11:40 to 12:20, swinging a quarter degree a minute.
@@ -293,11 +361,11 @@ TEST(Arcs, ShortDayAroundNoon) {
     EXPECT_EQ(TextsWritten(canvas).size(), 5u); // one label: 12:00
     EXPECT_NE(canvas.Written("12:00"), nullptr);
 
+    // One full hour only: no hour arc.
     const auto arcs = canvas.Only(Op::Arc);
-    ASSERT_EQ(arcs.size(), 3u);
-    // One full hour only: both rays coincide, the whole ellipse.
-    EXPECT_EQ(arcs[0].args[4], arcs[0].args[6]);
-    EXPECT_EQ(arcs[0].args[5], arcs[0].args[7]);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[0].penWidth, 3);
+    EXPECT_EQ(arcs[1].penWidth, 1);
     const auto startEnd = [&](const CanvasCall& arc, std::size_t first, std::size_t last, double a,
                               double b) {
         ExpectNearSpot(arc.args[4], arc.args[5],
@@ -305,9 +373,11 @@ TEST(Arcs, ShortDayAroundNoon) {
         ExpectNearSpot(arc.args[6], arc.args[7],
                        RayMeetsEllipse(PageAngleOf(t[last]), a, b, 3000, 2000));
     };
-    // Ten-minute marks 11:40 to 12:20, base marks 11:45 to 12:15.
-    startEnd(arcs[1], At(11, 40), At(12, 20), 2292 + 78 + 3, 1292 + 78 + 3);
-    startEnd(arcs[2], At(11, 45), At(12, 15), 2292, 1292);
+    // The sun passes south of the zenith, whatever the list says: the shadow
+    // turns clockwise, and the arcs run back from the latest marks, ten-minute
+    // marks 12:20 to 11:40 and base marks 12:15 to 11:45.
+    startEnd(arcs[0], At(12, 20), At(11, 40), 2292 + 78 + 3, 1292 + 78 + 3);
+    startEnd(arcs[1], At(12, 15), At(11, 45), 2292, 1292);
 }
 
 // A day on which the sun never sets, circling from the north at midnight.
@@ -351,7 +421,17 @@ TEST(ShadowLines, EveryLineRunsOnItsRayFromCircleToEllipse) {
          {Sheet{6000, 4000, 600}, Sheet{673, 497, 96}, Sheet{7016, 4961, 600}}) {
         SCOPED_TRACE(sheet.width);
         const RecordingCanvas canvas = Draw(sheet.width, sheet.height, sheet.resolution, t);
-        const SheetLengths s = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
+        // The ellipse as laid out: on the preview it shrinks to clear the
+        // labels of the foot lines.
+        RecordingCanvas measuring;
+        const SheetLengths s =
+            LayOutSheet(measuring, sheet.width, sheet.height, sheet.resolution, t, Texts()).lengths;
+        const SheetLengths designed = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
+        EXPECT_EQ(s.BaseSemiAxisX - designed.BaseSemiAxisX,
+                  s.BaseSemiAxisY - designed.BaseSemiAxisY);
+        EXPECT_LE(s.BaseSemiAxisY, designed.BaseSemiAxisY);
+        EXPECT_EQ(s.CentreX, designed.CentreX);
+        EXPECT_EQ(s.CentreY, designed.CentreY);
         const std::vector<Stroke> strokes = ShadowStrokes(canvas);
         std::size_t n = 0;
         for (std::size_t i = 0; i < t.size(); ++i) {
@@ -379,7 +459,7 @@ TEST(SmallSheets, FrameAndFootLinesOnlyWithoutError) {
     struct Size {
         std::int32_t width, height, resolution;
     };
-    const Size sizes[] = {{228, 400, 96}, {400, 228, 96}, {229, 229, 96}, {0, 0, 96},
+    const Size sizes[] = {{379, 400, 96}, {400, 379, 96}, {229, 229, 96}, {0, 0, 96},
                           {1, 1, 96},     {100, 60, 600}, {-5, -7, 96}};
     for (const Size size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
@@ -389,14 +469,12 @@ TEST(SmallSheets, FrameAndFootLinesOnlyWithoutError) {
         EXPECT_EQ(canvas.Strokes().size(), CompassStrokes);
         EXPECT_TRUE(canvas.Only(Op::Arc).empty());
         EXPECT_EQ(canvas.Only(Op::Ellipse).size(), 1u);
-        // Far too narrow for the credit line beside the validity line.
-        const auto texts = TextsWritten(canvas);
-        ASSERT_EQ(texts.size(), 3u);
-        EXPECT_EQ(texts[0], "North");
-        EXPECT_EQ(texts[2].rfind("Sundial valid at", 0), 0u);
+        // Far too narrow for the validity line even at 6 points: no foot
+        // lines rather than a cut one.
+        EXPECT_EQ(TextsWritten(canvas), (std::vector<std::string>{"North", "South"}));
     }
-    // One pixel of semi-axis is enough room.
-    EXPECT_EQ(ShadowStrokes(Draw(230, 230, 96, NeverSets())).size(), 289u);
+    // A base ellipse on the circle the lines start on is enough room.
+    EXPECT_EQ(ShadowStrokes(Draw(380, 380, 96, NeverSets())).size(), 289u);
 }
 
 TEST(DirectionWindows, LinesAndArcsStayOnTheSideTheyPointTo) {
@@ -448,17 +526,17 @@ TEST(DamagedTables, AzimuthBeyondTheArithmeticsRangeFailsCleanly) {
 }
 
 TEST(LargeSheets, StayInsideThePageWithoutOverflow) {
-    // 1.05 m x 74 cm at 4800 dpi: every coordinate on the page.
-    const RecordingCanvas canvas = Draw(20000, 14000, 4800, NeverSets());
+    // 1.06 m x 74 cm at 4800 dpi: every coordinate on the page.
+    const RecordingCanvas canvas = Draw(200000, 140000, 4800, NeverSets());
     EXPECT_EQ(ShadowStrokes(canvas).size(), 289u);
     for (const Stroke& s : canvas.Strokes()) {
         for (const std::int32_t x : {s.x0, s.x1}) {
             EXPECT_GE(x, 0);
-            EXPECT_LE(x, 20000);
+            EXPECT_LE(x, 200000);
         }
         for (const std::int32_t y : {s.y0, s.y1}) {
             EXPECT_GE(y, 0);
-            EXPECT_LE(y, 14000);
+            EXPECT_LE(y, 140000);
         }
     }
 }
@@ -480,50 +558,87 @@ TEST(LargeSheets, AbsurdSizesDrawOrFailButNeverWrap) {
     }
 }
 
-// Fake metrics: the validity line for the usual texts is 72 x 10 = 720 pixels
-// wide from x = 38 on a 96 dpi sheet; "Horolux sundial" is 150.
+// Fake metrics: a character is as many pixels wide as the font has points,
+// a cell twice as high. On a 96 dpi sheet the margin is 38 pixels; the
+// validity line is 72 characters, the span line 59, "Horolux sundial" 15.
 struct FootCase {
     std::string name;
-    std::int32_t width;
-    std::string latitude;
-    bool credit;
+    std::int32_t width, height;
+    std::int32_t validityPoints; // 0: no foot lines at all
+    bool span, credit;
 };
 
-TEST(FootLines, CreditGivesWayWhereItWouldTouchTheValidityLine) {
+TEST(FootLines, ValidityLineWholeOrNotAtAllAndTheOthersGiveWayFirst) {
+    const std::string span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
     const FootCase cases[] = {
-        // The credit's left edge at 1000 - 38 - 150 = 812, clear of 758.
-        {"the designed preview width", 1000, "48.867", true},
-        // 759 - 38 - 150 = 571 < 758: they would overlap.
-        {"a narrow preview", 759, "48.867", false},
-        // Left edge 947 - 188 = 759: one pixel clear of 758.
-        {"one pixel to spare", 947, "48.867", true},
-        // 946 - 188 = 758: the cells would touch.
-        {"touching", 946, "48.867", false},
-        // Eighteen more characters typed: the validity line ends at 938.
-        {"coordinates with many decimals", 1000, "48.86700000000000000000", false},
+        {"a roomy preview", 1000, 600, 10, true, true},
+        // 800 - 38 - 150 = 612 is left of the span line's end at 38 + 590.
+        {"the credit line gives way first", 800, 600, 10, true, false},
+        {"the widest sheet for 10 points", 796, 600, 10, true, false},
+        {"a pixel narrower: 9 points", 795, 600, 9, true, false},
+        {"written at 8 points", 700, 600, 8, true, false},
+        {"the narrowest sheet for 6 points", 508, 600, 6, true, false},
+        {"too narrow at 6 points: no foot", 507, 600, 0, false, false},
+        // Two rows of 20 would reach "South" (its cell ends 65 below the
+        // centre): the span line gives way, the credit stays beside the
+        // validity line.
+        {"too short for two rows", 1000, 270, 10, false, true},
+        // One row of 20 would too; one of 18 (9 points) clears it.
+        {"shorter still: 9 points clear South", 1000, 244, 9, false, true},
+        // At 6 points the foot lines end left of "South" on a wide sheet...
+        {"beside South at 6 points", 1000, 200, 6, true, true},
+        // ...but not on a narrower one.
+        {"no room below South at all", 600, 200, 0, false, false},
     };
     for (const FootCase& c : cases) {
         SCOPED_TRACE(c.name);
         DialTexts texts = Texts();
-        texts.latitude = c.latitude;
-        const RecordingCanvas canvas = Draw(c.width, 600, 96, NoSun(), texts);
+        texts.span = span;
+        const RecordingCanvas canvas = Draw(c.width, c.height, 96, NoSun(), texts);
+        const auto cells = canvas.WrittenCells();
+        ASSERT_GE(cells.size(), 2u);
+        EXPECT_EQ(cells[0].text, "North");
+        EXPECT_EQ(cells[1].text, "South");
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            for (std::size_t j = i + 1; j < cells.size(); ++j)
+                EXPECT_FALSE(cells[i].Overlaps(cells[j]))
+                    << cells[i].text << " / " << cells[j].text;
+        const std::size_t foot = (c.validityPoints > 0) + c.span + c.credit;
+        ASSERT_EQ(cells.size(), 2u + foot);
+        if (c.validityPoints == 0)
+            continue;
+
         const auto written = canvas.Only(Op::WriteText);
-        ASSERT_GE(written.size(), 3u);
-        // The validity line always, whole and uncovered: nothing is written
-        // after it unless the credit fits beside it.
         const CanvasCall& validity = written[2];
-        EXPECT_EQ(validity.text, "Sundial valid at " + c.latitude +
-                                     " degrees North, 2.333 degrees East on 21 Jun 2006");
-        EXPECT_EQ(validity.args, (std::vector<std::int32_t>{38, 600 - 38 - 20}));
-        EXPECT_EQ(written.size(), c.credit ? 4u : 3u);
-        if (c.credit) {
-            const std::int32_t validityRight =
-                38 + RecordingCanvas::FakeTextWidth(validity.text, 10, false);
-            EXPECT_GT(written[3].args[0], validityRight);
-            EXPECT_EQ(written[3].args[0] +
-                          RecordingCanvas::FakeTextWidth(written[3].text, 10, false),
-                      c.width - 38);
+        EXPECT_EQ(validity.text, "Sundial valid at 48.867 degrees North, 2.333 degrees East on "
+                                 "21 Jun 2006");
+        EXPECT_EQ(validity.fontSize, c.validityPoints);
+        const std::int32_t row = RecordingCanvas::FakeTextHeight(c.validityPoints);
+        EXPECT_EQ(cells[2].left, 38);
+        EXPECT_EQ(cells[2].bottom, c.height - 38 - (c.span ? row : 0));
+        EXPECT_LE(cells[2].right, c.width - 38) << "whole, inside the margin";
+        if (c.span) {
+            EXPECT_EQ(written[3].text, span);
+            EXPECT_EQ(written[3].fontSize, c.validityPoints) << "in the validity line's font";
+            EXPECT_EQ(cells[3].left, 38);
+            EXPECT_EQ(cells[3].top, cells[2].bottom) << "directly under it";
         }
+        if (c.credit) {
+            const auto& credit = cells.back();
+            EXPECT_EQ(credit.text, "Horolux sundial");
+            EXPECT_EQ(credit.right, c.width - 38);
+            EXPECT_EQ(credit.bottom, c.height - 38);
+        }
+    }
+}
+
+TEST(FootLines, TouchingCellsCountAsCovering) {
+    // Without a span line: the credit's left edge at width - 188 must be
+    // right of the validity line's end at 38 + 720 = 758.
+    for (const auto& [width, credit] : {std::pair{947, true}, std::pair{946, false}}) {
+        const auto cells = Draw(width, 600, 96, NoSun()).WrittenCells();
+        EXPECT_EQ(cells.size(), credit ? 4u : 3u) << width;
+        EXPECT_EQ(cells[2].bottom, 600 - 38);
     }
 }
 

@@ -4,6 +4,7 @@
 // hours move outward along their lines, and every other label keeps its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "core/angle.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/hour_labels.h"
+#include "dial/sheet_layout.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/sample_days.h"
 
@@ -133,9 +136,12 @@ TEST(HourLabels, LaterFullHourMovesOutwardAlongItsLineUntilClear) {
     const Cell oneCell = *CellOf(canvas, "13:00");
     EXPECT_FALSE(oneCell.Overlaps(noonCell));
     // Straight up the sheet, it stops as soon as it is clear: its bottom edge
-    // on the top edge of the 12:00 cell, or a pixel above.
-    EXPECT_GE(noonCell.top - oneCell.bottom, 0);
-    EXPECT_LE(noonCell.top - oneCell.bottom, 1);
+    // half a millimetre (11 pixels at 600 dpi) above the top edge of the
+    // 12:00 cell, or a pixel more, so that the two never read as one text.
+    const Length clearance = TextClearance(SheetLengthsFor(6000, 4000, 600));
+    EXPECT_EQ(clearance, 11);
+    EXPECT_GE(noonCell.top - oneCell.bottom, clearance);
+    EXPECT_LE(noonCell.top - oneCell.bottom, clearance + 1);
 
     // Still on its own line, carried on beyond the line's end: the centre of
     // its cell on the ray of its direction (a page angle of 270.5 degrees).
@@ -158,24 +164,34 @@ TEST(HourLabels, LaterFullHourMovesOutwardAlongItsLineUntilClear) {
     }
 }
 
-TEST(HourLabels, FullHourWithNoRoomLeftOnTheSheetIsLeftOut) {
-    // 600 x 400 at 96 dpi: the 12:00 label's cell (fake metrics 75 x 28) has
-    // its top 31 pixels below the sheet's edge when it points straight up.
-    // 13:00 fits above it; 14:00 would have to leave the sheet.
-    const Sheet small{600, 400, 96};
+TEST(HourLabels, EllipseShrinksToKeepTheMarginAndFullHoursWithoutRoomAreLeftOut) {
+    // 600 x 480 at 96 dpi (a margin of 38): pointing straight up, the 12:00
+    // label's cell (fake metrics 75 x 28) would have its top 31 pixels below
+    // the sheet's edge. The ellipse shrinks by the 7 pixels that bring it to
+    // the margin. 13:00 and 14:00, on the same line, would have to move
+    // outward past the margin: they are left out, their lines stay.
+    const Sheet small{600, 480, 96};
     SunPathTable t = NoSun();
     t[At(12, 0)] = 0.0;
     t[At(13, 0)] = 0.0;
     t[At(14, 0)] = 0.0;
     const RecordingCanvas canvas = Draw(t, small);
     const auto twelve = CellOf(canvas, "12:00");
-    const auto thirteen = CellOf(canvas, "13:00");
-    ASSERT_TRUE(twelve && thirteen);
-    EXPECT_EQ(twelve->top, 31);
-    EXPECT_EQ(thirteen->bottom, twelve->top);
-    EXPECT_GE(thirteen->top, 0);
+    ASSERT_TRUE(twelve);
+    EXPECT_EQ(twelve->top, 38);
+    EXPECT_EQ(canvas.Written("13:00"), nullptr);
     EXPECT_EQ(canvas.Written("14:00"), nullptr);
     EXPECT_EQ(LinesDrawn(canvas), 3u);
+    const auto strokes = canvas.Strokes();
+    ASSERT_EQ(strokes.size(), 13u);
+    const SheetLengths designed = SheetLengthsFor(600, 480, 96);
+    EXPECT_EQ(strokes[10].y1, 240 - (designed.BaseSemiAxisY - 7 + designed.HourExtension));
+
+    // A sheet whose ellipse cannot shrink (lines no shorter than half a
+    // centimetre): the label that would leave the margin is left out.
+    const RecordingCanvas low = Draw(t, Sheet{600, 400, 96});
+    EXPECT_EQ(low.Written("12:00"), nullptr);
+    EXPECT_EQ(LinesDrawn(low), 3u);
 }
 
 // Where the designed label of an entry is centred: on its ray, beyond the
@@ -204,7 +220,7 @@ const Sheet CrowdingSheets[] = {
     {7016, 4961, 600}, // and at 600 dpi
     {1123, 794, 96},   // a large preview
     {673, 497, 96},    // the preview at its designed size
-    {420, 300, 96},    // a small preview
+    {500, 400, 96},    // a small preview
 };
 
 TEST(HourLabels, NoTwoTextsOverlapOnCrowdedDays) {
@@ -242,27 +258,123 @@ TEST(HourLabels, NoTwoTextsOverlapOnCrowdedDays) {
     }
 }
 
-TEST(HourLabels, ParisJuneOnA4KeepsAllItsLabelsWhereDesigned) {
+TEST(HourLabels, ParisJuneOnA4KeepsItsLabelsAtTheirPlaces) {
     const testing::SampleDay day = testing::ParisJune();
     const SunPathTable t = testing::SunPathOf(day);
     for (const Sheet sheet : {Sheet{3508, 2480, 300}, Sheet{7016, 4961, 600}}) {
         SCOPED_TRACE(sheet.resolution);
         RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(sheet.resolution);
         DrawDial(canvas, sheet.width, sheet.height, sheet.resolution, t, day.texts);
-        const SheetLengths s = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
-        std::size_t labels = 0;
+        // Designed around the ellipse as laid out: it shrinks a little so that
+        // the morning and evening labels keep the sheet's margin.
+        RecordingCanvas measuring = RecordingCanvas::WithTextSizedFor(sheet.resolution);
+        const SheetLengths s =
+            LayOutSheet(measuring, sheet.width, sheet.height, sheet.resolution, t, day.texts)
+                .lengths;
+        const SheetLengths full = SheetLengthsFor(sheet.width, sheet.height, sheet.resolution);
+        EXPECT_LT(full.BaseSemiAxisY - s.BaseSemiAxisY, full.PixelsPerCm);
+        std::size_t labels = 0, fullHours = 0;
         for (const Cell& c : canvas.WrittenCells()) {
             if (!IsClockTime(c.text))
                 continue;
             ++labels;
             const int hour = std::stoi(c.text);
             const bool fullHour = c.text.ends_with(":00");
+            fullHours += fullHour;
             const double azimuth = t[At(hour, fullHour ? 0 : 30)];
             const Spot designed = DesignedCentre(azimuth, fullHour, c.right - c.left, s);
             EXPECT_NEAR(c.left + (c.right - c.left) / 2, designed.x, 1.0) << c.text;
             EXPECT_NEAR(c.top + (c.bottom - c.top) / 2, designed.y, 1.0) << c.text;
         }
-        EXPECT_EQ(labels, 32u);
+        // All 16 full hours and the half hours but 20:30, which would come
+        // within half a millimetre of 20:00.
+        EXPECT_GE(labels, 31u);
+        EXPECT_EQ(fullHours, 16u);
+    }
+}
+
+} // namespace
+} // namespace horolux
+
+namespace horolux {
+namespace {
+
+// Every preview the window can show, from a sliver to the designed size, with
+// screen-sized text: the compass words are always there and nothing covers
+// them (no label, no arc), no text covers another, labels keep the margin, and
+// the validity line is whole or absent.
+TEST(SmallPreviews, CompassWordsStayAndNoTextIsCoveredOrCut) {
+    const std::string validityStart = "Sundial valid at";
+    for (const testing::SampleDay& day : testing::RoundTheWorldDays()) {
+        const SunPathTable t = testing::SunPathOf(day);
+        DialTexts texts = day.texts;
+        texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
+        for (std::int32_t width = 200; width <= 700; width += 25) {
+            for (std::int32_t height = 120; height <= 520; height += 20) {
+                SCOPED_TRACE(day.name + " on " + std::to_string(width) + " x " +
+                             std::to_string(height));
+                RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(96);
+                DrawDial(canvas, width, height, 96, t, texts);
+                const std::vector<Cell> cells = canvas.WrittenCells();
+                ASSERT_GE(cells.size(), 2u);
+                EXPECT_EQ(cells[0].text, "North");
+                EXPECT_EQ(cells[1].text, "South");
+                for (std::size_t i = 0; i < cells.size(); ++i)
+                    for (std::size_t j = i + 1; j < cells.size(); ++j)
+                        ASSERT_FALSE(cells[i].Overlaps(cells[j]))
+                            << '"' << cells[i].text << "\" and \"" << cells[j].text << '"';
+                for (const Cell& c : cells) {
+                    if (IsClockTime(c.text)) {
+                        EXPECT_GE(c.left, 38) << c.text;
+                        EXPECT_GE(c.top, 38) << c.text;
+                        EXPECT_LE(c.right, width - 38) << c.text;
+                        EXPECT_LE(c.bottom, height - 38) << c.text;
+                    }
+                    if (c.text.starts_with(validityStart)) {
+                        EXPECT_LE(c.right, width - 38);
+                        EXPECT_GE(c.top, 38);
+                    }
+                }
+                // Every arc passes outside the compass words: its box's top
+                // above "North", its bottom below "South".
+                for (const CanvasCall& arc : canvas.Only(Op::Arc)) {
+                    EXPECT_LT(arc.args[1], cells[0].top);
+                    EXPECT_GT(arc.args[3], cells[1].bottom);
+                }
+            }
+        }
+    }
+}
+
+// The sheet is drawn exactly as laid out: every text at its cell.
+TEST(SheetLayout, TheDrawingWritesEachTextWhereTheLayoutPutIt) {
+    for (const testing::SampleDay& day : testing::RoundTheWorldDays()) {
+        SCOPED_TRACE(day.name);
+        const SunPathTable t = testing::SunPathOf(day);
+        RecordingCanvas measuring = RecordingCanvas::WithTextSizedFor(96);
+        const SheetLayout layout = LayOutSheet(measuring, 686, 513, 96, t, day.texts);
+        std::vector<std::pair<std::string, TextCell>> expected;
+        for (const CompassLabel& c : layout.compass)
+            expected.emplace_back(c.text, c.cell);
+        for (const HourLabel& l : layout.labels)
+            if (l.shown)
+                expected.emplace_back(l.text, l.cell);
+        for (const FootLine& f : layout.foot.lines)
+            expected.emplace_back(f.text, f.cell);
+
+        RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(96);
+        DrawDial(canvas, 686, 513, 96, t, day.texts);
+        const std::vector<Cell> cells = canvas.WrittenCells();
+        ASSERT_EQ(cells.size(), expected.size());
+        for (const auto& [text, cell] : expected) {
+            const auto found = std::find_if(cells.begin(), cells.end(),
+                                            [&](const Cell& c) { return c.text == text; });
+            ASSERT_NE(found, cells.end()) << text;
+            EXPECT_EQ(found->left, cell.left) << text;
+            EXPECT_EQ(found->top, cell.top) << text;
+            EXPECT_EQ(found->right, cell.right) << text;
+            EXPECT_EQ(found->bottom, cell.bottom) << text;
+        }
     }
 }
 

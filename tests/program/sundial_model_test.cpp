@@ -14,6 +14,8 @@
 #include "core/error.h"
 #include "core/sun_path.h"
 #include "program/error_report_text.h"
+#include "program/inputs.h"
+#include "program/span_line.h"
 #include "program/sundial_model.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/recording_canvas.h"
@@ -184,7 +186,8 @@ TEST(PrintAction, DrawsTheSheetOnThePageAtItsSizeAndTheResolutionReadBeforeTheJo
 
     RecordingCanvas expected;
     DrawDial(expected, printer.pageWidth, printer.pageHeight, 600, testing::ParisSunPath(),
-             testing::ParisTexts());
+             model.SheetTexts());
+    EXPECT_FALSE(model.SheetTexts().span.empty()) << "the span line on the page too";
     ASSERT_FALSE(printer.page.calls().empty());
     EXPECT_EQ(printer.page.calls().size(), expected.calls().size());
     const auto fill = std::find_if(printer.page.calls().begin(), printer.page.calls().end(),
@@ -324,6 +327,74 @@ TEST(PrintAction, ComputesOnlyOnceTheDialogIsAccepted) {
     EXPECT_EQ(model.SunPath(), testing::ParisSunPath());
 }
 
+// Tromso in its polar night: a day with no moment of sun is refused like a
+// bad input, but names no input to correct.
+TEST(PreviewAndPrint, ADayWithoutSunShowsNothingPrintsNothingAndFocusesNoInput) {
+    SundialModel model(Filled(7.0));
+    model.ComputeSunPath(ParisTexts(), '.');
+    const SunPathTable paris = model.SunPath();
+    InputTexts tromso = ParisTexts();
+    tromso.latitude = "69.65";
+    tromso.longitude = "18.96";
+    tromso.month = "Dec";
+
+    int shown = 0;
+    std::exception_ptr error;
+    try {
+        model.Preview(tromso, '.', [&] { ++shown; });
+    } catch (const HoroluxError&) {
+        error = std::current_exception();
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(InputToCorrect(error).has_value());
+    try {
+        std::rethrow_exception(error);
+    } catch (const HoroluxError& e) {
+        EXPECT_STREQ(e.what(), "The sun does not rise there on that day");
+    }
+
+    StandInPrinter printer;
+    EXPECT_THROW(model.Print(tromso, '.', printer), NoSunError);
+    EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?", "dialog"}));
+    EXPECT_EQ(model.SunPath(), paris);
+    EXPECT_EQ(model.SheetTexts().month, "Jun");
+}
+
+TEST(SundialModel, TheSheetSaysHowLongItStaysRight) {
+    SundialModel model;
+    model.ComputeSunPath(ParisTexts(), '.');
+    EXPECT_EQ(model.SheetTexts().span,
+              "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006");
+    InputTexts equator = ParisTexts();
+    equator.latitude = "10";
+    equator.longitude = "0";
+    equator.zone = "GMT";
+    model.ComputeSunPath(equator, '.');
+    EXPECT_EQ(model.SheetTexts().span, "Within 2.5 minutes of clock time on this day only");
+
+    RecordingCanvas canvas;
+    model.DrawDial(canvas, 1123, 794, 96);
+    EXPECT_NE(canvas.Written("Within 2.5 minutes of clock time on this day only"), nullptr);
+}
+
+TEST(SpanLine, DatesAsTheSheetPrintsThem) {
+    const struct {
+        SheetSpan span;
+        const char* text;
+    } cases[] = {
+        {{{2006, 5, 14}, {2006, 5, 28}},
+         "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"},
+        {{{2006, 2, 31}, {2006, 3, 2}},
+         "Within 2.5 minutes of clock time from 31 Mar to 2 Apr 2006"},
+        {{{2006, 11, 28}, {2007, 0, 3}},
+         "Within 2.5 minutes of clock time from 28 Dec 2006 to 3 Jan 2007"},
+        {{{2006, 5, 21}, {2006, 5, 21}}, "Within 2.5 minutes of clock time on this day only"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpanLineText(c.span), c.text);
+}
+
 TEST(PreviewAction, ShowsThePreviewOnlyAfterASuccessfulComputation) {
     SundialModel model(Filled(7.0));
     int shown = 0;
@@ -357,7 +428,9 @@ TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
 
     RecordingCanvas drawn, expected;
     model.DrawDial(drawn, 673, 497, 96);
-    DrawDial(expected, 673, 497, 96, testing::ParisSunPath(), testing::ParisTexts());
+    DialTexts texts = testing::ParisTexts();
+    texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
+    DrawDial(expected, 673, 497, 96, testing::ParisSunPath(), texts);
     ASSERT_EQ(drawn.calls().size(), expected.calls().size());
     for (std::size_t i = 0; i < drawn.calls().size(); ++i) {
         EXPECT_EQ(drawn.calls()[i].op, expected.calls()[i].op) << i;

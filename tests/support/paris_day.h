@@ -32,7 +32,7 @@ inline SunPathTable ParisSunPath() {
 }
 
 inline DialTexts ParisTexts() {
-    return {"48.867", "North", "2.333", "East", "21", "Jun", "2006"};
+    return {"48.867", "North", "2.333", "East", "21", "Jun", "2006", ""};
 }
 
 } // namespace horolux::testing

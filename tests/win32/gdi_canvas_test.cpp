@@ -18,6 +18,7 @@
 #include "dial/draw_dial.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/sample_days.h"
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {
@@ -466,6 +467,59 @@ TEST(GdiCanvasSheet, TinySheetsDrawWithoutFailing) {
         EXPECT_NO_THROW(DrawDial(canvas, width, height, kScreenResolution, testing::ParisSunPath(),
                                  testing::ParisTexts()))
             << width << " x " << height;
+    }
+}
+
+// Previews of every size the window can take, drawn with the GDI's own
+// fonts: "North" and "South" are always written and no other text or arc
+// covers them, no two texts overlap, and each text's cell shows its text.
+TEST(GdiCanvasSheet, SmallPreviewsKeepTheCompassWordsUncovered) {
+    for (const testing::SampleDay& day :
+         {testing::ParisJune(), testing::SydneyJune(), testing::TromsoJune()}) {
+        const SunPathTable table = testing::SunPathOf(day);
+        for (int width = 300; width <= 700; width += 50) {
+            for (int height = 200; height <= 520; height += 40) {
+                SCOPED_TRACE(day.name + " on " + std::to_string(width) + " x " +
+                             std::to_string(height));
+                Dib dib(width, height);
+                RecordingCanvas recording;
+                GdiCanvas gdi(dib.dc(), kScreenResolution);
+                TeeCanvas tee(gdi, recording);
+                DrawDial(tee, width, height, kScreenResolution, table, day.texts);
+                struct Cell {
+                    std::string text;
+                    int left, top, right, bottom;
+                };
+                std::vector<Cell> cells;
+                for (const auto& call : recording.Only(testing::Op::WriteText)) {
+                    gdi.SetFontSize(call.fontSize);
+                    gdi.SetFontBold(call.bold);
+                    const int x = call.args[0], y = call.args[1];
+                    cells.push_back({call.text, x, y, x + gdi.TextWidth(call.text),
+                                     y + gdi.TextHeight(call.text)});
+                }
+                ASSERT_GE(cells.size(), 2u);
+                EXPECT_EQ(cells[0].text, "North");
+                EXPECT_EQ(cells[1].text, "South");
+                for (std::size_t i = 0; i < cells.size(); ++i)
+                    for (std::size_t j = i + 1; j < cells.size(); ++j)
+                        EXPECT_FALSE(
+                            cells[i].left < cells[j].right && cells[j].left < cells[i].right &&
+                            cells[i].top < cells[j].bottom && cells[j].top < cells[i].bottom)
+                            << cells[i].text << " / " << cells[j].text;
+                for (const auto& arc : recording.Only(testing::Op::Arc)) {
+                    EXPECT_LT(arc.args[1], cells[0].top);
+                    EXPECT_GT(arc.args[3], cells[1].bottom);
+                }
+                for (const Cell& c : {cells[0], cells[1]}) {
+                    int dark = 0;
+                    for (int y = c.top; y < c.bottom; ++y)
+                        for (int x = c.left; x < c.right; ++x)
+                            dark += dib.Dark(x, y) ? 1 : 0;
+                    EXPECT_GT(dark, 10) << c.text << " shows";
+                }
+            }
+        }
     }
 }
 

@@ -15,14 +15,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/angle.h"
+#include "core/calendar.h"
+#include "core/sheet_span.h"
+#include "core/time_zones.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/hour_labels.h"
+#include "dial/sheet_layout.h"
+#include "program/span_line.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/sample_days.h"
 #include "ui/qt_canvas.h"
@@ -356,7 +364,7 @@ struct PageCase {
 
 // The texts as the real fonts set them: on a printed page at 300 and 600 dpi
 // and on previews, no two cells overlap on days whose labels crowd, and the
-// Paris June page keeps all 32 labels.
+// Paris June page keeps its labels.
 TEST(QtCanvasText, NoTwoTextsOverlapWithTheRealFonts) {
     const PageCase pages[] = {
         {300, true, 0, 0}, {600, true, 0, 0}, {96, false, 1123, 794}, {96, false, 673, 497}};
@@ -388,8 +396,15 @@ TEST(QtCanvasText, NoTwoTextsOverlapWithTheRealFonts) {
                         << '"' << cells[i].text << "\" and \"" << cells[j].text << '"';
             const auto labels = std::count_if(cells.begin(), cells.end(),
                                               [](const auto& c) { return IsClockTime(c.text); });
+            // Paris in June on A4: all 16 full hours and at least 15 of the
+            // 16 half hours (20:30 gives way where it would come within half
+            // a millimetre of 20:00).
             if (day.name == testing::ParisJune().name && page.pdf) {
-                EXPECT_EQ(labels, 32);
+                const auto fullHours = std::count_if(cells.begin(), cells.end(), [](const auto& c) {
+                    return c.text.ends_with(":00");
+                });
+                EXPECT_EQ(fullHours, 16);
+                EXPECT_GE(labels, 31);
             }
         }
     }
@@ -423,6 +438,231 @@ TEST(QtCanvasPdf, ParisSheetOnA4LandscapeAt600Dpi) {
     EXPECT_TRUE(text.contains("North"));
     EXPECT_TRUE(text.contains("South"));
     EXPECT_TRUE(text.contains("Horolux"));
+}
+
+// --- Thousands of generated sheets with the real fonts.
+
+// A place and day drawn at random: latitude from pole to pole, any
+// longitude with the zone nearest its sun, any day from 2000 to 2030.
+SunPathInputs RandomDay(std::mt19937& random) {
+    std::uniform_real_distribution<double> latitude(-90.0, 90.0), longitude(-180.0, 180.0);
+    std::uniform_int_distribution<int> year(2000, 2030), month(0, 11), coin(0, 1);
+    const double lat = latitude(random), lon = longitude(random);
+    SunPathInputs in = testing::ParisInputs();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::abs(lat));
+    in.latitudeText = text;
+    in.latitudeHemisphere = lat < 0 ? "South" : "North";
+    std::snprintf(text, sizeof text, "%.2f", std::abs(lon));
+    in.longitudeText = text;
+    in.longitudeHemisphere = lon < 0 ? "West" : "East";
+    const int y = year(random), m = month(random);
+    in.yearText = std::to_string(y);
+    in.monthIndex = m;
+    in.dayText = std::to_string(std::uniform_int_distribution<int>(1, DaysInMonth(m, y))(random));
+    std::size_t zone = 0;
+    for (std::size_t z = 0; z < ZoneOffsets.size(); ++z)
+        if (std::abs(ZoneOffsets[z] - lon / 15.0) < std::abs(ZoneOffsets[zone] - lon / 15.0))
+            zone = z;
+    in.zoneIndex = static_cast<int>(zone);
+    in.dstText = coin(random) ? "Yes" : "No";
+    return in;
+}
+
+DialTexts TextsOf(const SunPathInputs& in) {
+    return {in.latitudeText,  in.latitudeHemisphere,
+            in.longitudeText, in.longitudeHemisphere,
+            in.dayText,       std::string(MonthEntryTexts[static_cast<std::size_t>(in.monthIndex)]),
+            in.yearText,      SpanLineText(SpanOfSheet(in))};
+}
+
+// A surface to measure on: a preview bitmap at 96 dpi, or a landscape PDF
+// page at a printer's resolution. Only the layout is asked for; nothing is
+// drawn.
+struct Surface {
+    std::string name;
+    int resolution;
+    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<QImage> image;
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<QtCanvas> canvas;
+    int width = 0, height = 0;
+};
+
+std::unique_ptr<Surface> PdfSurface(QPageSize::PageSizeId size, const char* name, int dpi) {
+    auto s = std::make_unique<Surface>();
+    s->name = std::string(name) + " at " + std::to_string(dpi) + " dpi";
+    s->buffer = std::make_unique<QBuffer>();
+    s->buffer->open(QIODevice::WriteOnly);
+    s->pdf = std::make_unique<QPdfWriter>(s->buffer.get());
+    s->pdf->setPageSize(QPageSize(size));
+    s->pdf->setPageOrientation(QPageLayout::Landscape);
+    s->pdf->setResolution(dpi);
+    s->painter = std::make_unique<QPainter>(s->pdf.get());
+    s->canvas = std::make_unique<QtCanvas>(*s->painter, s->pdf->logicalDpiY());
+    s->resolution = s->pdf->logicalDpiX();
+    s->width = s->pdf->width();
+    s->height = s->pdf->height();
+    return s;
+}
+
+std::unique_ptr<Surface> PreviewSurface() {
+    auto s = std::make_unique<Surface>();
+    s->name = "preview";
+    s->resolution = 96;
+    s->image = std::make_unique<QImage>(64, 64, QImage::Format_RGB32);
+    s->painter = std::make_unique<QPainter>(s->image.get());
+    s->canvas = std::make_unique<QtCanvas>(*s->painter, 96);
+    return s;
+}
+
+struct LayoutCheck {
+    std::size_t labels = 0, fullHoursUp = 0, fullHoursShown = 0;
+    bool validity = false, span = false;
+};
+
+// The property: no two texts overlap, every label keeps the margin, every
+// foot line lies whole inside it, the compass words are always there.
+LayoutCheck CheckLayout(const SheetLayout& layout, int width, int height) {
+    LayoutCheck check;
+    const Length p = layout.lengths.PixelsPerCm;
+    std::vector<std::pair<std::string, TextCell>> cells;
+    for (const CompassLabel& c : layout.compass)
+        cells.emplace_back(c.text, c.cell);
+    EXPECT_EQ(layout.compass.size(), 2u);
+    for (const HourLabel& l : layout.labels) {
+        if (l.fullHour)
+            ++check.fullHoursUp;
+        if (!l.shown)
+            continue;
+        ++check.labels;
+        check.fullHoursShown += l.fullHour;
+        cells.emplace_back(l.text, l.cell);
+        EXPECT_TRUE(l.cell.left >= p && l.cell.top >= p && l.cell.right <= width - p &&
+                    l.cell.bottom <= height - p)
+            << l.text << " outside the margin";
+    }
+    for (const FootLine& f : layout.foot.lines) {
+        cells.emplace_back(f.text, f.cell);
+        EXPECT_TRUE(f.cell.left >= p && f.cell.top >= p && f.cell.right <= width - p &&
+                    f.cell.bottom <= height - p)
+            << f.text << " cut";
+        check.validity = check.validity || f.text.starts_with("Sundial valid at");
+        check.span = check.span || f.text.starts_with("Within 2.5 minutes");
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            EXPECT_FALSE(cells[i].second.Overlaps(cells[j].second))
+                << '"' << cells[i].first << "\" and \"" << cells[j].first << '"';
+    // A full hour never touches another text: they would read as one.
+    const Length clearance = TextClearance(layout.lengths);
+    for (const HourLabel& l : layout.labels) {
+        if (!l.shown || !l.fullHour)
+            continue;
+        const TextCell widened{l.cell.left - clearance, l.cell.top - clearance,
+                               l.cell.right + clearance, l.cell.bottom + clearance};
+        for (const auto& [text, cell] : cells)
+            EXPECT_TRUE(text == l.text || !widened.Overlaps(cell)) << l.text << " touches " << text;
+    }
+    return check;
+}
+
+TEST(GeneratedSheets, NoTextCoversAnotherFromThePreviewToA1200DpiPage) {
+    std::vector<std::unique_ptr<Surface>> pages;
+    for (const int dpi : {300, 600, 1200}) {
+        pages.push_back(PdfSurface(QPageSize::A4, "A4", dpi));
+        pages.push_back(PdfSurface(QPageSize::Letter, "Letter", dpi));
+    }
+    const std::unique_ptr<Surface> preview = PreviewSurface();
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> previewWidth(686, 1920), previewHeight(513, 1080);
+    std::uniform_int_distribution<std::size_t> surface(0, pages.size()); // the last: a preview
+
+    constexpr int Sheets = 3000;
+    int drawn = 0, refused = 0;
+    std::size_t labels = 0, fullHoursUp = 0, fullHoursShown = 0, withSpan = 0;
+    for (int n = 0; n < Sheets; ++n) {
+        const SunPathInputs in = RandomDay(random);
+        SunPathTable table;
+        try {
+            ComputeSunPath(in, table);
+        } catch (const NoSunError&) {
+            ++refused; // a polar night: no sheet
+            continue;
+        }
+        const DialTexts texts = TextsOf(in);
+        const std::size_t which = surface(random);
+        Surface& s = which < pages.size() ? *pages[which] : *preview;
+        int width = s.width, height = s.height;
+        if (which == pages.size()) {
+            // The designed preview now and then, else any size up to 1080p.
+            width = n % 10 == 0 ? 686 : previewWidth(random);
+            height = n % 10 == 0 ? 513 : previewHeight(random);
+        }
+        SCOPED_TRACE(in.latitudeText + " " + in.latitudeHemisphere + ", " + in.longitudeText + " " +
+                     in.longitudeHemisphere + " on " + in.dayText + "/" +
+                     std::to_string(in.monthIndex + 1) + "/" + in.yearText + ", " + s.name + " " +
+                     std::to_string(width) + " x " + std::to_string(height));
+        const SheetLayout layout =
+            LayOutSheet(*s.canvas, width, height, s.resolution, table, texts);
+        ASSERT_TRUE(layout.shadowLines);
+        const LayoutCheck check = CheckLayout(layout, width, height);
+        EXPECT_TRUE(check.validity) << "the validity line on every sheet of these sizes";
+        ++drawn;
+        labels += check.labels;
+        fullHoursUp += check.fullHoursUp;
+        fullHoursShown += check.fullHoursShown;
+        withSpan += check.span;
+        if (HasFailure())
+            break;
+    }
+    for (auto& page : pages)
+        page->painter->end();
+    preview->painter->end();
+    std::printf("%d sheets laid out (%d polar nights refused), %zu labels; %zu of %zu full hours "
+                "shown; span line on %zu\n",
+                drawn, refused, labels, fullHoursShown, fullHoursUp, withSpan);
+    EXPECT_GT(drawn, Sheets * 8 / 10);
+    // The span line fits on every sheet of these sizes, and the layout keeps
+    // nearly every full hour.
+    EXPECT_EQ(withSpan, static_cast<std::size_t>(drawn));
+    EXPECT_GT(fullHoursShown * 100, fullHoursUp * 95);
+}
+
+// The same kind of places on previews too small for the layout to keep
+// everything: labels and foot lines give way, nothing overlaps or is cut.
+TEST(GeneratedSheets, PreviewsTooSmallGiveWayWithoutOverlap) {
+    const std::unique_ptr<Surface> preview = PreviewSurface();
+    std::mt19937 random(1217);
+    int drawn = 0, withoutFoot = 0;
+    for (int n = 0; n < 600; ++n) {
+        const SunPathInputs in = RandomDay(random);
+        SunPathTable table;
+        try {
+            ComputeSunPath(in, table);
+        } catch (const NoSunError&) {
+            continue;
+        }
+        const DialTexts texts = TextsOf(in);
+        for (const auto& [width, height] :
+             {std::pair{300, 200}, std::pair{400, 300}, std::pair{455, 261}, std::pair{500, 380},
+              std::pair{555, 331}, std::pair{600, 450}}) {
+            SCOPED_TRACE(in.latitudeText + " " + in.latitudeHemisphere + " on " + in.dayText + "/" +
+                         std::to_string(in.monthIndex + 1) + ", " + std::to_string(width) + " x " +
+                         std::to_string(height));
+            const SheetLayout layout =
+                LayOutSheet(*preview->canvas, width, height, 96, table, texts);
+            const LayoutCheck check = CheckLayout(layout, width, height);
+            withoutFoot += !check.validity;
+            ++drawn;
+        }
+        if (HasFailure())
+            break;
+    }
+    preview->painter->end();
+    std::printf("%d small previews, %d without foot lines\n", drawn, withoutFoot);
+    EXPECT_GT(drawn, 2000);
 }
 
 } // namespace

@@ -61,8 +61,10 @@ TEST_F(HighDpiPreviewTest, TheDialIsDrawnInDevicePixelsAtTwiceTheResolution) {
     {
         QPainter painter(&expected);
         QtCanvas canvas(painter, qRound(ScreenVerticalResolution() * Ratio));
+        DialTexts texts = ParisTexts();
+        texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
         DrawDial(canvas, expected.width(), expected.height(),
-                 qRound(ScreenHorizontalResolution() * Ratio), model_.SunPath(), ParisTexts());
+                 qRound(ScreenHorizontalResolution() * Ratio), model_.SunPath(), texts);
     }
     expected.setDevicePixelRatio(Ratio);
     EXPECT_TRUE(shown.bitmap == expected);

@@ -23,7 +23,8 @@ QImage FreshDial(QSize size, const SunPathTable& table) {
     QPainter painter(&image);
     QtCanvas canvas(painter, ScreenVerticalResolution());
     DrawDial(canvas, size.width(), size.height(), ScreenHorizontalResolution(), table,
-             {"48.867", "North", "2.333", "East", "21", "Jun", "2006"});
+             {"48.867", "North", "2.333", "East", "21", "Jun", "2006",
+              "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"});
     return image;
 }
 
@@ -200,7 +201,9 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
         QPainter painter(&expected);
         QtCanvas canvas(painter, ScreenVerticalResolution());
         DrawDial(canvas, shown.width(), shown.height(), ScreenHorizontalResolution(),
-                 model_.SunPath(), {"48.867", "North", "2.333", "East", "21", "Dec", "2006"});
+                 model_.SunPath(),
+                 {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
+                  "Within 2.5 minutes of clock time from 17 Dec to 25 Dec 2006"});
     }
     EXPECT_TRUE(shown == expected);
 }

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheet_span.h"
+
+#include <cmath>
+#include <string>
+
+#include "angle.h"
+#include "error.h"
+#include "number_text.h"
+
+namespace horolux {
+namespace {
+
+bool Up(double azimuth) {
+    return azimuth != BelowHorizon;
+}
+
+// The difference of two azimuths the short way round, in degrees.
+double AzimuthDifference(double to, double from) {
+    return std::remainder(to - from, 360.0);
+}
+
+// The azimuth's change per minute at moment i on a day: central over the
+// neighbouring moments where both are up, else one-sided; nullopt when
+// neither neighbour is.
+std::optional<double> AzimuthRate(const SunPathTable& azimuths, std::size_t i) {
+    const bool before = i > 0 && Up(azimuths[i - 1]);
+    const bool after = i + 1 < azimuths.size() && Up(azimuths[i + 1]);
+    if (before && after)
+        return AzimuthDifference(azimuths[i + 1], azimuths[i - 1]) / 10.0;
+    if (after)
+        return AzimuthDifference(azimuths[i + 1], azimuths[i]) / 5.0;
+    if (before)
+        return AzimuthDifference(azimuths[i], azimuths[i - 1]) / 5.0;
+    return std::nullopt;
+}
+
+CalendarDay DateOf(const SunPathInputs& inputs) {
+    return {TextToFloat(inputs.yearText, inputs.decimalSeparator), inputs.monthIndex,
+            static_cast<int>(TextToFloat(inputs.dayText, inputs.decimalSeparator))};
+}
+
+SunPathInputs InputsOn(SunPathInputs inputs, const CalendarDay& date) {
+    inputs.dayText = std::to_string(date.day);
+    inputs.monthIndex = date.monthIndex;
+    // Whole numbers without a decimal separator read the same with either.
+    inputs.yearText = WholeNumberText(date.year);
+    return inputs;
+}
+
+// Whether the sheet reads right on the day that many days from its own.
+bool RightOnDay(const SunPathInputs& inputs, const SunDay& sheetDay, const CalendarDay& sheetDate,
+                int days) {
+    try {
+        return SheetReadsRightOn(sheetDay,
+                                 ComputeSunDay(InputsOn(inputs, AddDays(sheetDate, days))));
+    } catch (const HoroluxError&) {
+        return false; // a day without sun, or one the computation refuses
+    }
+}
+
+} // namespace
+
+bool SheetReadsRightOn(const SunDay& sheetDay, const SunDay& otherDay) {
+    const double lowestSine = std::sin(SpanLowestAltitudeDegrees * DegreeFactor);
+    bool read = false;
+    for (std::size_t i = 0; i < sheetDay.azimuths.size(); ++i) {
+        if (!(sheetDay.altitudeSines[i] >= lowestSine) || !Up(sheetDay.azimuths[i]) ||
+            !Up(otherDay.azimuths[i]))
+            continue;
+        const std::optional<double> rate = AzimuthRate(sheetDay.azimuths, i);
+        if (!rate)
+            continue;
+        read = true;
+        // The reading error |difference| / |rate| compared without dividing:
+        // where the azimuth stands still the error is unbounded, not infinite.
+        const double difference = AzimuthDifference(otherDay.azimuths[i], sheetDay.azimuths[i]);
+        if (!(std::abs(difference) <= SpanToleranceMinutes * std::abs(*rate)))
+            return false;
+    }
+    return read;
+}
+
+SheetSpan SpanOfSheet(const SunPathInputs& inputs) {
+    return SpanOfSheet(inputs, ComputeSunDay(inputs));
+}
+
+SheetSpan SpanOfSheet(const SunPathInputs& inputs, const SunDay& sheetDay) {
+    const CalendarDay date = DateOf(inputs);
+    int before = 0, after = 0;
+    while (before < SpanMostDaysEachWay && RightOnDay(inputs, sheetDay, date, -(before + 1)))
+        ++before;
+    while (after < SpanMostDaysEachWay && RightOnDay(inputs, sheetDay, date, after + 1))
+        ++after;
+    return {AddDays(date, -before), AddDays(date, after)};
+}
+
+} // namespace horolux

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheet_layout.h"
+
+#include <utility>
+
+namespace horolux {
+namespace {
+
+// Our own credit line, right-aligned at the foot of every sheet. Short, so
+// that on a preview of the designed size it stays clear of the validity line
+// and the span line that start at the left margin.
+constexpr const char* CreditText = "Horolux sundial";
+
+// The compass words' size, as the foot lines' at their largest.
+constexpr std::int32_t CompassPoints = FootPoints;
+
+// "North" above the cross's upper arm and "South" below its lower one.
+std::vector<CompassLabel> LayOutCompassLabels(Canvas& canvas, const SheetLengths& s) {
+    canvas.SetFontSize(CompassPoints);
+    canvas.SetFontBold(false);
+    std::vector<CompassLabel> labels;
+    for (const bool north : {true, false}) {
+        const std::string text = north ? "North" : "South";
+        const Length width = canvas.TextWidth(text);
+        const Length height = canvas.TextHeight(text);
+        const Length left = s.CentreX - width / 2;
+        const Length top = north ? s.CentreY - s.PixelsPerCm - height - s.LabelGap
+                                 : s.CentreY + s.PixelsPerCm + s.LabelGap;
+        labels.push_back({text, {left, top, left + width, top + height}});
+    }
+    return labels;
+}
+
+std::string ValidityText(const DialTexts& t) {
+    return "Sundial valid at " + t.latitude + " degrees " + t.latitudeHemisphere + ", " +
+           t.longitude + " degrees " + t.longitudeHemisphere + " on " + t.day + " " + t.month +
+           " " + t.year;
+}
+
+} // namespace
+
+SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
+                        std::int32_t resolution, const SunPathTable& sunPath,
+                        const DialTexts& texts) {
+    SheetLayout layout;
+    const SheetLengths s = SheetLengthsFor(width, height, resolution);
+    layout.lengths = s;
+    // The compass words where the cross puts them, the foot lines clear of
+    // them, and the clock-time labels clear of both.
+    layout.compass = LayOutCompassLabels(canvas, s);
+    std::vector<TextCell> placed;
+    for (const CompassLabel& label : layout.compass)
+        placed.push_back(label.cell);
+    layout.foot = LayOutFootLines(canvas, s, width, height,
+                                  {ValidityText(texts), texts.span, CreditText}, placed);
+    for (const TextCell& cell : layout.foot.Cells())
+        placed.push_back(cell);
+    // A sheet too small for the base ellipse (a small preview) keeps its frame
+    // and its foot lines but has no room for the shadow lines.
+    layout.shadowLines = s.HasRoomForShadowLines();
+    if (layout.shadowLines) {
+        LabelLayout labels = LayOutHourLabels(canvas, s, width, height, sunPath, placed);
+        layout.lengths = labels.lengths;
+        layout.labels = std::move(labels.labels);
+    }
+    return layout;
+}
+
+} // namespace horolux

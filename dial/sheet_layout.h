@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where everything on the sheet goes, decided before anything is drawn, so
+// that no text covers another: the compass words where the cross puts them,
+// the foot lines clear of them, and the clock-time labels clear of both on an
+// ellipse shrunk as far as they need (see hour_labels.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "core/sun_path.h"
+#include "dial_geometry.h"
+#include "draw_dial.h"
+#include "foot_lines.h"
+#include "hour_labels.h"
+
+namespace horolux {
+
+struct CompassLabel {
+    std::string text;
+    TextCell cell;
+};
+
+// Where everything on the sheet goes, decided before anything is drawn.
+struct SheetLayout {
+    // The lengths as drawn: the base ellipse shrunk where the labels need it.
+    SheetLengths lengths;
+    std::vector<CompassLabel> compass; // "North", "South"
+    FootLayout foot;
+    bool shadowLines = false; // room for the lines, labels and arcs
+    std::vector<HourLabel> labels;
+};
+
+// Measures the texts on the canvas (setting its font) and draws nothing.
+SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
+                        std::int32_t resolution, const SunPathTable& sunPath,
+                        const DialTexts& texts);
+
+} // namespace horolux

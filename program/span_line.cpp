@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "span_line.h"
+
+#include "core/calendar.h"
+
+namespace horolux {
+namespace {
+
+// "14 Jun": the day without a leading zero and the month as the list has it.
+std::string DayAndMonth(const CalendarDay& date) {
+    return std::to_string(date.day) + " " +
+           std::string(MonthEntryTexts[static_cast<std::size_t>(date.monthIndex)]);
+}
+
+} // namespace
+
+std::string SpanLineText(const SheetSpan& span) {
+    const std::string within = "Within 2.5 minutes of clock time ";
+    if (span.first == span.last)
+        return within + "on this day only";
+    const std::string lastYear = WholeNumberText(span.last.year);
+    if (span.first.year == span.last.year)
+        return within + "from " + DayAndMonth(span.first) + " to " + DayAndMonth(span.last) + " " +
+               lastYear;
+    return within + "from " + DayAndMonth(span.first) + " " + WholeNumberText(span.first.year) +
+           " to " + DayAndMonth(span.last) + " " + lastYear;
+}
+
+} // namespace horolux

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet's line that says how long it stays right.
+#pragma once
+
+#include <string>
+
+#include "core/sheet_span.h"
+
+namespace horolux {
+
+// "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"; each date
+// with its year where the span crosses a year end ("from 28 Dec 2006 to
+// 3 Jan 2007"); "... on this day only" for a span of the sheet's day alone.
+std::string SpanLineText(const SheetSpan& span);
+
+} // namespace horolux
