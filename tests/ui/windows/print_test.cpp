@@ -364,7 +364,7 @@ TEST_F(PrintTest, ADrawingThatFailsLeavesNoFile) {
     dialogs.onShow = [&](QPrintDialog& dialog) { ChooseAFile(dialog, folder.filePath("a.pdf")); };
     int drawings = 0;
     EXPECT_THROW(model_.printAction().Run(
-                     form1_->printer(), [] {},
+                     form1_->printer(), [] {}, [] {},
                      [&](Canvas& canvas, int width, int height, int) {
                          ++drawings;
                          canvas.SetBrushColor(Black);
