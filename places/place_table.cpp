@@ -88,7 +88,8 @@ int RuleOffsetAt(const TableZoneOffsets::Rule& rule, std::int64_t utc) {
         return rule.standard;
     const std::int64_t year = YearOfDays(FloorDiv(utc + rule.standard, SecondsPerDay));
     const auto [start, end] = RuleChanges(rule, year);
-    const bool inDaylight = start < end ? (utc >= start && utc < end) : !(utc >= end && utc < start);
+    const bool inDaylight =
+        start < end ? (utc >= start && utc < end) : !(utc >= end && utc < start);
     return inDaylight ? rule.daylightOffset : rule.standard;
 }
 
@@ -250,9 +251,8 @@ bool SkipZoneName(std::string_view& text) {
         return true;
     }
     std::size_t length = 0;
-    while (length < text.size() &&
-           ((text[length] >= 'A' && text[length] <= 'Z') ||
-            (text[length] >= 'a' && text[length] <= 'z')))
+    while (length < text.size() && ((text[length] >= 'A' && text[length] <= 'Z') ||
+                                    (text[length] >= 'a' && text[length] <= 'z')))
         ++length;
     text.remove_prefix(length);
     return length >= 3;
@@ -422,7 +422,8 @@ private:
         for (std::uint32_t i = 0; i < rangeCount; ++i) {
             const auto first = static_cast<char32_t>(bytes.Take<std::uint32_t>());
             const auto end = static_cast<char32_t>(bytes.Take<std::uint32_t>());
-            if (first >= end || (!places.wordRanges_.empty() && places.wordRanges_.back().second > first))
+            if (first >= end ||
+                (!places.wordRanges_.empty() && places.wordRanges_.back().second > first))
                 throw HoroluxError("The places table is damaged");
             places.wordRanges_.emplace_back(first, end);
         }
@@ -472,9 +473,11 @@ PlaceTable ReadPlaceTable(std::string_view bytes) {
 }
 
 bool TableGazetteer::InWord(char32_t code) const {
-    const auto after = std::upper_bound(
-        wordRanges_.begin(), wordRanges_.end(), code,
-        [](char32_t value, const std::pair<char32_t, char32_t>& range) { return value < range.first; });
+    const auto after =
+        std::upper_bound(wordRanges_.begin(), wordRanges_.end(), code,
+                         [](char32_t value, const std::pair<char32_t, char32_t>& range) {
+                             return value < range.first;
+                         });
     return after != wordRanges_.begin() && code < std::prev(after)->second;
 }
 
@@ -492,9 +495,9 @@ std::vector<std::string> TableGazetteer::QueryWords(std::string_view query) cons
             endWord();
             continue;
         }
-        const auto fold = std::lower_bound(
-            folds_.begin(), folds_.end(), *code,
-            [](const Fold& entry, char32_t value) { return entry.code < value; });
+        const auto fold =
+            std::lower_bound(folds_.begin(), folds_.end(), *code,
+                             [](const Fold& entry, char32_t value) { return entry.code < value; });
         if (fold != folds_.end() && fold->code == *code)
             word += fold->folded;
         else
@@ -504,8 +507,7 @@ std::vector<std::string> TableGazetteer::QueryWords(std::string_view query) cons
     return words;
 }
 
-bool TableGazetteer::Matches(const Entry& entry,
-                             const std::vector<std::string>& queryWords) const {
+bool TableGazetteer::Matches(const Entry& entry, const std::vector<std::string>& queryWords) const {
     if (queryWords.size() > entry.wordCount)
         return false;
     const std::string_view text(text_);
@@ -552,9 +554,9 @@ Place TableGazetteer::PlaceAt(std::size_t id) const {
 }
 
 const TableZoneOffsets::Zone* TableZoneOffsets::Find(const std::string& name) const {
-    const auto found =
-        std::lower_bound(zones_.begin(), zones_.end(), name,
-                         [](const Zone& zone, const std::string& value) { return zone.name < value; });
+    const auto found = std::lower_bound(
+        zones_.begin(), zones_.end(), name,
+        [](const Zone& zone, const std::string& value) { return zone.name < value; });
     return found != zones_.end() && found->name == name ? &*found : nullptr;
 }
 
@@ -570,7 +572,8 @@ int TableZoneOffsets::OffsetAt(const Zone& zone, std::int64_t utc) {
     // Before the first transition, the zone's first type (its local mean
     // time, as tzdata's files define it); after the last, the rule.
     if (zone.times.empty() || utc < zone.times.front())
-        return zone.times.empty() && zone.rule ? RuleOffsetAt(*zone.rule, utc) : zone.offsets.front();
+        return zone.times.empty() && zone.rule ? RuleOffsetAt(*zone.rule, utc)
+                                               : zone.offsets.front();
     const auto after = std::upper_bound(zone.times.begin(), zone.times.end(), utc);
     if (after == zone.times.end() && zone.rule)
         return RuleOffsetAt(*zone.rule, utc);
@@ -605,11 +608,11 @@ std::vector<int> TableZoneOffsets::OffsetsInYear(const std::string& name, int ye
 std::optional<int> TableZoneOffsets::OffsetAtLocalNoon(const std::string& name,
                                                        const CivilDate& date) const {
     const Zone* zone = Find(name);
-    if (zone == nullptr || date.year < 1 || date.year > 9999 || date.month < 1 ||
-        date.month > 12 || date.day < 1 || date.day > 31)
+    if (zone == nullptr || date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 ||
+        date.day < 1 || date.day > 31)
         return std::nullopt;
-    const std::int64_t local = DaysFromCivil(date.year, date.month, date.day) * SecondsPerDay +
-                               SecondsPerDay / 2;
+    const std::int64_t local =
+        DaysFromCivil(date.year, date.month, date.day) * SecondsPerDay + SecondsPerDay / 2;
     // The offset that makes local noon: tried with the offsets a day either
     // side. Of two that both do (a repeated hour), the earlier instant's;
     // noon in a gap is read with the offset before it, as a clock that was

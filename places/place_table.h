@@ -39,19 +39,19 @@ private:
     friend class PlaceTableReader;
 
     struct Entry {
-        std::uint32_t name = 0;      // into text_
+        std::uint32_t name = 0; // into text_
         std::uint16_t nameLength = 0;
-        std::uint16_t region = 0;    // into strings_
+        std::uint16_t region = 0; // into strings_
         std::uint16_t country = 0;
         std::uint16_t zone = 0;
-        std::int32_t latitude = 0;   // 1e-5 degrees
+        std::int32_t latitude = 0; // 1e-5 degrees
         std::int32_t longitude = 0;
         std::uint32_t population = 0;
         std::uint32_t firstWord = 0;
         std::uint32_t wordCount = 0;
     };
     struct Word {
-        std::uint32_t offset = 0;      // into text_: the folded word, then its ASCII form
+        std::uint32_t offset = 0; // into text_: the folded word, then its ASCII form
         std::uint16_t length = 0;
         std::uint16_t asciiLength = 0; // 0 when the folded word is ASCII already
     };

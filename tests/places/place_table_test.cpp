@@ -64,10 +64,11 @@ TEST_F(PlaceTableTest, HoldsEveryPlaceOfLibgeonamesInItsOrder) {
 
 TEST_F(PlaceTableTest, FindsWhatLibgeonamesFinds) {
     for (const char* query :
-         {"Paris", "paris", "new yo", "york new", "Tromso", "Tromsø", "TROMSØ", "Zürich", "zurich",
-          "Sao Paulo", "São", "münchen", "Straße", "STRASSE", "İstanbul", "istanbul", "Москва",
-          "北京", "Ho Chi", "st. john", "Saint-Denis", "o", "1", "ｐａｒｉｓ", "Œ", "ǅ",
-          "Ελλάδα", "Αθήνα", "Kraków", "Łódź", "lodz", "Reykjavík", "Nuuk"}) {
+         {"Paris",    "paris",    "new yo",     "york new",  "Tromso",  "Tromsø",   "TROMSØ",
+          "Zürich",   "zurich",   "Sao Paulo",  "São",       "münchen", "Straße",   "STRASSE",
+          "İstanbul", "istanbul", "Москва",     "北京",      "Ho Chi",  "st. john", "Saint-Denis",
+          "o",        "1",        "ｐａｒｉｓ", "Œ",         "ǅ",       "Ελλάδα",   "Αθήνα",
+          "Kraków",   "Łódź",     "lodz",       "Reykjavík", "Nuuk"}) {
         EXPECT_EQ(Ids(Table().places, query), Ids(Geonames(), query)) << query;
     }
 }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the caption and the text of each message box shown on the desktop,
 // one "caption: text" line per box, in UTF-8: the window tests read the error
-// reports of the real program with it.
+// reports of the real program with it. With --controls CAPTION, prints the
+// text of each control of the visible window of that caption instead, one
+// line each, in the order of the window's children.
 #include <windows.h>
 
 #include <cstdio>
@@ -35,9 +37,23 @@ BOOL CALLBACK PrintMessageBox(HWND window, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK PrintControl(HWND control, LPARAM) {
+    wchar_t text[4096]{};
+    GetWindowTextW(control, text, 4096);
+    std::printf("%s\n", Utf8(text).c_str());
+    return TRUE;
+}
+
 } // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wstring(argv[1]) == L"--controls") {
+        HWND window = FindWindowW(nullptr, argv[2]);
+        if (window == nullptr || !IsWindowVisible(window))
+            return 1;
+        EnumChildWindows(window, &PrintControl, 0);
+        return 0;
+    }
     EnumWindows(&PrintMessageBox, 0);
     return 0;
 }

@@ -41,8 +41,8 @@ TEST(PlaceTableZones, FillInAsQtsZonesDo) {
     ASSERT_GT(names.size(), 300u);
     std::size_t differing = 0;
     for (const std::string& zone : names) {
-        for (const int year : {1890, 1925, 1950, 1975, 1996, 2011, 2026, 2027, 2037, 2038, 2061,
-                               2100, 2400}) {
+        for (const int year :
+             {1890, 1925, 1950, 1975, 1996, 2011, 2026, 2027, 2037, 2038, 2061, 2100, 2400}) {
             for (int month = 1; month <= 12; ++month) {
                 for (const int day : {1, 15, 28}) {
                     const places::CivilDate date{year, month, day};
@@ -50,18 +50,16 @@ TEST(PlaceTableZones, FillInAsQtsZonesDo) {
                         continue;
                     const places::PlaceZone table = places::PlaceZoneOn(zone, date, Table().zones);
                     const places::PlaceZone linux = places::PlaceZoneOn(zone, date, qt);
-                    const bool same =
-                        table.standardOffsetSeconds == linux.standardOffsetSeconds &&
-                        table.facts.has_value() == linux.facts.has_value() &&
-                        (!table.facts || (table.facts->bias == linux.facts->bias &&
-                                          table.facts->daylightInEffect ==
-                                              linux.facts->daylightInEffect));
+                    const bool same = table.standardOffsetSeconds == linux.standardOffsetSeconds &&
+                                      table.facts.has_value() == linux.facts.has_value() &&
+                                      (!table.facts || (table.facts->bias == linux.facts->bias &&
+                                                        table.facts->daylightInEffect ==
+                                                            linux.facts->daylightInEffect));
                     if (!same && ++differing <= 20)
                         ADD_FAILURE()
                             << zone << " " << places::testing::DayText(date) << ": noon "
-                            << Table().zones.OffsetAtLocalNoon(zone, date).value_or(-1)
-                            << " here, " << qt.OffsetAtLocalNoon(zone, date).value_or(-1)
-                            << " in Qt";
+                            << Table().zones.OffsetAtLocalNoon(zone, date).value_or(-1) << " here, "
+                            << qt.OffsetAtLocalNoon(zone, date).value_or(-1) << " in Qt";
                 }
             }
         }
