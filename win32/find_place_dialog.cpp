@@ -58,9 +58,8 @@ LRESULT CALLBACK SearchFieldProcedure(HWND field, UINT message, WPARAM wParam, L
     if (message == WM_GETDLGCODE && lParam != 0) {
         // The arrows are the field's, not the dialog's focus moves.
         const auto* key = reinterpret_cast<const MSG*>(lParam);
-        if (key->message == WM_KEYDOWN &&
-            (key->wParam == VK_UP || key->wParam == VK_DOWN || key->wParam == VK_PRIOR ||
-             key->wParam == VK_NEXT))
+        if (key->message == WM_KEYDOWN && (key->wParam == VK_UP || key->wParam == VK_DOWN ||
+                                           key->wParam == VK_PRIOR || key->wParam == VK_NEXT))
             return DLGC_WANTALLKEYS;
     }
     if (message == WM_NCDESTROY)
@@ -172,10 +171,9 @@ void FindPlaceDialog::CreateControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const auto make = [&](DWORD exStyle, const wchar_t* className, const std::wstring& text,
                           DWORD style, int id = 0) {
-        HWND control = CreateWindowExW(exStyle, className, text.c_str(),
-                                       WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, handle(),
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                                       nullptr);
+        HWND control = CreateWindowExW(
+            exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, handle(),
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (control == nullptr)
             throw std::runtime_error("A control of the Find a place dialog could not be created");
         return control;
@@ -342,9 +340,8 @@ void FindPlaceDialog::ShowStatus() {
         zoneNote = places::FillInPlace(places_[static_cast<std::size_t>(row)], dialDay_,
                                        decimalSeparator_, zones_)
                        .zoneNote;
-    SetWindowTextUtf8(status_, find_place::StatusText(zoneNote, WindowText(search_),
-                                                      searchPending_, matchCount_,
-                                                      places_.size()));
+    SetWindowTextUtf8(status_, find_place::StatusText(zoneNote, WindowText(search_), searchPending_,
+                                                      matchCount_, places_.size()));
 }
 
 void FindPlaceDialog::Accept() {

@@ -34,12 +34,9 @@ TEST(ShowMainWindow, TakesTheStartersShowCommandButNeverHides) {
         int command;
         bool minimised, maximised, activated;
     } cases[] = {
-        {SW_HIDE, false, false, true},
-        {SW_SHOWNORMAL, false, false, true},
-        {SW_SHOWDEFAULT, false, false, true},
-        {SW_SHOWMAXIMIZED, false, true, true},
-        {SW_SHOWMINIMIZED, true, false, true},
-        {SW_SHOWMINNOACTIVE, true, false, false},
+        {SW_HIDE, false, false, true},         {SW_SHOWNORMAL, false, false, true},
+        {SW_SHOWDEFAULT, false, false, true},  {SW_SHOWMAXIMIZED, false, true, true},
+        {SW_SHOWMINIMIZED, true, false, true}, {SW_SHOWMINNOACTIVE, true, false, false},
     };
     for (const auto& c : cases) {
         // Another window is active, as the starter's would be.
