@@ -146,10 +146,25 @@ LRESULT FindPlaceDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT FindPlaceDialog::OnNotify(const NMHDR& header) {
     if (header.hwndFrom == results_) {
-        if (header.code == NM_DBLCLK && CurrentRow() >= 0)
+        if (header.code == NM_DBLCLK && CurrentRow() >= 0) {
             Accept();
-        else if (header.code == LVN_ITEMCHANGED)
-            ShowStatus();
+        } else if (header.code == LVN_ITEMCHANGED || header.code == LVN_ODSTATECHANGED) {
+            if (!listing_)
+                ShowStatus();
+        } else if (header.code == LVN_GETDISPINFOW) {
+            // The list holds no texts of its own: it asks for the rows it
+            // shows, so a keystroke fills in only what is on the screen.
+            auto& item =
+                const_cast<NMLVDISPINFOW&>(reinterpret_cast<const NMLVDISPINFOW&>(header)).item;
+            if ((item.mask & LVIF_TEXT) != 0 && item.iItem >= 0 &&
+                static_cast<std::size_t>(item.iItem) < cells_.size() && item.iSubItem >= 0 &&
+                static_cast<std::size_t>(item.iSubItem) < cells_[0].size() && item.cchTextMax > 0)
+                lstrcpynW(item.pszText,
+                          cells_[static_cast<std::size_t>(item.iItem)]
+                                [static_cast<std::size_t>(item.iSubItem)]
+                                    .c_str(),
+                          item.cchTextMax);
+        }
         return 0;
     }
     if (header.hwndFrom == credit_ && (header.code == NM_CLICK || header.code == NM_RETURN)) {
@@ -186,8 +201,9 @@ void FindPlaceDialog::CreateControls() {
     SendMessageW(search_, EM_SETCUEBANNER, TRUE,
                  reinterpret_cast<LPARAM>(W(find_place::Placeholder).c_str()));
     // The list takes the focus by a click only: the typing stays in the field.
-    results_ = make(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                    LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER);
+    results_ =
+        make(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+             LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | LVS_OWNERDATA);
     SetWindowSubclass(search_, &SearchFieldProcedure, 1, reinterpret_cast<DWORD_PTR>(results_));
     ListView_SetExtendedListViewStyle(results_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     for (std::size_t column = 0; column < find_place::Columns.size(); ++column) {
@@ -298,31 +314,33 @@ void FindPlaceDialog::ShowResults() {
     places_ = found.places;
     matchCount_ = found.matchCount;
 
-    // One repaint for the whole list, not one per row.
-    SendMessageW(results_, WM_SETREDRAW, FALSE, 0);
-    ListView_DeleteAllItems(results_);
-    for (std::size_t row = 0; row < places_.size(); ++row) {
-        const places::Place& place = places_[row];
-        const std::array<std::wstring, 5> cells = {
-            Widen(place.name), Widen(place.region), Widen(place.country),
-            Widen(find_place::CoordinatesText(place, decimalSeparator_)),
-            Widen(find_place::StandardTimeText(ZoneOf(place.timeZone)))};
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(row);
-        item.pszText = const_cast<wchar_t*>(cells[0].c_str());
-        const int index = ListView_InsertItem(results_, &item);
-        for (std::size_t column = 1; column < cells.size(); ++column)
-            ListView_SetItemText(results_, index, static_cast<int>(column),
-                                 const_cast<wchar_t*>(cells[column].c_str()));
-    }
+    cells_.clear();
+    cells_.reserve(places_.size());
+    for (const places::Place& place : places_)
+        cells_.push_back({Widen(place.name), Widen(place.region), Widen(place.country),
+                          Widen(find_place::CoordinatesText(place, decimalSeparator_)),
+                          Widen(find_place::StandardTimeText(ZoneOf(place.timeZone)))});
+    // The rows are the list's only by number; their texts come from cells_.
+    // The list tells of each row's change of state: the line under it is
+    // written once, at the end.
+    listing_ = true;
+    // Only the current row to clear: clearing every row costs a
+    // notification each.
+    const int current = ListView_GetNextItem(results_, -1, LVNI_SELECTED);
+    if (current >= 0)
+        ListView_SetItemState(results_, current, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    // A new count makes the list lay out its scroll bar anew, which Wine
+    // does slowly: the same count keeps it (typing on mostly lists 100).
+    const int count = static_cast<int>(cells_.size());
+    if (ListView_GetItemCount(results_) != count)
+        ListView_SetItemCountEx(results_, count, LVSICF_NOSCROLL);
     if (!places_.empty()) {
         // The biggest place is the current one, ready for Enter.
         ListView_SetItemState(results_, 0, LVIS_SELECTED | LVIS_FOCUSED,
                               LVIS_SELECTED | LVIS_FOCUSED);
         ListView_EnsureVisible(results_, 0, FALSE);
     }
-    SendMessageW(results_, WM_SETREDRAW, TRUE, 0);
+    listing_ = false;
     InvalidateRect(results_, nullptr, TRUE);
     ShowStatus();
 }

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -70,9 +71,11 @@ private:
          credit_ = nullptr, ok_ = nullptr, cancel_ = nullptr;
     UniqueFont font_;
     bool searchPending_ = false;
+    bool listing_ = false; // the list is being filled
     bool open_ = false;
 
-    std::vector<places::Place> places_; // by row
+    std::vector<places::Place> places_;              // by row
+    std::vector<std::array<std::wstring, 5>> cells_; // the rows' texts, by column
     std::size_t matchCount_ = 0;
     // The zones seen in this dialog: the day does not change while it is up.
     std::map<std::string, places::PlaceZone> zoneCache_;
