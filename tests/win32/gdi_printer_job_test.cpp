@@ -96,7 +96,8 @@ void DrawALine(Canvas& canvas, std::int32_t width, std::int32_t height, std::int
 std::vector<std::string> Print(PrintAction& action, GdiPrinter& printer) {
     std::vector<std::string> messages;
     try {
-        action.Run(printer, [] {}, &DrawALine);
+        action.Run(
+            printer, [] {}, &DrawALine);
     } catch (const HoroluxError& error) {
         messages.emplace_back(error.what());
     }
@@ -113,7 +114,10 @@ TEST(GdiPrintJob, EachFailureOfTheDriverGivesOneMessageAndNoPage) {
     } cases[] = {
         {"", 0, {"setAbortProc", "startDoc", "startPage", "endPage", "endDoc"}, false},
         {"startDoc", ERROR_GEN_FAILURE, {"setAbortProc", "startDoc"}, true},
-        {"startPage", ERROR_GEN_FAILURE, {"setAbortProc", "startDoc", "startPage", "abortDoc"}, true},
+        {"startPage",
+         ERROR_GEN_FAILURE,
+         {"setAbortProc", "startDoc", "startPage", "abortDoc"},
+         true},
         {"endPage",
          ERROR_GEN_FAILURE,
          {"setAbortProc", "startDoc", "startPage", "endPage", "abortDoc"},

@@ -247,7 +247,7 @@ if [[ -n "$finder" ]]; then
     check "Enter chooses and closes the dialog" wait_gone '^Find a place$'
     # The main window's controls, in creation order: the fields and lists
     # show what choosing Paris filled in for 21 June 2026.
-    controls="$(wine "$message_box_tool" --controls 'Horolux ' </dev/null 2>/dev/null | tr -d "\r" || true)"
+    controls="$(wine "$message_box_tool" --controls HoroluxTForm1 </dev/null 2>/dev/null | tr -d "\r" || true)"
     check "the latitude is Paris' (48.8534)" grep -qxF 48.8534 <<<"$controls"
     check "the longitude is Paris' (2.3488)" grep -qxF 2.3488 <<<"$controls"
     check "the latitude is North" grep -qxF North <<<"$controls"
@@ -261,7 +261,7 @@ finder="$(wait_window '^Find a place$')" || finder=""
 xdotool type --delay 30 Sydney 2>/dev/null
 keys Escape
 check "Escape closes Find a place" wait_gone '^Find a place$'
-controls="$(wine "$message_box_tool" --controls 'Horolux ' </dev/null 2>/dev/null | tr -d "\r" || true)"
+controls="$(wine "$message_box_tool" --controls HoroluxTForm1 </dev/null 2>/dev/null | tr -d "\r" || true)"
 check "... and changes nothing" grep -qxF 48.8534 <<<"$controls"
 click "$main" "${exit_button[@]}"
 wait_program
