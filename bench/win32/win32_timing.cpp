@@ -253,16 +253,42 @@ int Paint(int runs) {
 int Print(int runs) {
     horolux::SundialModel model;
     Clock::time_point accepted;
-    horolux::win32::GdiPrinter printer([&accepted](PRINTDLGW& dialog) {
-        const BOOL ok = horolux::win32::AcceptDefaultPrinter(dialog);
-        accepted = Clock::now();
-        return ok;
-    });
+    // Where the time goes: the job's calls timed as they pass.
+    Clock::time_point started, pageStarted, pageEnded;
+    horolux::win32::PrintJobCalls calls;
+    calls.startPage = [&](HDC dc) {
+        pageStarted = Clock::now();
+        return StartPage(dc);
+    };
+    calls.endPage = [&](HDC dc) {
+        const int result = EndPage(dc);
+        pageEnded = Clock::now();
+        return result;
+    };
+    calls.startDoc = [&](HDC dc, const DOCINFOW* document) {
+        started = Clock::now();
+        return StartDocW(dc, document);
+    };
+    horolux::win32::GdiPrinter printer(
+        [&accepted](PRINTDLGW& dialog) {
+            const BOOL ok = horolux::win32::AcceptDefaultPrinter(dialog);
+            accepted = Clock::now();
+            return ok;
+        },
+        calls);
+    std::vector<double> beforeJob, drawing, handing;
     std::vector<double> ms;
     for (int run = 0; run < runs; ++run) {
         model.Print(ParisTexts(), '.', printer);
-        ms.push_back(Milliseconds(Clock::now() - accepted));
+        const auto handed = Clock::now();
+        ms.push_back(Milliseconds(handed - accepted));
+        beforeJob.push_back(Milliseconds(started - accepted));
+        drawing.push_back(Milliseconds(pageEnded - pageStarted));
+        handing.push_back(Milliseconds(handed - pageEnded));
     }
+    std::printf("  before the job (computed, landscape, resolution) %.1f ms, page drawn and "
+                "ended %.1f ms, document ended %.1f ms\n",
+                Median(beforeJob), Median(drawing), Median(handing));
     // The same queue, one page with one line of text: the driver's own cost.
     std::vector<double> lineMs;
     for (int run = 0; run < runs; ++run) {
