@@ -18,13 +18,14 @@ namespace {
 constexpr wchar_t kClassName[] = L"HoroluxFindPlace";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-// As on Linux: 780 x 420 with the margins, the columns as wide.
+// As on Linux: 780 x 420 with the margins; the columns leave room for the
+// list's scroll bar.
 constexpr SIZE kDesignedClient{760, 400};
 constexpr int kMargin = 10;
 constexpr int kLineHeight = 15;
 constexpr int kFieldHeight = 21;
 constexpr SIZE kButton{75, 23};
-constexpr std::array kColumnWidths = {160, 160, 170, 150, 90};
+constexpr std::array kColumnWidths = {160, 150, 160, 150, 90};
 constexpr UINT_PTR kSearchTimer = 1;
 
 std::wstring W(std::string_view text) {
@@ -146,6 +147,24 @@ LRESULT FindPlaceDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT FindPlaceDialog::OnNotify(const NMHDR& header) {
     if (header.hwndFrom == results_) {
+        if (header.code == NM_CUSTOMDRAW) {
+            // The current place in the selection's colours also while the
+            // typing has the focus: it is the one Enter chooses, and the
+            // list's own pale grey for a list without the focus hides it.
+            auto& draw =
+                const_cast<NMLVCUSTOMDRAW&>(reinterpret_cast<const NMLVCUSTOMDRAW&>(header));
+            if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
+                return CDRF_NOTIFYITEMDRAW;
+            if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT &&
+                ListView_GetItemState(results_, static_cast<int>(draw.nmcd.dwItemSpec),
+                                      LVIS_SELECTED) != 0) {
+                draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED);
+                draw.clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+                draw.clrTextBk = GetSysColor(COLOR_HIGHLIGHT);
+                return CDRF_NEWFONT;
+            }
+            return CDRF_DODEFAULT;
+        }
         if (header.code == NM_DBLCLK && CurrentRow() >= 0) {
             Accept();
         } else if (header.code == LVN_ITEMCHANGED || header.code == LVN_ODSTATECHANGED) {
