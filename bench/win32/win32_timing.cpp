@@ -360,10 +360,15 @@ int Find(int runs) {
                                             horolux::win32::Narrow(typed.substr(0, length)), 100);
             std::printf("  the search alone, per keystroke: %.1f ms\n",
                         Milliseconds(Clock::now() - searchBegin) / (typed.size() - 1));
+            PROCESS_MEMORY_COUNTERS before{}, after{};
+            GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof(before));
             const auto readBegin = Clock::now();
             const horolux::places::PlaceTable again = horolux::win32::LoadPlaceTable();
-            std::printf("  the table read alone: %.1f ms\n",
-                        Milliseconds(Clock::now() - readBegin));
+            const double readMs = Milliseconds(Clock::now() - readBegin);
+            GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof(after));
+            std::printf("  the table read alone: %.1f ms, working set +%.1f MB\n", readMs,
+                        (double(after.WorkingSetSize) - double(before.WorkingSetSize)) /
+                            (1024.0 * 1024.0));
         }
     }
     std::printf("find a place, opening (table read, dialog shown): %.1f ms (median of %d)\n",
