@@ -178,7 +178,8 @@ void PlaceTableKeystrokeQuery(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         const char* text = Typing[next++ % std::size(Typing)];
-        benchmark::DoNotOptimize(places::FindPlaces(table.places, text, FindPlaceDialog::ShownPlaces));
+        benchmark::DoNotOptimize(
+            places::FindPlaces(table.places, text, FindPlaceDialog::ShownPlaces));
     }
 }
 BENCHMARK(PlaceTableKeystrokeQuery)->Unit(benchmark::kMillisecond);
