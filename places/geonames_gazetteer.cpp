@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geonames_gazetteer.h"
 
+#include "name_words.h"
+
 #include <geonames.h>
 
-#include <cctype>
 #include <memory>
 #include <string_view>
 
@@ -43,28 +44,6 @@ std::vector<std::string> FoldedWords(std::string_view text) {
     for (char** word = words.get(); word && *word; ++word)
         result.emplace_back(*word);
     return result;
-}
-
-// The same words for a name of plain ASCII, without GLib's Unicode machinery:
-// letters and digits make words, and folding is lower case. Most names are
-// plain ASCII, and this makes the first query about twice as quick.
-bool AsciiWords(std::string_view text, std::vector<std::string>& words) {
-    words.clear();
-    std::string word;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80)
-            return false;
-        if (std::isalnum(byte)) {
-            word += static_cast<char>(std::tolower(byte));
-        } else if (!word.empty()) {
-            words.push_back(std::move(word));
-            word.clear();
-        }
-    }
-    if (!word.empty())
-        words.push_back(std::move(word));
-    return true;
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

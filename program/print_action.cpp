@@ -27,37 +27,43 @@ void PrintAction::Run(Printer& printer, const std::function<void()>& check,
     // Checked before the dialog: with no default there is nothing to offer,
     // and with a refused input nothing to print.
     if (!printer.HasDefaultPrinter())
-        throw HoroluxError("There is no default printer currently selected");
+        throw HoroluxError(print_messages::NoDefaultPrinter);
     check();
     if (!printer.ChoosePrinter())
         return;
     if (printing_)
-        throw HoroluxError("Printing in progress");
+        throw HoroluxError(print_messages::InProgress);
 
     compute();
 
     // After the dialog, so it overrides any orientation chosen there.
     if (!printer.SetLandscape())
-        throw HoroluxError("Operation not supported on selected printer");
+        throw HoroluxError(print_messages::NotSupported);
     const std::optional<std::int32_t> resolution = printer.HorizontalResolution();
     if (!resolution)
-        throw HoroluxError("Printer selected is not valid");
+        throw HoroluxError(print_messages::NotValid);
 
     printer.RehearsePage(*resolution, draw);
 
-    if (!printer.BeginJob(std::string()))
-        throw HoroluxError("Printer selected is not valid");
+    // Open already while the job is asked for: a driver may show a dialog of
+    // its own then, and the windows behind it still take clicks.
     JobOpen open(printing_);
     try {
-        const std::int32_t height = printer.PageHeight();
-        const std::int32_t width = printer.PageWidth();
-        draw(printer.PageCanvas(), width, height, *resolution);
-    } catch (...) {
-        printer.AbortJob();
-        throw;
+        if (!printer.BeginJob(std::string()))
+            throw HoroluxError(print_messages::NotValid);
+        try {
+            const std::int32_t height = printer.PageHeight();
+            const std::int32_t width = printer.PageWidth();
+            draw(printer.PageCanvas(), width, height, *resolution);
+        } catch (...) {
+            printer.AbortJob();
+            throw;
+        }
+        if (!printer.EndJob())
+            throw HoroluxError(print_messages::NotValid);
+    } catch (const PrintCancelled&) {
+        // The user said no in the driver's own dialog: nothing to report.
     }
-    if (!printer.EndJob())
-        throw HoroluxError("Printer selected is not valid");
 }
 
 } // namespace horolux

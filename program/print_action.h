@@ -10,6 +10,15 @@
 
 namespace horolux {
 
+// The print action's messages, also for a printer that finds the same fault
+// on its own way (a print dialog that could not make the printer's context).
+namespace print_messages {
+inline constexpr const char* NoDefaultPrinter = "There is no default printer currently selected";
+inline constexpr const char* NotSupported = "Operation not supported on selected printer";
+inline constexpr const char* NotValid = "Printer selected is not valid";
+inline constexpr const char* InProgress = "Printing in progress";
+} // namespace print_messages
+
 class PrintAction {
 public:
     // Strictly in this order:
@@ -30,13 +39,15 @@ public:
     // 11. the job ended with its one page, else "Printer selected is not
     //    valid".
     // When the drawing fails the job is aborted, so that no half page comes
-    // out, and the error goes on to the caller.
+    // out, and the error goes on to the caller. A step that throws
+    // PrintCancelled (the user cancelled the driver's own dialog) ends the
+    // action silently.
     void Run(Printer& printer, const std::function<void()>& check,
              const std::function<void()>& compute, const DrawPage& draw);
 
-    // True from the beginning of a job to its end. The system dispatches
-    // events while it takes the page in, so another print can be asked for
-    // meanwhile.
+    // True from the beginning of a job (just before it is asked for) to its
+    // end. The system dispatches events while it takes the page in, so
+    // another print can be asked for meanwhile.
     bool Printing() const { return printing_; }
 
 private:

@@ -15,6 +15,12 @@
 
 namespace horolux {
 
+// Thrown by a printer step when the user cancelled a dialog of the system's
+// own on the way (a driver asking for a file name): the print action then
+// ends at once, prints nothing and says nothing, as for Cancel in the print
+// dialog.
+struct PrintCancelled {};
+
 // Draws the sheet: canvas, width and height in device pixels, horizontal
 // resolution in dots per inch.
 using DrawPage = std::function<void(Canvas& canvas, std::int32_t width, std::int32_t height,

@@ -15,13 +15,14 @@
 #include <limits>
 
 #include "places/place_search.h"
+#include "program/find_place_texts.h"
 
 namespace horolux {
 namespace {
 
 enum Column { NameColumn, RegionColumn, CountryColumn, CoordinatesColumn, OffsetColumn };
 
-QString FromUtf8(const std::string& text) {
+QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -75,19 +76,20 @@ FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
       results_(new QTreeWidget(this)), status_(new QLabel(this)), credit_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       debounce_(new QTimer(this)) {
-    setWindowTitle(QStringLiteral("Find a place"));
+    setWindowTitle(FromUtf8(find_place::Title));
 
-    auto* prompt = new QLabel(QStringLiteral("&Name of the place:"), this);
+    auto* prompt = new QLabel(FromUtf8(find_place::Prompt), this);
     prompt->setBuddy(search_);
-    search_->setPlaceholderText(QStringLiteral("for example Paris, Sao Paulo or New York"));
+    search_->setPlaceholderText(FromUtf8(find_place::Placeholder));
     search_->setClearButtonEnabled(true);
     // A pasted text is searched whole, as with the main window's fields.
     search_->setMaxLength(std::numeric_limits<int>::max());
 
     results_->setColumnCount(5);
-    results_->setHeaderLabels({QStringLiteral("Place"), QStringLiteral("Region"),
-                               QStringLiteral("Country"), QStringLiteral("Coordinates"),
-                               QStringLiteral("Standard time")});
+    QStringList headers;
+    for (const std::string_view column : find_place::Columns)
+        headers.append(FromUtf8(column));
+    results_->setHeaderLabels(headers);
     results_->setRootIsDecorated(false);
     results_->setUniformRowHeights(true);
     results_->setAllColumnsShowFocus(true);
@@ -102,9 +104,7 @@ FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
     results_->setFocusPolicy(Qt::ClickFocus);
     new SearchFieldKeys(search_, results_, this);
 
-    credit_->setText(QStringLiteral(
-        "Places from <a href=\"https://www.geonames.org/\">GeoNames</a>, licensed under "
-        "<a href=\"https://creativecommons.org/licenses/by/4.0/\">CC BY 4.0</a>."));
+    credit_->setText(FromUtf8(find_place::CreditMarkup));
     credit_->setTextFormat(Qt::RichText);
     credit_->setOpenExternalLinks(true);
 
@@ -147,12 +147,7 @@ places::PlaceZone FindPlaceDialog::ZoneOf(const std::string& zone) {
 }
 
 QString FindPlaceDialog::CoordinatesText(const places::Place& place) const {
-    const places::CoordinateTexts fill = places::CoordinatesOf(place, decimalSeparator_);
-    // A comma inside the numbers asks for another mark between them.
-    const QString between = decimalSeparator_ == ',' ? QStringLiteral("; ") : QStringLiteral(", ");
-    return FromUtf8(fill.latitude) + QLatin1Char(' ') +
-           FromUtf8(fill.latitudeHemisphere.substr(0, 1)) + between + FromUtf8(fill.longitude) +
-           QLatin1Char(' ') + FromUtf8(fill.longitudeHemisphere.substr(0, 1));
+    return FromUtf8(find_place::CoordinatesText(place, decimalSeparator_));
 }
 
 void FindPlaceDialog::ShowResults() {
@@ -164,10 +159,7 @@ void FindPlaceDialog::ShowResults() {
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(places_.size()));
     for (const places::Place& place : places_) {
-        const places::PlaceZone zone = ZoneOf(place.timeZone);
-        const QString offset = zone.standardOffsetSeconds
-                                   ? FromUtf8(places::OffsetText(*zone.standardOffsetSeconds))
-                                   : QStringLiteral("?");
+        const QString offset = FromUtf8(find_place::StandardTimeText(ZoneOf(place.timeZone)));
         rows.append(new QTreeWidgetItem(QStringList{FromUtf8(place.name), FromUtf8(place.region),
                                                     FromUtf8(place.country), CoordinatesText(place),
                                                     offset}));
@@ -183,24 +175,14 @@ void FindPlaceDialog::ShowStatus() {
     const int row =
         results_->currentItem() ? results_->indexOfTopLevelItem(results_->currentItem()) : -1;
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(row >= 0);
-    QString text;
-    if (row >= 0) {
-        // Told before choosing, not after: the zone boxes will be left alone.
-        const places::PlaceFill fill = places::FillInPlace(places_[static_cast<std::size_t>(row)],
-                                                           dialDay_, decimalSeparator_, zones_);
-        text = FromUtf8(fill.zoneNote);
-    }
-    if (text.isEmpty() && !search_->text().trimmed().isEmpty() && !debounce_->isActive()) {
-        if (matchCount_ == 0)
-            text = QStringLiteral("No place found");
-        else if (matchCount_ > places_.size())
-            text =
-                QStringLiteral("The %1 biggest of %2 places").arg(places_.size()).arg(matchCount_);
-        else
-            text = matchCount_ == 1 ? QStringLiteral("1 place")
-                                    : QStringLiteral("%1 places").arg(matchCount_);
-    }
-    status_->setText(text);
+    std::string zoneNote;
+    if (row >= 0)
+        zoneNote = places::FillInPlace(places_[static_cast<std::size_t>(row)], dialDay_,
+                                       decimalSeparator_, zones_)
+                       .zoneNote;
+    status_->setText(
+        FromUtf8(find_place::StatusText(zoneNote, search_->text().toStdString(),
+                                        debounce_->isActive(), matchCount_, places_.size())));
 }
 
 void FindPlaceDialog::accept() {

@@ -15,6 +15,7 @@
 
 #include "places/fill_in.h"
 #include "places/gazetteer.h"
+#include "program/find_place_texts.h"
 
 class QDialogButtonBox;
 class QLabel;
@@ -28,11 +29,8 @@ class FindPlaceDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The search waits this long after the last keystroke, so that fast
-    // typing asks the gazetteer once rather than for every letter.
-    static constexpr int DebounceMilliseconds = 120;
-    // More would not help anyone: a longer name narrows the list.
-    static constexpr std::size_t ShownPlaces = 100;
+    static constexpr int DebounceMilliseconds = find_place::DebounceMilliseconds;
+    static constexpr std::size_t ShownPlaces = find_place::ShownPlaces;
 
     // The gazetteer and the zones outlive the dialog. dialDay is the day the
     // main window's date boxes make (or today), for the zone and daylight

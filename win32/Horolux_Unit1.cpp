@@ -8,7 +8,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "program/place_choice.h"
+#include "win32/find_place_dialog.h"
 #include "win32/gdi_canvas.h"
+#include "win32/place_resource.h"
 #include "win32/platform_win32.h"
 
 namespace horolux::win32 {
@@ -22,6 +25,8 @@ constexpr DWORD kExStyle = 0;
 // The edit field of an editable list; the drop-down below it shows 8 entries.
 constexpr int kListFieldHeight = 21;
 constexpr int kVisibleEntries = 8;
+// The command Ctrl+F sends to the window (a control's click would do too).
+constexpr int kFindPlaceCommand = 0x4646;
 
 enum class Kind { GroupBox, Label, Edit, List, Button };
 enum class Face { Window, Italic, Credit };
@@ -178,6 +183,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Button2Click();
         else if (notification == BN_CLICKED && source == Button3)
             Button3Click();
+        else if (source == nullptr && LOWORD(wParam) == kFindPlaceCommand)
+            OpenFindPlace();
         else if (notification == CBN_EDITCHANGE)
             OnListEdited(source);
         else if (notification == CBN_KILLFOCUS)
@@ -466,5 +473,39 @@ void TForm1::Button1Click(HWND asking) {
 void TForm1::Button2Click() {
     PostQuitMessage(0);
 }
+
+// --- Finding a place by name -------------------------------------------
+
+void TForm1::OpenFindPlace() {
+    if (!placeTable_)
+        placeTable_ = LoadPlaceTable();
+    const char separator = DecimalSeparatorFromLocale(LocaleDecimalPoint());
+    // The zone and daylight saving are those of the day the date inputs make.
+    const places::CivilDate day = DialDay(ReadInputs(), Today(), separator);
+    FindPlaceDialog dialog(placeTable_->places, placeTable_->zones, day, separator, handle());
+    if (const std::optional<places::PlaceFill> choice = dialog.ShowModal())
+        ShowInputs(WithPlace(ReadInputs(), *choice));
+}
+
+bool TForm1::HandleShortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != 'F' || GetKeyState(VK_CONTROL) >= 0 ||
+        GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0 ||
+        GetAncestor(message.hwnd, GA_ROOT) != handle() || !IsWindowEnabled(handle()))
+        return false;
+    // Through the window's own messages, so that an error is reported as
+    // any other handler's.
+    SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(kFindPlaceCommand, 0), 0);
+    return true;
+}
+
+void TForm1::ShowInputs(const InputTexts& inputs) {
+    SetWindowTextUtf8(Edit1, inputs.latitude);
+    SetWindowTextUtf8(Edit2, inputs.longitude);
+    SetWindowTextUtf8(Edit3, inputs.elevation);
+    for (const ListBinding& list : lists_)
+        SetListText(this->*list.combo, *list.entries, inputs.*list.text);
+}
+
+// ------------------------------------------------------------------------
 
 } // namespace horolux::win32

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "places/place_table.h"
 #include "program/inputs.h"
 #include "program/sundial_model.h"
 #include "win32/gdi_printer.h"
@@ -52,6 +54,18 @@ public:
     // One control as designed (in the window's source file).
     struct ControlDesign;
 
+    // --- Finding a place by name ---------------------------------------
+    // "Find a place" over this window; a chosen place is written into the
+    // inputs as on Linux (WithPlace). The places table is read on first use,
+    // so that start-up does not pay for it.
+    void OpenFindPlace();
+    // Ctrl+F anywhere in this window opens it; true when the message was
+    // that key (the message loop then passes it no further).
+    bool HandleShortcut(const MSG& message);
+    // Writes inputs into the controls.
+    void ShowInputs(const InputTexts& inputs);
+    // --------------------------------------------------------------------
+
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ErrorReported(const std::exception_ptr& error) noexcept override {
@@ -81,8 +95,9 @@ private:
     HWND tooltip_ = nullptr;
     std::vector<std::string> years_;
     std::array<ListBinding, 7> lists_{};
-    bool completing_ = false; // the completion's own text change is no typing
-    bool erasing_ = false;    // the last key removed text: nothing to complete
+    bool completing_ = false;                      // the completion's own text change is no typing
+    bool erasing_ = false;                         // the last key removed text: nothing to complete
+    std::optional<places::PlaceTable> placeTable_; // read by the first OpenFindPlace
 };
 
 } // namespace horolux::win32

@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/error.h"
+#include "program/print_action.h"
+
 namespace horolux::win32 {
 namespace {
 
@@ -101,7 +104,22 @@ BOOL AcceptDefaultPrinter(PRINTDLGW& dialog) {
     return accepted;
 }
 
-GdiPrinter::GdiPrinter(PrintDialogRunner runDialog) : runDialog_(std::move(runDialog)) {
+BOOL CALLBACK KeepWindowsResponsive(HDC, int) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // The program is ending: the main loop takes it after the job.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return TRUE; // the job goes on
+}
+
+GdiPrinter::GdiPrinter(PrintDialogRunner runDialog, PrintJobCalls calls)
+    : runDialog_(std::move(runDialog)), calls_(std::move(calls)) {
     if (!runDialog_)
         runDialog_ = [](PRINTDLGW& dialog) { return ShowPrintDialog(dialog); };
 }
@@ -113,6 +131,8 @@ GdiPrinter::~GdiPrinter() {
 }
 
 bool GdiPrinter::HasDefaultPrinter() {
+    if (calls_.hasDefaultPrinter)
+        return calls_.hasDefaultPrinter();
     DWORD size = 0;
     if (DefaultPrinterName(nullptr, &size))
         return true;
@@ -132,8 +152,10 @@ bool GdiPrinter::ChoosePrinter() {
     dialog.hDevMode = devMode_;
     dialog.hDevNames = devNames_;
     // One page, nothing to choose about pages; the program writes no files.
+    // No warning of the dialog's own when there is no default printer: the
+    // program has said so already, in its words.
     dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_NOCURRENTPAGE |
-                   PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
+                   PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOWARNING;
     dialog.nMinPage = 1;
     dialog.nMaxPage = 1;
     dialog.nFromPage = 1;
@@ -151,9 +173,20 @@ bool GdiPrinter::ChoosePrinter() {
         if (error == 0)
             return false; // cancelled: nothing happens
         if (error == PDERR_NODEFAULTPRN || error == PDERR_NODEVICES)
-            throw std::runtime_error("There is no default printer currently selected");
-        throw std::runtime_error("The print dialog failed (error " + std::to_string(error) + ")");
+            throw HoroluxError(print_messages::NoDefaultPrinter);
+        // The chosen printer's context could not be made (or the dialog
+        // failed on the way to it): as when the job cannot begin.
+        throw HoroluxError(print_messages::NotValid);
     }
+    if (jobOpen_) {
+        // A job still spools on the context the last dialog made: it stays,
+        // and the print action refuses this one ("Printing in progress").
+        if (dialog.hDC != nullptr)
+            DeleteDC(dialog.hDC);
+        return true;
+    }
+    if (dialog.hDC == nullptr)
+        throw HoroluxError(print_messages::NotValid);
     ReleaseDeviceContext();
     dc_ = dialog.hDC;
     return true;
@@ -166,7 +199,7 @@ bool GdiPrinter::SetLandscape() {
     mode.get()->dmOrientation = DMORIENT_LANDSCAPE;
     // The context made by the dialog takes the new orientation before the
     // job; without a context the job cannot begin anyway, and says so.
-    if (dc_ != nullptr && ResetDCW(dc_, mode.get()) == nullptr)
+    if (dc_ != nullptr && !jobOpen_ && calls_.resetDC(dc_, mode.get()) == nullptr)
         ReleaseDeviceContext();
     return true;
 }
@@ -181,25 +214,46 @@ std::optional<std::int32_t> GdiPrinter::HorizontalResolution() {
 }
 
 bool GdiPrinter::BeginJob(const std::string& documentName) {
-    if (dc_ == nullptr)
+    if (dc_ == nullptr || jobOpen_)
         return false;
     const std::wstring name = Widen(documentName);
     DOCINFOW document{};
     document.cbSize = sizeof(document);
     document.lpszDocName = name.c_str();
-    if (StartDocW(dc_, &document) <= 0)
+    calls_.setAbortProc(dc_, &KeepWindowsResponsive);
+    SetLastError(ERROR_SUCCESS); // only this call's error counts
+    if (calls_.startDoc(dc_, &document) <= 0) {
+        // No job to drop; a driver that asked for a file name and was
+        // cancelled says ERROR_CANCELLED.
+        const DWORD error = GetLastError();
+        ReleaseDeviceContext();
+        if (error == ERROR_CANCELLED)
+            throw PrintCancelled{};
         return false;
-    if (StartPage(dc_) <= 0) {
-        AbortDoc(dc_);
+    }
+    jobOpen_ = true;
+    SetLastError(ERROR_SUCCESS); // only this call's error counts
+    if (calls_.startPage(dc_) <= 0) {
+        FailJob(GetLastError());
         return false;
     }
     try {
         canvas_ = std::make_unique<GdiCanvas>(dc_, GetDeviceCaps(dc_, LOGPIXELSY));
     } catch (...) {
-        AbortDoc(dc_);
+        FailJob(0);
         throw;
     }
     return true;
+}
+
+void GdiPrinter::FailJob(DWORD error) {
+    canvas_.reset();
+    if (jobOpen_)
+        calls_.abortDoc(dc_);
+    jobOpen_ = false;
+    ReleaseDeviceContext();
+    if (error == ERROR_CANCELLED)
+        throw PrintCancelled{};
 }
 
 std::int32_t GdiPrinter::PageHeight() {
@@ -217,26 +271,38 @@ Canvas& GdiPrinter::PageCanvas() {
 }
 
 bool GdiPrinter::EndJob() {
-    canvas_.reset(); // puts the context's own objects back before the page ends
-    const bool ended = EndPage(dc_) > 0 && EndDoc(dc_) > 0;
-    if (!ended)
-        AbortDoc(dc_);
+    if (!jobOpen_)
+        return false;
+    canvas_.reset();             // puts the context's own objects back before the page ends
+    SetLastError(ERROR_SUCCESS); // only this call's error counts
+    if (calls_.endPage(dc_) <= 0) {
+        FailJob(GetLastError());
+        return false;
+    }
+    SetLastError(ERROR_SUCCESS); // only this call's error counts
+    if (calls_.endDoc(dc_) <= 0) {
+        FailJob(GetLastError());
+        return false;
+    }
+    jobOpen_ = false;
     ReleaseDeviceContext();
-    return ended;
+    return true;
 }
 
 void GdiPrinter::AbortJob() noexcept {
-    if (canvas_) {
-        canvas_.reset();
-        AbortDoc(dc_);
-    }
+    canvas_.reset();
+    if (jobOpen_)
+        calls_.abortDoc(dc_);
+    jobOpen_ = false;
     ReleaseDeviceContext();
 }
 
 void GdiPrinter::ReleaseDeviceContext() noexcept {
-    if (dc_ != nullptr)
+    // Never the context of a job still open: the driver spools from it.
+    if (dc_ != nullptr && !jobOpen_)
         DeleteDC(dc_);
-    dc_ = nullptr;
+    if (!jobOpen_)
+        dc_ = nullptr;
 }
 
 } // namespace horolux::win32

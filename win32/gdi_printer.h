@@ -30,9 +30,35 @@ using PrintDialogRunner = std::function<BOOL(PRINTDLGW& dialog)>;
 // program and tests that print without a user.
 BOOL AcceptDefaultPrinter(PRINTDLGW& dialog);
 
+// The calls of a print job that go to the printer's driver, by default GDI's
+// own; tests replace them with a driver that fails where they ask.
+struct PrintJobCalls {
+    // Whether the system has a default printer; empty: ask the spooler.
+    std::function<bool()> hasDefaultPrinter;
+    std::function<int(HDC, ABORTPROC)> setAbortProc = [](HDC dc, ABORTPROC procedure) {
+        return SetAbortProc(dc, procedure);
+    };
+    std::function<HDC(HDC, const DEVMODEW*)> resetDC = [](HDC dc, const DEVMODEW* mode) {
+        return ResetDCW(dc, mode);
+    };
+    std::function<int(HDC, const DOCINFOW*)> startDoc = [](HDC dc, const DOCINFOW* document) {
+        return StartDocW(dc, document);
+    };
+    std::function<int(HDC)> startPage = [](HDC dc) { return StartPage(dc); };
+    std::function<int(HDC)> endPage = [](HDC dc) { return EndPage(dc); };
+    std::function<int(HDC)> endDoc = [](HDC dc) { return EndDoc(dc); };
+    std::function<int(HDC)> abortDoc = [](HDC dc) { return AbortDoc(dc); };
+};
+
+// While the driver takes the page in, GDI calls this now and then: it
+// dispatches the waiting window messages, so that both windows repaint and
+// react (a print asked for meanwhile is refused by the print action), and
+// lets the job go on.
+BOOL CALLBACK KeepWindowsResponsive(HDC dc, int error);
+
 class GdiPrinter final : public Printer {
 public:
-    explicit GdiPrinter(PrintDialogRunner runDialog = {});
+    explicit GdiPrinter(PrintDialogRunner runDialog = {}, PrintJobCalls calls = {});
     ~GdiPrinter() override;
     GdiPrinter(const GdiPrinter&) = delete;
     GdiPrinter& operator=(const GdiPrinter&) = delete;
@@ -51,10 +77,19 @@ public:
     bool EndJob() override;
     void AbortJob() noexcept override;
 
+    // Whether a job is open: from its StartDoc to its EndDoc or AbortDoc.
+    bool JobOpen() const { return jobOpen_; }
+
 private:
     void ReleaseDeviceContext() noexcept;
+    // A step of the job that failed: the job is dropped (no page comes out)
+    // and its context released. Throws PrintCancelled when the user
+    // cancelled the driver's own dialog, so that nothing is said.
+    void FailJob(DWORD error);
 
     PrintDialogRunner runDialog_;
+    PrintJobCalls calls_;
+    bool jobOpen_ = false;
     HWND owner_ = nullptr;
     // What the user chose: kept for the run, so the next dialog opens on it.
     HGLOBAL devMode_ = nullptr;

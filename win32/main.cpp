@@ -58,12 +58,13 @@ int Run(int showCommand) {
     TForm2 form2(model, form1.handle(), [&form1](HWND asking) { form1.Button1Click(asking); });
     preview = &form2;
 
-    ShowWindow(form1.handle(), showCommand);
-    UpdateWindow(form1.handle());
+    ShowMainWindow(form1.handle(), showCommand);
 
     MSG message{};
     BOOL got = 0;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        if (form1.HandleShortcut(message))
+            continue;
         // Tab, the arrow keys, Return and Escape move between the controls
         // as in any dialog.
         if (GetAncestor(message.hwnd, GA_ROOT) == form1.handle() &&

@@ -78,6 +78,15 @@ UniqueFont MakeTahoma(int designedCharacterHeight, int dpi, bool italic) {
                                   DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
 }
 
+void ShowMainWindow(HWND window, int showCommand) {
+    ShowWindow(window, showCommand == SW_HIDE ? SW_SHOWNORMAL : showCommand);
+    // The first ShowWindow of a process may take the starter's show command
+    // instead of the one given.
+    if (!IsWindowVisible(window))
+        ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+}
+
 void ShowErrorReport(HWND owner, const std::exception_ptr& error) noexcept {
     try {
         const ErrorReport report = MakeErrorReport(ExecutableFileName(), error);

@@ -39,6 +39,13 @@ using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 // at this resolution.
 UniqueFont MakeTahoma(int designedCharacterHeight, int dpi, bool italic = false);
 
+// Shows the main window at start-up as the starting program asked (the show
+// command of wWinMain: normal, maximised, minimised with or without
+// activation), but never hidden: a program started with SW_HIDE, or whose
+// starter's STARTUPINFO hides the first window shown, would run with no
+// window to end it by.
+void ShowMainWindow(HWND window, int showCommand);
+
 // The error currently being handled, reported in a message box with the error
 // icon and an OK button, captioned with the program's title, over owner (or
 // the active window when owner cannot take input now).

@@ -9,6 +9,9 @@
 // KeystrokeQueryAndList: one more letter typed in the dialog: the query and
 // the list rebuilt (the debounce skipped). KeystrokeQuery: the query alone.
 //
+// PlaceTableRead, PlaceTableKeystrokeQuery: the same for the table the
+// Windows program carries (places/make_place_table.py).
+//
 // GazetteerMemory: what loading the gazetteer adds to a fresh process, as
 // resident memory and as heap in use (mallinfo2), in MB.
 #include <benchmark/benchmark.h>
@@ -18,12 +21,14 @@
 #include <QTreeWidget>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "places/geonames_gazetteer.h"
 #include "places/place_search.h"
+#include "places/place_table.h"
 #include "ui/find_place_dialog.h"
 #include "ui/qt_zone_offsets.h"
 
@@ -152,6 +157,32 @@ void KeystrokeQueryAndList(benchmark::State& state) {
     state.counters["rows"] = dialog.Results()->topLevelItemCount();
 }
 BENCHMARK(KeystrokeQueryAndList)->Unit(benchmark::kMillisecond);
+
+// The table Horolux.exe carries, on this machine: read from its bytes, and
+// a keystroke's query, beside libgeonames' above.
+std::string PlaceTableBytes() {
+    std::ifstream file(HOROLUX_PLACE_TABLE, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void PlaceTableRead(benchmark::State& state) {
+    const std::string bytes = PlaceTableBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(places::ReadPlaceTable(bytes));
+    state.counters["table_MB"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(PlaceTableRead)->Unit(benchmark::kMillisecond);
+
+void PlaceTableKeystrokeQuery(benchmark::State& state) {
+    const places::PlaceTable table = places::ReadPlaceTable(PlaceTableBytes());
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const char* text = Typing[next++ % std::size(Typing)];
+        benchmark::DoNotOptimize(
+            places::FindPlaces(table.places, text, FindPlaceDialog::ShownPlaces));
+    }
+}
+BENCHMARK(PlaceTableKeystrokeQuery)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -54,6 +54,8 @@ public:
     std::optional<std::int32_t> resolution = 600;
     bool beginWorks = true;
     bool endWorks = true;
+    bool beginCancelled = false; // the driver's own dialog cancelled
+    bool endCancelled = false;
     bool failDrawing = false;
     std::int32_t pageWidth = 6814, pageHeight = 4760;
     std::function<void()> duringEnd; // events the system dispatches meanwhile
@@ -93,6 +95,8 @@ public:
     bool BeginJob(const std::string& name) override {
         steps.push_back("begin");
         documentName = name;
+        if (beginCancelled)
+            throw PrintCancelled{};
         return beginWorks;
     }
     std::int32_t PageHeight() override {
@@ -111,6 +115,8 @@ public:
         steps.push_back("end");
         if (duringEnd)
             duringEnd();
+        if (endCancelled)
+            throw PrintCancelled{};
         return endWorks;
     }
     void AbortJob() noexcept override { steps.push_back("abort"); }
@@ -157,6 +163,15 @@ TEST(PrintAction, RunsItsStepsInOrderAndStopsWithTheirMessages) {
          true},
         {"job not taken", [](StandInPrinter& p) { p.endWorks = false; }, all,
          "Printer selected is not valid", true},
+        // Cancel in the driver's own dialog (a file name asked for) is no
+        // error either.
+        {"cancelled in the driver as the job begins",
+         [](StandInPrinter& p) { p.beginCancelled = true; },
+         {"default?", "dialog", "landscape", "resolution", "rehearse", "begin"},
+         nullptr,
+         true},
+        {"cancelled in the driver as the job ends",
+         [](StandInPrinter& p) { p.endCancelled = true; }, all, nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,6 +28,8 @@ TEST(GdiPrinter, DialogOffersNoPageRangeNoSelectionAndNoFile) {
     EXPECT_TRUE(seen.Flags & PD_NOPAGENUMS);
     EXPECT_TRUE(seen.Flags & PD_NOSELECTION);
     EXPECT_TRUE(seen.Flags & PD_HIDEPRINTTOFILE);
+    // No warning box of the dialog's own: the program says it in its words.
+    EXPECT_TRUE(seen.Flags & PD_NOWARNING);
     EXPECT_FALSE(seen.Flags & PD_PRINTTOFILE);
     EXPECT_EQ(seen.nMinPage, 1);
     EXPECT_EQ(seen.nMaxPage, 1);

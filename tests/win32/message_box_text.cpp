@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the caption and the text of each message box shown on the desktop,
 // one "caption: text" line per box, in UTF-8: the window tests read the error
-// reports of the real program with it.
+// reports of the real program with it. With --controls CLASS, prints the
+// text of each control of the visible windows of that window class instead,
+// one line each, in the order of the windows' children.
 #include <windows.h>
 
 #include <cstdio>
@@ -35,9 +37,32 @@ BOOL CALLBACK PrintMessageBox(HWND window, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK PrintControl(HWND control, LPARAM) {
+    // WM_GETTEXT itself: GetWindowText gives only captions across processes.
+    wchar_t text[4096]{};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        5000, &copied);
+    std::printf("%s\n", Utf8(text).c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK PrintControlsOfClass(HWND window, LPARAM className) {
+    wchar_t name[64]{};
+    GetClassNameW(window, name, 64);
+    if (IsWindowVisible(window) &&
+        std::wstring(name) == reinterpret_cast<const wchar_t*>(className))
+        EnumChildWindows(window, &PrintControl, 0);
+    return TRUE;
+}
+
 } // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wstring(argv[1]) == L"--controls") {
+        EnumWindows(&PrintControlsOfClass, reinterpret_cast<LPARAM>(argv[2]));
+        return 0;
+    }
     EnumWindows(&PrintMessageBox, 0);
     return 0;
 }

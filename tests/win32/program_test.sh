@@ -275,6 +275,43 @@ keys alt+F4
 wait_program
 check "closing the main window ends the program with exit code 0" test "$exit_code" -eq 0
 
+# --- Finding a place: Ctrl+F, the name typed, Enter -----------------------------
+
+start_program TZ=UTC
+type_at "$main" "${day[@]}" 21
+type_at "$main" "${month[@]}" Jun
+type_at "$main" "${year[@]}" 2026
+keys ctrl+f
+finder="$(wait_window '^Find a place$')" || finder=""
+check "Ctrl+F opens Find a place" test -n "$finder"
+if [[ -n "$finder" ]]; then
+    xdotool type --delay 30 Paris 2>/dev/null
+    sleep 0.5
+    [[ -n "$shots" ]] && import -window "$finder" "$shots/windows-find-a-place.png"
+    keys Return
+    check "Enter chooses and closes the dialog" wait_gone '^Find a place$'
+    # The main window's controls, in creation order: the fields and lists
+    # show what choosing Paris filled in for 21 June 2026.
+    controls="$(wine "$message_box_tool" --controls HoroluxTForm1 </dev/null 2>/dev/null | tr -d "\r" || true)"
+    check "the latitude is Paris' (48.8534)" grep -qxF 48.8534 <<<"$controls"
+    check "the longitude is Paris' (2.3488)" grep -qxF 2.3488 <<<"$controls"
+    check "the latitude is North" grep -qxF North <<<"$controls"
+    check "the longitude is East" grep -qxF East <<<"$controls"
+    check "the zone is GMT+1" grep -qxF GMT+1 <<<"$controls"
+    check "daylight saving is in effect in June" grep -qxF Yes <<<"$controls"
+fi
+# Escape changes nothing.
+keys ctrl+f
+finder="$(wait_window '^Find a place$')" || finder=""
+xdotool type --delay 30 Sydney 2>/dev/null
+keys Escape
+check "Escape closes Find a place" wait_gone '^Find a place$'
+controls="$(wine "$message_box_tool" --controls HoroluxTForm1 </dev/null 2>/dev/null | tr -d "\r" || true)"
+check "... and changes nothing" grep -qxF 48.8534 <<<"$controls"
+click "$main" "${exit_button[@]}"
+wait_program
+check "the program ends with exit code 0" test "$exit_code" -eq 0
+
 # --- Under a window manager ---------------------------------------------------
 
 # With a window manager Wine's windows get their frames from it, and the

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the "Find a place" dialog says, on every system: its title, prompt,
+// columns and credit, what a listed place shows, and the line under the list.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "places/fill_in.h"
+#include "places/place.h"
+
+namespace horolux::find_place {
+
+inline constexpr std::string_view Title = "Find a place";
+inline constexpr std::string_view Prompt = "&Name of the place:";
+inline constexpr std::string_view Placeholder = "for example Paris, Sao Paulo or New York";
+inline constexpr std::array<std::string_view, 5> Columns = {"Place", "Region", "Country",
+                                                            "Coordinates", "Standard time"};
+
+// The GeoNames credit their licence asks for, with its two links in the
+// markup both Qt's labels and Windows' link controls read.
+inline constexpr std::string_view CreditMarkup =
+    "Places from <a href=\"https://www.geonames.org/\">GeoNames</a>, licensed under "
+    "<a href=\"https://creativecommons.org/licenses/by/4.0/\">CC BY 4.0</a>.";
+
+// The search waits this long after the last keystroke, so that fast typing
+// asks the gazetteer once rather than for every letter.
+inline constexpr int DebounceMilliseconds = 120;
+// More would not help anyone: a longer name narrows the list.
+inline constexpr std::size_t ShownPlaces = 100;
+
+// A place's coordinates in one cell: "48.8534 N, 2.3488 E" (with a comma as
+// the decimal separator, "48,8534 N; 2,3488 E").
+std::string CoordinatesText(const places::Place& place, char decimalSeparator);
+
+// A place's standard time in its cell: "GMT+1", or "?" for an unknown zone.
+std::string StandardTimeText(const places::PlaceZone& zone);
+
+// The line under the list. zoneNote is the current place's (empty when none
+// is current or its zone fills in); the rest says what the search found,
+// once the typing has been searched and not while the field is blank.
+std::string StatusText(const std::string& zoneNote, std::string_view query, bool searchPending,
+                       std::size_t matchCount, std::size_t shownCount);
+
+} // namespace horolux::find_place

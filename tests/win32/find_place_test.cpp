@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding a place on Windows: the places table as Horolux.exe carries it (a
+// resource of this test too) fills in what the Linux program fills in, and
+// the "Find a place" dialog behaves as on Linux (on a display).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+
+#include "core/error.h"
+#include "core/time_zones.h"
+#include "program/find_place_texts.h"
+#include "tests/places/fill_in_rows.h"
+#include "win32/find_place_dialog.h"
+#include "win32/gdi_canvas.h"
+#include "win32/place_resource.h"
+
+namespace horolux::win32 {
+namespace {
+
+const places::PlaceTable& Table() {
+    static const places::PlaceTable table = LoadPlaceTable();
+    return table;
+}
+
+// The shared table of rows, written and checked by the Linux program's
+// tests: the same place, coordinates, zone entry, daylight saving and note.
+TEST(PlaceTable, FillsInWhatTheLinuxProgramFillsIn) {
+    // Wine sees the build host's files on drive Z:.
+    const std::string path = std::string("Z:") + HOROLUX_FILL_IN_ROWS;
+    const std::vector<places::testing::FillInRow> rows = places::testing::ReadFillInRows(path);
+    ASSERT_GE(rows.size(), 120u) << path;
+    for (const places::testing::FillInRow& row : rows)
+        EXPECT_EQ(places::testing::FillInColumns(row, Table().places, Table().zones), row.expected)
+            << row.query << " " << places::testing::DayText(row.day);
+}
+
+TEST(PlaceTable, HoldsTheGeoNamesPlacesAndEveryListedZone) {
+    EXPECT_GT(Table().places.Size(), 20000u);
+    EXPECT_GT(Table().zones.Size(), 300u);
+}
+
+TEST(PlaceTable, AModuleWithoutTheTableSaysSo) {
+    EXPECT_THROW(LoadPlaceTable(GetModuleHandleW(L"kernel32.dll")), HoroluxError);
+}
+
+class FindPlaceDialogTest : public ::testing::Test {
+protected:
+    static constexpr places::CivilDate Midsummer{2026, 6, 21};
+
+    void SetUp() override {
+        if (GetSystemMetrics(SM_CXSCREEN) <= 0)
+            GTEST_SKIP() << "no display";
+    }
+
+    std::unique_ptr<FindPlaceDialog> Open(const places::CivilDate& day = Midsummer,
+                                          char separator = '.') {
+        return std::make_unique<FindPlaceDialog>(Table().places, Table().zones, day, separator,
+                                                 nullptr);
+    }
+
+    // Types the query and lets the list follow, as a user's pause does.
+    static void Search(FindPlaceDialog& dialog, const std::string& text) {
+        SetWindowTextW(dialog.SearchField(), Widen(text).c_str());
+        dialog.SearchNow();
+    }
+
+    static std::string Cell(const FindPlaceDialog& dialog, int row, int column) {
+        wchar_t text[256] = {};
+        ListView_GetItemText(dialog.Results(), row, column, text, 256);
+        return Narrow(text);
+    }
+
+    static int Rows(const FindPlaceDialog& dialog) {
+        return ListView_GetItemCount(dialog.Results());
+    }
+
+    static std::string Text(HWND control) {
+        wchar_t text[1024] = {};
+        GetWindowTextW(control, text, 1024);
+        return Narrow(text);
+    }
+
+    // Keys typed into the search field, waiting in the queue for the
+    // dialog's own loop, as a user types while it is up.
+    static void TypeLater(const FindPlaceDialog& dialog, const std::wstring& text) {
+        for (const wchar_t c : text)
+            PostMessageW(dialog.SearchField(), WM_CHAR, c, 1);
+    }
+    static void KeyLater(const FindPlaceDialog& dialog, WPARAM key) {
+        PostMessageW(dialog.SearchField(), WM_KEYDOWN, key, 1);
+    }
+
+    // The dialog's own loop, closed after ten seconds if the keys did not
+    // end it, so that a fault fails the test instead of hanging it.
+    static std::optional<places::PlaceFill> RunModal(FindPlaceDialog& dialog) {
+        closing = dialog.handle();
+        const UINT_PTR timer = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) {
+            PostMessageW(closing, WM_CLOSE, 0, 0);
+        });
+        std::optional<places::PlaceFill> choice = dialog.ShowModal();
+        KillTimer(nullptr, timer);
+        return choice;
+    }
+    static inline HWND closing = nullptr;
+};
+
+TEST_F(FindPlaceDialogTest, TheListFollowsTheTypingBiggestFirst) {
+    auto dialog = Open();
+    EXPECT_EQ(Text(dialog->handle()), "Find a place");
+    Search(*dialog, "Paris");
+    ASSERT_GT(Rows(*dialog), 1);
+    EXPECT_EQ(Cell(*dialog, 0, 0), "Paris");
+    EXPECT_EQ(Cell(*dialog, 0, 2), "France");
+    EXPECT_EQ(Cell(*dialog, 0, 3), "48.8534 N, 2.3488 E");
+    EXPECT_EQ(Cell(*dialog, 0, 4), "GMT+1");
+    EXPECT_EQ(Text(dialog->StatusLine()), std::to_string(Rows(*dialog)) + " places");
+    Search(*dialog, "San");
+    EXPECT_EQ(Rows(*dialog), static_cast<int>(find_place::ShownPlaces));
+    EXPECT_EQ(Text(dialog->StatusLine()).rfind("The 100 biggest of ", 0), 0u);
+}
+
+TEST_F(FindPlaceDialogTest, AccentsNeedNotBeTyped) {
+    auto dialog = Open();
+    Search(*dialog, "Tromso");
+    EXPECT_EQ(Cell(*dialog, 0, 0), "Tromsø");
+    Search(*dialog, "sao paulo");
+    EXPECT_EQ(Cell(*dialog, 0, 0), "São Paulo");
+}
+
+TEST_F(FindPlaceDialogTest, NoPlaceFoundAndNothingToChoose) {
+    auto dialog = Open();
+    Search(*dialog, "xyzzyq");
+    EXPECT_EQ(Rows(*dialog), 0);
+    EXPECT_EQ(Text(dialog->StatusLine()), "No place found");
+    EXPECT_FALSE(IsWindowEnabled(dialog->OkButton()));
+    SendMessageW(dialog->handle(), WM_COMMAND, IDOK, 0);
+    EXPECT_FALSE(dialog->Choice());
+}
+
+// Caracas kept half-hour time from 2007 to 2016: the list has no -4:30.
+TEST_F(FindPlaceDialogTest, AnOffsetTheListLacksIsSaidAndLeavesTheZoneAlone) {
+    auto dialog = Open({2010, 6, 1});
+    Search(*dialog, "Caracas");
+    ASSERT_EQ(Cell(*dialog, 0, 0), "Caracas");
+    EXPECT_EQ(Cell(*dialog, 0, 4), "GMT-4.5");
+    EXPECT_EQ(Text(dialog->StatusLine()),
+              "The time-zone list has no GMT-4.5: the time zone and daylight saving stay as they "
+              "are.");
+    SendMessageW(dialog->handle(), WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(dialog->Choice());
+    EXPECT_EQ(dialog->Choice()->latitude, "10.4880");
+    EXPECT_FALSE(dialog->Choice()->zoneIndex);
+}
+
+TEST_F(FindPlaceDialogTest, EnterChoosesTheBiggestEvenBeforeTheListFollowed) {
+    auto dialog = Open({2026, 1, 15}, ',');
+    TypeLater(*dialog, L"Sydney");
+    KeyLater(*dialog, VK_RETURN);
+    const std::optional<places::PlaceFill> choice = RunModal(*dialog);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->latitude, "33,8678");
+    EXPECT_EQ(choice->latitudeHemisphere, "South");
+    ASSERT_TRUE(choice->zoneIndex);
+    EXPECT_EQ(ZoneEntryText(ZoneOffsets[static_cast<std::size_t>(*choice->zoneIndex)]), "GMT+10");
+    EXPECT_EQ(choice->daylight, "Yes"); // January is summer in Sydney
+}
+
+TEST_F(FindPlaceDialogTest, DownMovesThroughTheListFromTheField) {
+    auto dialog = Open();
+    Search(*dialog, "Paris");
+    const std::string second = Cell(*dialog, 1, 1);
+    KeyLater(*dialog, VK_DOWN);
+    KeyLater(*dialog, VK_RETURN);
+    const std::optional<places::PlaceFill> choice = RunModal(*dialog);
+    ASSERT_TRUE(choice);
+    EXPECT_NE(choice->latitude, "48.8534") << "the second Paris, in " << second;
+}
+
+TEST_F(FindPlaceDialogTest, EscapeChangesNothing) {
+    auto dialog = Open();
+    TypeLater(*dialog, L"Paris");
+    KeyLater(*dialog, VK_ESCAPE);
+    EXPECT_FALSE(RunModal(*dialog));
+}
+
+TEST_F(FindPlaceDialogTest, ADoubleClickChooses) {
+    auto dialog = Open();
+    ShowWindow(dialog->handle(), SW_SHOW);
+    Search(*dialog, "Tokyo");
+    RECT row{};
+    ListView_GetItemRect(dialog->Results(), 0, &row, LVIR_LABEL);
+    const LPARAM at = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+    PostMessageW(dialog->Results(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(dialog->Results(), WM_LBUTTONUP, 0, at);
+    PostMessageW(dialog->Results(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageW(dialog->Results(), WM_LBUTTONUP, 0, at);
+    const std::optional<places::PlaceFill> choice = RunModal(*dialog);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->latitude, "35.6895");
+}
+
+TEST_F(FindPlaceDialogTest, CreditsGeoNamesAndItsLicence) {
+    auto dialog = Open();
+    const std::string credit = Text(dialog->CreditLine());
+    EXPECT_NE(credit.find("GeoNames"), std::string::npos) << credit;
+    EXPECT_NE(credit.find("CC BY 4.0"), std::string::npos) << credit;
+}
+
+} // namespace
+} // namespace horolux::win32
