@@ -114,6 +114,11 @@ wait_program() {
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.05
     done
+    # A program that did not end is a failure to report, not a reason for the
+    # whole test run to hang.
+    if kill -0 "$program_pid" 2>/dev/null; then
+        kill -9 "$program_pid" 2>/dev/null || true
+    fi
     wait "$program_pid" || exit_code=$?
     program_pid=""
 }
@@ -271,6 +276,10 @@ check "Exit ends the program with exit code 0" test "$exit_code" -eq 0
 # --- The close command ends the program the same way --------------------------
 
 start_program TZ=UTC
+# Without a window manager nothing gives a new window the keyboard focus: a
+# click does, as a user's would.
+click "$main" "${latitude[@]}"
+sleep 0.2
 keys alt+F4
 wait_program
 check "closing the main window ends the program with exit code 0" test "$exit_code" -eq 0
