@@ -4,15 +4,20 @@
 // a display, and the files it leaves read back.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 #include "program/command_line.h"
@@ -20,9 +25,73 @@
 #include "program/sundial_model.h"
 #include "tests/support/job_line_widths.h"
 #include "tests/support/recording_canvas.h"
+#include "ui/qt_canvas.h"
 
 namespace horolux::testing {
 namespace {
+
+// Records every call on a RecordingCanvas while a QtCanvas on an SVG
+// generator, as the program's own SVG output uses, measures the text: the
+// sheet's layout follows the real text sizes, so the expected lines must be
+// laid out with the same ones.
+class RecordingWithRealText final : public Canvas {
+public:
+    explicit RecordingWithRealText(std::int32_t resolution) {
+        if (QGuiApplication::instance() == nullptr) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static char name[] = "command_line_run_tests";
+            static char* argv[] = {name, nullptr};
+            static QGuiApplication application(argc, argv);
+        }
+        buffer_.open(QIODevice::WriteOnly);
+        svg_.setOutputDevice(&buffer_);
+        svg_.setResolution(resolution);
+        painter_.begin(&svg_);
+        metrics_ = std::make_unique<QtCanvas>(painter_, resolution);
+    }
+    ~RecordingWithRealText() override { painter_.end(); }
+
+    const RecordingCanvas& recorded() const { return recorded_; }
+
+    void SetBrushColor(Color c) override { recorded_.SetBrushColor(c); }
+    void SetPenColor(Color c) override { recorded_.SetPenColor(c); }
+    void SetPenStyle(PenStyle s) override { recorded_.SetPenStyle(s); }
+    void SetPenWidth(std::int32_t w) override { recorded_.SetPenWidth(w); }
+    void SetFontSize(std::int32_t p) override {
+        recorded_.SetFontSize(p);
+        metrics_->SetFontSize(p);
+    }
+    void SetFontBold(bool b) override {
+        recorded_.SetFontBold(b);
+        metrics_->SetFontBold(b);
+    }
+    void FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override {
+        recorded_.FillRect(l, t, r, b);
+    }
+    void Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override {
+        recorded_.Ellipse(l, t, r, b);
+    }
+    void MoveTo(std::int32_t x, std::int32_t y) override { recorded_.MoveTo(x, y); }
+    void LineTo(std::int32_t x, std::int32_t y) override { recorded_.LineTo(x, y); }
+    void Arc(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t sx,
+             std::int32_t sy, std::int32_t ex, std::int32_t ey) override {
+        recorded_.Arc(l, t, r, b, sx, sy, ex, ey);
+    }
+    void WriteText(std::int32_t x, std::int32_t y, const std::string& text) override {
+        recorded_.WriteText(x, y, text);
+    }
+    std::int32_t TextWidth(const std::string& text) override { return metrics_->TextWidth(text); }
+    std::int32_t TextHeight(const std::string& text) override { return metrics_->TextHeight(text); }
+
+private:
+    RecordingCanvas recorded_;
+    QBuffer buffer_;
+    QSvgGenerator svg_;
+    QPainter painter_;
+    std::unique_ptr<QtCanvas> metrics_;
+};
 
 struct Outcome {
     int exitCode = -1;
@@ -151,12 +220,12 @@ TEST_F(CommandLineRunTest, TheSvgHoldsDrawDialsLinesAtTheSheetsTrueSize) {
     // The same day drawn by DrawDial on the same A4 sheet at 300 dpi.
     SundialModel model;
     model.ComputeSunPath(ParisTexts(), '.');
-    RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(SheetResolution);
+    RecordingWithRealText canvas(SheetResolution);
     const std::int32_t width = PixelsAcross(297.0, SheetResolution);
     const std::int32_t height = PixelsAcross(210.0, SheetResolution);
     model.DrawDial(canvas, width, height, SheetResolution);
     std::vector<SvgLine> expected;
-    for (const RecordingCanvas::Stroke& s : canvas.Strokes())
+    for (const RecordingCanvas::Stroke& s : canvas.recorded().Strokes())
         expected.push_back({s.x0, s.y0, s.x1, s.y1, s.penWidth});
     std::sort(expected.begin(), expected.end());
     ASSERT_GT(expected.size(), 100u);
@@ -167,10 +236,10 @@ TEST_F(CommandLineRunTest, TheSvgHoldsDrawDialsLinesAtTheSheetsTrueSize) {
     InputTexts winter = ParisTexts();
     winter.month = "Dec";
     model.ComputeSunPath(winter, '.');
-    RecordingCanvas other;
+    RecordingWithRealText other(SheetResolution);
     model.DrawDial(other, width, height, SheetResolution);
     std::vector<SvgLine> otherLines;
-    for (const RecordingCanvas::Stroke& s : other.Strokes())
+    for (const RecordingCanvas::Stroke& s : other.recorded().Strokes())
         otherLines.push_back({s.x0, s.y0, s.x1, s.y1, s.penWidth});
     std::sort(otherLines.begin(), otherLines.end());
     EXPECT_FALSE(lines == otherLines);
