@@ -97,7 +97,7 @@ std::vector<std::string> Print(PrintAction& action, GdiPrinter& printer) {
     std::vector<std::string> messages;
     try {
         action.Run(
-            printer, [] {}, &DrawALine);
+            printer, [] {}, [] {}, &DrawALine);
     } catch (const HoroluxError& error) {
         messages.emplace_back(error.what());
     }
