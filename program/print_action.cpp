@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print_action.h"
+#include "program/print_action.h"
+
+#include <string>
 
 #include "core/error.h"
+#include "program/printer_messages.h"
 
 namespace horolux {
 namespace {
@@ -26,25 +29,25 @@ void PrintAction::Run(Printer& printer, const std::function<void()>& compute,
                       const DrawPage& draw) {
     // Checked before the dialog: with no default there is nothing to offer.
     if (!printer.HasDefaultPrinter())
-        throw HoroluxError("There is no default printer currently selected");
+        throw HoroluxError(std::string(NoDefaultPrinterMessage));
     if (!printer.ChoosePrinter())
         return;
     if (printing_)
-        throw HoroluxError("Printing in progress");
+        throw HoroluxError(std::string(PrintingInProgressMessage));
 
     compute();
 
     // After the dialog, so it overrides any orientation chosen there.
     if (!printer.SetLandscape())
-        throw HoroluxError("Operation not supported on selected printer");
+        throw HoroluxError(std::string(NoLandscapeMessage));
     const std::optional<std::int32_t> resolution = printer.HorizontalResolution();
     if (!resolution)
-        throw HoroluxError("Printer selected is not valid");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
 
     printer.RehearsePage(*resolution, draw);
 
     if (!printer.BeginJob(std::string()))
-        throw HoroluxError("Printer selected is not valid");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     JobOpen open(printing_);
     try {
         const std::int32_t height = printer.PageHeight();
@@ -55,7 +58,7 @@ void PrintAction::Run(Printer& printer, const std::function<void()>& compute,
         throw;
     }
     if (!printer.EndJob())
-        throw HoroluxError("Printer selected is not valid");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
 }
 
 } // namespace horolux

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_printer.h"
+#include "ui/qt_printer.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -12,12 +12,13 @@
 #include <string>
 
 #include "core/error.h"
-#include "qt_canvas.h"
+#include "program/printer_messages.h"
+#include "ui/qt_canvas.h"
 
 #ifdef HOROLUX_HAVE_CUPS
 #include <cups/cups.h>
 
-#include "cups_queue.h"
+#include "ui/cups_queue.h"
 #endif
 
 namespace horolux {
@@ -139,7 +140,7 @@ void QtPrinter::RehearsePage(std::int32_t resolution, const DrawPage& draw) {
     writer.setPageLayout(printer.pageLayout());
     QPainter painter;
     if (!painter.begin(&writer))
-        throw HoroluxError("Printer selected is not valid");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     QtCanvas canvas(painter, writer.logicalDpiY());
     draw(canvas, printer.width(), printer.height(), resolution);
 }
@@ -165,7 +166,7 @@ std::int32_t QtPrinter::PageWidth() {
 
 Canvas& QtPrinter::PageCanvas() {
     if (!canvas_)
-        throw HoroluxError("Printer selected is not valid");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     return *canvas_;
 }
 

@@ -5,8 +5,10 @@
 #include <cderr.h>
 #include <winspool.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "core/error.h"
+#include "program/printer_messages.h"
 
 namespace horolux::win32 {
 namespace {
@@ -23,10 +25,7 @@ std::string SystemErrorText(DWORD code) {
     while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r' ||
                                     description.back() == L' ' || description.back() == L'.'))
         description.pop_back();
-    std::string text = "Printing system error " + std::to_string(code);
-    if (!description.empty())
-        text += ": " + Narrow(description);
-    return text;
+    return PrintingSystemErrorMessage(static_cast<long>(code), Narrow(description));
 }
 
 // The print dialog and the spooler's functions, loaded on the first print:
@@ -40,7 +39,7 @@ template <class Function> Function PrintingFunction(const wchar_t* library, cons
             ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
             : nullptr;
     if (function == nullptr)
-        throw std::runtime_error(SystemErrorText(GetLastError()));
+        throw HoroluxError(SystemErrorText(GetLastError()));
     return function;
 }
 
@@ -122,7 +121,7 @@ bool GdiPrinter::HasDefaultPrinter() {
     if (error == ERROR_FILE_NOT_FOUND)
         return false; // no printer, or none set as the default
     // The system could not even say: its own words, not "no default printer".
-    throw std::runtime_error(SystemErrorText(error));
+    throw HoroluxError(SystemErrorText(error));
 }
 
 bool GdiPrinter::ChoosePrinter() {
@@ -151,8 +150,8 @@ bool GdiPrinter::ChoosePrinter() {
         if (error == 0)
             return false; // cancelled: nothing happens
         if (error == PDERR_NODEFAULTPRN || error == PDERR_NODEVICES)
-            throw std::runtime_error("There is no default printer currently selected");
-        throw std::runtime_error("The print dialog failed (error " + std::to_string(error) + ")");
+            throw HoroluxError(std::string(NoDefaultPrinterMessage));
+        throw HoroluxError(PrintDialogFailureMessage(error));
     }
     ReleaseDeviceContext();
     dc_ = dialog.hDC;
@@ -212,7 +211,7 @@ std::int32_t GdiPrinter::PageWidth() {
 
 Canvas& GdiPrinter::PageCanvas() {
     if (!canvas_)
-        throw std::logic_error("no print job is open");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     return *canvas_;
 }
 
