@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sundial_model.h"
+#include "program/sundial_model.h"
 
 namespace horolux {
 void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {
     DialTexts texts = ValidityLineTexts(inputs);
-    horolux::ComputeSunPath(ReadSunPathInputs(inputs, decimalSeparator), sunPath_);
+    SunPathTable table{};
+    compute_(ReadSunPathInputs(inputs, decimalSeparator), table);
+    sunPath_ = table;
     sheetTexts_ = std::move(texts);
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "program/sundial_model.h"
+#include "tests/support/paris_input_texts.h"
 #include "win32/Horolux_Unit2.h"
 #include "win32/gdi_printer.h"
 
@@ -38,21 +39,6 @@ double Milliseconds(Clock::duration d) {
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-horolux::InputTexts ParisTexts() {
-    horolux::InputTexts texts;
-    texts.latitude = "48.867";
-    texts.latitudeHemisphere = "North";
-    texts.longitude = "2.333";
-    texts.longitudeHemisphere = "East";
-    texts.elevation = "0";
-    texts.day = "21";
-    texts.month = "Jun";
-    texts.year = "2006";
-    texts.zone = "GMT+1";
-    texts.daylightSaving = "No";
-    return texts;
 }
 
 struct Found {
@@ -166,7 +152,7 @@ int Start(const wchar_t* exe, int runs) {
 
 int Paint(int runs) {
     horolux::SundialModel model;
-    model.ComputeSunPath(ParisTexts(), '.');
+    model.ComputeSunPath(horolux::testing::ParisInputTexts(), '.');
     // A window of the preview's image at 1920 x 1080, as a maximised preview
     // on a full-HD screen would nearly have.
     WNDCLASSW host{};
@@ -203,7 +189,7 @@ int Print(int runs) {
     });
     std::vector<double> ms;
     for (int run = 0; run < runs; ++run) {
-        model.Print(ParisTexts(), '.', printer);
+        model.Print(horolux::testing::ParisInputTexts(), '.', printer);
         ms.push_back(Milliseconds(Clock::now() - accepted));
     }
     std::printf("print, accepted dialog to job handed over: %.1f ms (median of %d)\n", Median(ms),
