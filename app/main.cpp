@@ -3,14 +3,15 @@
 // Horolux: prints a paper sundial for one place on one day.
 //
 // Start-up makes the program's state, the main window (which fills its lists
-// and starting values while it is created) and then the preview window,
-// hidden, joins them, and runs the event loop until Exit or until the main
-// window is closed. No exception crosses the event loop: every handler is
-// connected through ExceptionSafeConnect, which reports what escapes it.
+// and starting values while it is created, and gives the latitude field the
+// focus) and then the preview window, hidden, joins them, and runs the event
+// loop until Exit or until the main window is closed. No exception crosses
+// the event loop: the windows run their handlers through
+// ExceptionSafeConnect and RunReported, which report what escapes them.
 #include <QApplication>
 #include <cstdio>
 
-#include "display_guard.h"
+#include "app/display_guard.h"
 #include "places/geonames_gazetteer.h"
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"

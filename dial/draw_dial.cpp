@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draw_dial.h"
+#include "dial/draw_dial.h"
 
 #include <cmath>
 #include <vector>
 
 #include "core/angle.h"
 #include "core/hemispheres.h"
-#include "dial_geometry.h"
-#include "hour_labels.h"
+#include "dial/dial_geometry.h"
+#include "dial/hour_labels.h"
 
 namespace horolux {
 namespace {

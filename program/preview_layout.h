@@ -5,18 +5,15 @@
 // the dial, grows and shrinks with the window.
 #pragma once
 
+// The one Point of the program: a position in whole pixels.
+#include "dial/dial_geometry.h"
+
 namespace horolux {
 
 struct Size {
     int width = 0;
     int height = 0;
     friend bool operator==(const Size&, const Size&) = default;
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
 };
 
 struct Rect {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Horolux_Unit2.h"
+#include "ui/Horolux_Unit2.h"
 
 #include <QEventLoop>
 #include <QFrame>
@@ -8,16 +8,16 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app_icon.h"
-#include "bitmap_view.h"
-#include "error_report.h"
-#include "exception_safe_connect.h"
-#include "platform.h"
 #include "program/preview_layout.h"
 #include "program/sundial_model.h"
-#include "qt_canvas.h"
+#include "ui/app_icon.h"
+#include "ui/bitmap_view.h"
+#include "ui/error_report.h"
+#include "ui/exception_safe_connect.h"
+#include "ui/platform.h"
+#include "ui/qt_canvas.h"
+#include "ui/window_font.h"
 #include "ui_Horolux_Unit2.h"
-#include "window_font.h"
 
 namespace {
 
@@ -117,23 +117,13 @@ void TForm2::Button2Click() {
 }
 
 void TForm2::paintEvent(QPaintEvent*) {
-    // Reported once the paint is over: a message box in the middle of a
-    // paint would paint and spin an event loop itself.
-    try {
-        FormPaint();
-    } catch (...) {
-        horolux::ReportCurrentExceptionLater();
-    }
+    horolux::RunReportedLater([this] { FormPaint(); });
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     AnchorControls();
-    try {
-        FormResize();
-    } catch (...) {
-        horolux::ReportCurrentException();
-    }
+    horolux::RunReported([this] { FormResize(); });
 }
 
 void TForm2::hideEvent(QHideEvent* event) {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bitmap_view.h"
+#include "ui/bitmap_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>
