@@ -42,8 +42,7 @@ void RunReported(Work&& work, const AfterReport& afterReport = {}) noexcept {
 // The same for a paint handler: the report waits until control is back in
 // the event loop, since a message box in the middle of a paint would paint
 // and spin an event loop itself.
-template <typename Work>
-void RunReportedLater(Work&& work) noexcept {
+template <typename Work> void RunReportedLater(Work&& work) noexcept {
     try {
         std::forward<Work>(work)();
     } catch (...) {

@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/support/offscreen_main.h"
 #include "places/geonames_gazetteer.h"
 #include "places/place_search.h"
 #include "ui/find_place_dialog.h"
@@ -156,11 +157,5 @@ BENCHMARK(KeystrokeQueryAndList)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return horolux::bench::RunBenchmarksOffscreen<QApplication>(argc, argv);
 }

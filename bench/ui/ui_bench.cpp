@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "bench/support/offscreen_main.h"
 #include "first_paint.h"
 #include "program/sundial_model.h"
 #include "tests/support/paris_day.h"
@@ -148,11 +149,5 @@ BENCHMARK(PrintActionA4AtTheQueuesResolution)
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return horolux::bench::RunBenchmarksOffscreen<QApplication>(argc, argv);
 }

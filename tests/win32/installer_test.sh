@@ -20,34 +20,14 @@ folder="$drive_c/Program Files/Horolux"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Horolux.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Horolux'
 
-# A display of its own for the installed program; Xvfb picks a free number.
-work="$(mktemp -d /tmp/horolux-installer-test.XXXXXX)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+# shellcheck source=tests/win32/harness.sh
+source "$(dirname "$0")/harness.sh"
 
-failures=0
-check() { # description, command...
-    local description="$1"
-    shift
-    if "$@"; then
-        echo "ok - $description"
-    else
-        echo "FAILED - $description"
-        failures=$((failures + 1))
-    fi
-}
-wait_for() { # seconds, command...: until the command succeeds
-    local tries=$(($1 * 10))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# A display of its own for the installed program.
+work="$(mktemp -d /tmp/horolux-installer-test.XXXXXX)"
+xvfb_pid=""
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_display "$work" 1024x768
 gone() { [[ ! -e "$1" ]]; }
 registered() { wine reg query "$key" </dev/null >/dev/null 2>&1; }
 not_registered() { ! registered; }
@@ -79,8 +59,5 @@ check "uninstalling removes the program's folder" wait_for 30 gone "$folder"
 check "... the shortcut" wait_for 10 gone "$shortcut"
 check "... and the registry entry" wait_for 10 not_registered
 
-if ((failures > 0)); then
-    echo "$failures check(s) of the installer failed"
-    exit 1
-fi
+finish "the installer"
 echo "All checks of the installer passed"
