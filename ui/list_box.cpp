@@ -54,8 +54,7 @@ private:
         QLineEdit* edit = box_.lineEdit();
         const int caret = edit->cursorPosition();
         const int selectionStart = edit->hasSelectedText() ? edit->selectionStart() : caret;
-        const int selectionEnd =
-            edit->hasSelectedText() ? selectionStart + edit->selectedText().size() : caret;
+        const int selectionEnd = edit->hasSelectedText() ? edit->selectionEnd() : caret;
         const std::optional<Completion> completion =
             CompleteTyping(Entries(box_), {.text = typed.toStdString(),
                                            .length = static_cast<int>(typed.size()),
@@ -67,7 +66,9 @@ private:
         const QString text = box_.itemText(completion->entry);
         box_.setCurrentIndex(completion->entry);
         edit->setText(text);
-        edit->setSelection(text.size(), typed.size() - text.size());
+        // Positions in a line edit are ints; its texts never outgrow them.
+        edit->setSelection(static_cast<int>(text.size()),
+                           static_cast<int>(typed.size() - text.size()));
     }
 
     QComboBox& box_;

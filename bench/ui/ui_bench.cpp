@@ -136,7 +136,7 @@ void PrintActionA4AtTheQueuesResolution(benchmark::State& state) {
             state.SkipWithError(error.what());
             break;
         }
-        state.SetIterationTime(sinceAccepted.nsecsElapsed() * 1e-9);
+        state.SetIterationTime(static_cast<double>(sinceAccepted.nsecsElapsed()) * 1e-9);
     }
     state.counters["dpi"] = printer.device().resolution();
     printer.SetDialogRunnerForTesting({});
