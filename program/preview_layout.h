@@ -34,6 +34,16 @@ struct PreviewMargins {
     int printRight = 99, closeRight = 5, buttonBottom = 8;
 };
 
+// The preview window as designed, for every front end: its title, its client
+// size at 96 dpi when first shown, and its two buttons.
+struct PreviewDesign {
+    const char* title = "Sundial Preview";
+    Size client{702, 577};
+    const char* printCaption = "Print";
+    const char* closeCaption = "Close";
+    Size button{75, 25};
+};
+
 struct PreviewLayout {
     Rect panel; // in the window's client area
     Rect image; // in the panel

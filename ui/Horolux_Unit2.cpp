@@ -17,7 +17,6 @@
 #include "ui/platform.h"
 #include "ui/qt_canvas.h"
 #include "ui/window_font.h"
-#include "ui_Horolux_Unit2.h"
 
 namespace {
 
@@ -42,12 +41,29 @@ private:
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm2>()) {
-    ui_->setupUi(this);
-    Panel1 = ui_->Panel1;
-    Button1 = ui_->Button1;
-    Button2 = ui_->Button2;
-    Image1 = ui_->Image1;
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+    const horolux::PreviewDesign design;
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QString::fromUtf8(design.title));
+    resize(design.client.width, design.client.height);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Image1 = new horolux::BitmapView(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Button1 = new QPushButton(QString::fromUtf8(design.printCaption), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QString::fromUtf8(design.closeCaption), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton* button : {Button1, Button2}) {
+        button->resize(design.button.width, design.button.height);
+        // Return on a focused button presses it, as on any dialog.
+        button->setAutoDefault(true);
+    }
+    setTabOrder(Button1, Button2);
+    AnchorControls();
 
     setWindowIcon(horolux::ApplicationIcon());
     setFont(horolux::WindowFont(WindowFontPixels));
