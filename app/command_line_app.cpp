@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line_app.h"
+#include "app/command_line_app.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -6,16 +6,17 @@
 // files and opens no window.
 //
 // Start-up makes the program's state, the main window (which fills its lists
-// and starting values while it is created) and then the preview window,
-// hidden, joins them, and runs the event loop until Exit or until the main
-// window is closed. No exception crosses the event loop: every handler is
-// connected through ExceptionSafeConnect, which reports what escapes it.
+// and starting values while it is created, and gives the latitude field the
+// focus) and then the preview window, hidden, joins them, and runs the event
+// loop until Exit or until the main window is closed. No exception crosses
+// the event loop: the windows run their handlers through
+// ExceptionSafeConnect and RunReported, which report what escapes them.
 #include <QApplication>
 #include <cstdio>
 
-#include "display_guard.h"
+#include "app/display_guard.h"
 #ifdef HOROLUX_COMMAND_LINE
-#include "command_line_app.h"
+#include "app/command_line_app.h"
 #endif
 #include "places/geonames_gazetteer.h"
 #include "program/sundial_model.h"

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "float_checks.h"
+#include "core/float_checks.h"
 
 namespace horolux {
 

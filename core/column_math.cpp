@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "column_math.h"
+#include "core/column_math.h"
 
 #include <cmath>
 
@@ -31,11 +31,13 @@ void ScalarAcos(const double* x, double* angles, std::size_t n) {
 
 #ifdef HOROLUX_VECTOR_MATH
 // glibc's vector maths library (libmvec), AVX2 variants, by their vector
-// function ABI names.
+// function ABI names, which are reserved identifiers by design.
 extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier)
 __attribute__((target("avx2,fma"))) __m256d _ZGVdN4v_sin(__m256d);
 __attribute__((target("avx2,fma"))) __m256d _ZGVdN4v_cos(__m256d);
 __attribute__((target("avx2,fma"))) __m256d _ZGVdN4v_acos(__m256d);
+// NOLINTEND(bugprone-reserved-identifier)
 }
 
 __attribute__((target("avx2,fma"))) void Avx2SinCos(const double* x, double* sines, double* cosines,

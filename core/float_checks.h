@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "error.h"
+#include "core/error.h"
 
 namespace horolux {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <charconv>
 #include <cstdint>
 #include <string>
 
-#include "user_text.h"
+#include "core/user_text.h"
 
 namespace horolux {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "float_checks.h"
+#include "core/float_checks.h"
 
 namespace horolux {
 

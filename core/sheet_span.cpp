@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_span.h"
+#include "core/sheet_span.h"
 
 #include <cmath>
 #include <string>
 
-#include "angle.h"
-#include "error.h"
-#include "number_text.h"
+#include "core/angle.h"
+#include "core/error.h"
+#include "core/number_text.h"
 
 namespace horolux {
 namespace {

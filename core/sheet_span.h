@@ -11,8 +11,8 @@
 
 #include <optional>
 
-#include "calendar.h"
-#include "sun_path.h"
+#include "core/calendar.h"
+#include "core/sun_path.h"
 
 namespace horolux {
 

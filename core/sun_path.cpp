@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sun_path.h"
+#include "core/sun_path.h"
 
 #include <algorithm>
 #include <array>
@@ -11,11 +11,11 @@
 #include <string_view>
 #include <tuple>
 
-#include "angle.h"
-#include "calendar.h"
-#include "column_math.h"
-#include "hemispheres.h"
-#include "number_text.h"
+#include "core/angle.h"
+#include "core/calendar.h"
+#include "core/column_math.h"
+#include "core/hemispheres.h"
+#include "core/number_text.h"
 
 namespace horolux {
 namespace {

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "float_checks.h"
-#include "time_zones.h"
+#include "core/float_checks.h"
+#include "core/time_zones.h"
 
 namespace horolux {
 

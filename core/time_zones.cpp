@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "time_zones.h"
+#include "core/time_zones.h"
 
 #include <algorithm>
 #include <charconv>

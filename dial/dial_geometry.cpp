@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dial_geometry.h"
+#include "dial/dial_geometry.h"
 
 #include <cmath>
 #include <limits>

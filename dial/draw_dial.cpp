@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draw_dial.h"
+#include "dial/draw_dial.h"
 
 #include <cmath>
 #include <vector>
 
 #include "core/angle.h"
-#include "dial_geometry.h"
-#include "foot_lines.h"
-#include "hour_labels.h"
-#include "sheet_layout.h"
+#include "dial/dial_geometry.h"
+#include "dial/foot_lines.h"
+#include "dial/hour_labels.h"
+#include "dial/sheet_layout.h"
 
 namespace horolux {
 namespace {

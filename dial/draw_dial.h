@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "canvas.h"
 #include "core/sun_path.h"
+#include "dial/canvas.h"
 
 namespace horolux {
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "dial_geometry.h"
-#include "hour_labels.h"
+#include "dial/canvas.h"
+#include "dial/dial_geometry.h"
+#include "dial/hour_labels.h"
 
 namespace horolux {
 

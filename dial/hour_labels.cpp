@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hour_labels.h"
+#include "dial/hour_labels.h"
 
 #include <algorithm>
 #include <cmath>

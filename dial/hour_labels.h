@@ -29,9 +29,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
 #include "core/sun_path.h"
-#include "dial_geometry.h"
+#include "dial/canvas.h"
+#include "dial/dial_geometry.h"
 
 namespace horolux {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet_layout.h"
+#include "dial/sheet_layout.h"
 
 #include <utility>
 

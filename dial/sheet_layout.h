@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
 #include "core/sun_path.h"
-#include "dial_geometry.h"
-#include "draw_dial.h"
-#include "foot_lines.h"
-#include "hour_labels.h"
+#include "dial/canvas.h"
+#include "dial/dial_geometry.h"
+#include "dial/draw_dial.h"
+#include "dial/foot_lines.h"
+#include "dial/hour_labels.h"
 
 namespace horolux {
 

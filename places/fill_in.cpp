@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fill_in.h"
+#include "places/fill_in.h"
 
 #include <algorithm>
 #include <array>

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "core/time_zones.h"
-#include "place.h"
-#include "zone_offsets.h"
+#include "places/place.h"
+#include "places/zone_offsets.h"
 
 namespace horolux::places {
 

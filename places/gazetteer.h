@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "place.h"
+#include "places/place.h"
 
 namespace horolux::places {
 

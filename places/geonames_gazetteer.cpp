@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "geonames_gazetteer.h"
+#include "places/geonames_gazetteer.h"
 
-#include "name_words.h"
+#include "places/name_words.h"
 
 #include <geonames.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gazetteer.h"
+#include "places/gazetteer.h"
 
 namespace horolux::places {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "name_words.h"
+#include "places/name_words.h"
 
 namespace horolux::places {
 

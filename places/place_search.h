@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gazetteer.h"
+#include "places/gazetteer.h"
 
 namespace horolux::places {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "place_table.h"
+#include "places/place_table.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "core/error.h"
-#include "name_words.h"
+#include "places/name_words.h"
 
 namespace horolux::places {
 namespace {

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gazetteer.h"
-#include "zone_offsets.h"
+#include "places/gazetteer.h"
+#include "places/zone_offsets.h"
 
 namespace horolux::places {
 

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
+#include "program/command_line.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "place_choice.h"
 #include "places/fill_in.h"
 #include "places/place_search.h"
+#include "program/place_choice.h"
 
 namespace horolux {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "core/error.h"
 #include "core/time_zones.h"
-#include "inputs.h"
 #include "places/gazetteer.h"
 #include "places/zone_offsets.h"
+#include "program/inputs.h"
 
 namespace horolux {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "error_report_text.h"
+#include "program/error_report_text.h"
 
 #include "core/user_text.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "find_place_texts.h"
+#include "program/find_place_texts.h"
 
 namespace horolux::find_place {
 

@@ -3,8 +3,8 @@
 // A place chosen by name, brought into the main window's inputs.
 #pragma once
 
-#include "inputs.h"
 #include "places/fill_in.h"
+#include "program/inputs.h"
 
 namespace horolux {
 

@@ -5,18 +5,15 @@
 // the dial, grows and shrinks with the window.
 #pragma once
 
+// The one Point of the program: a position in whole pixels.
+#include "dial/dial_geometry.h"
+
 namespace horolux {
 
 struct Size {
     int width = 0;
     int height = 0;
     friend bool operator==(const Size&, const Size&) = default;
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
 };
 
 struct Rect {
@@ -35,6 +32,16 @@ struct PreviewMargins {
     int panelLeft = 8, panelTop = 16, panelRight = 5, panelBottom = 48;
     int imageInPanel = 8;
     int printRight = 99, closeRight = 5, buttonBottom = 8;
+};
+
+// The preview window as designed, for every front end: its title, its client
+// size at 96 dpi when first shown, and its two buttons.
+struct PreviewDesign {
+    const char* title = "Sundial Preview";
+    Size client{702, 577};
+    const char* printCaption = "Print";
+    const char* closeCaption = "Close";
+    Size button{75, 25};
 };
 
 struct PreviewLayout {

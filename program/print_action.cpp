@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print_action.h"
+#include "program/print_action.h"
+
+#include <string>
 
 #include "core/error.h"
+#include "program/printer_messages.h"
 
 namespace horolux {
 namespace {
@@ -27,21 +30,21 @@ void PrintAction::Run(Printer& printer, const std::function<void()>& check,
     // Checked before the dialog: with no default there is nothing to offer,
     // and with a refused input nothing to print.
     if (!printer.HasDefaultPrinter())
-        throw HoroluxError(print_messages::NoDefaultPrinter);
+        throw HoroluxError(std::string(NoDefaultPrinterMessage));
     check();
     if (!printer.ChoosePrinter())
         return;
     if (printing_)
-        throw HoroluxError(print_messages::InProgress);
+        throw HoroluxError(std::string(PrintingInProgressMessage));
 
     compute();
 
     // After the dialog, so it overrides any orientation chosen there.
     if (!printer.SetLandscape())
-        throw HoroluxError(print_messages::NotSupported);
+        throw HoroluxError(std::string(NoLandscapeMessage));
     const std::optional<std::int32_t> resolution = printer.HorizontalResolution();
     if (!resolution)
-        throw HoroluxError(print_messages::NotValid);
+        throw HoroluxError(std::string(InvalidPrinterMessage));
 
     printer.RehearsePage(*resolution, draw);
 
@@ -50,7 +53,7 @@ void PrintAction::Run(Printer& printer, const std::function<void()>& check,
     JobOpen open(printing_);
     try {
         if (!printer.BeginJob(std::string()))
-            throw HoroluxError(print_messages::NotValid);
+            throw HoroluxError(std::string(InvalidPrinterMessage));
         try {
             const std::int32_t height = printer.PageHeight();
             const std::int32_t width = printer.PageWidth();
@@ -60,7 +63,7 @@ void PrintAction::Run(Printer& printer, const std::function<void()>& check,
             throw;
         }
         if (!printer.EndJob())
-            throw HoroluxError(print_messages::NotValid);
+            throw HoroluxError(std::string(InvalidPrinterMessage));
     } catch (const PrintCancelled&) {
         // The user said no in the driver's own dialog: nothing to report.
     }

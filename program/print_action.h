@@ -6,38 +6,27 @@
 
 #include <functional>
 
-#include "printer.h"
+#include "program/printer.h"
 
 namespace horolux {
 
-// The print action's messages, also for a printer that finds the same fault
-// on its own way (a print dialog that could not make the printer's context).
-namespace print_messages {
-inline constexpr const char* NoDefaultPrinter = "There is no default printer currently selected";
-inline constexpr const char* NotSupported = "Operation not supported on selected printer";
-inline constexpr const char* NotValid = "Printer selected is not valid";
-inline constexpr const char* InProgress = "Printing in progress";
-} // namespace print_messages
-
 class PrintAction {
 public:
-    // Strictly in this order:
-    // 1. no default printer: "There is no default printer currently selected";
+    // Strictly in this order (the messages are in printer_messages.h):
+    // 1. no default printer: NoDefaultPrinterMessage;
     // 2. check the inputs (their own message on a bad one), so that the user
     //    does not choose a printer only to be told that the latitude is
     //    empty;
     // 3. the print dialog; cancel stops here, with nothing computed;
-    // 4. a job still open: "Printing in progress";
+    // 4. a job still open: PrintingInProgressMessage;
     // 5. compute (its own message on a bad input);
-    // 6. landscape, overriding the dialog's orientation, else "Operation not
-    //    supported on selected printer";
-    // 7. the horizontal resolution, else "Printer selected is not valid";
+    // 6. landscape, overriding the dialog's orientation, else
+    //    NoLandscapeMessage;
+    // 7. the horizontal resolution, else InvalidPrinterMessage;
     // 8. the page rehearsed where the printer asks for it;
-    // 9. the job begun, with no document name, else "Printer selected is not
-    //    valid";
+    // 9. the job begun, with no document name, else InvalidPrinterMessage;
     // 10. the page height, then its width; draw on the page;
-    // 11. the job ended with its one page, else "Printer selected is not
-    //    valid".
+    // 11. the job ended with its one page, else InvalidPrinterMessage.
     // When the drawing fails the job is aborted, so that no half page comes
     // out, and the error goes on to the caller. A step that throws
     // PrintCancelled (the user cancelled the driver's own dialog) ends the

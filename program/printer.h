@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer as the print action needs it. Each front end implements it with
 // its system's printing: the Qt front end through CUPS, Windows with the
-// printer's device context. The action decides the order of the steps and the
-// messages; a printer only does each step and says whether it worked.
+// printer's device context. The action decides the order of the steps; a
+// printer does each step and says whether it worked. Every error a printer
+// throws is a HoroluxError, worded with printer_messages.h, so that the
+// report shows the message as it is.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +31,7 @@ using DrawPage = std::function<void(Canvas& canvas, std::int32_t width, std::int
 // One printer object for the whole run: what the user chooses in the print
 // dialog (printer, paper, copies) and the landscape orientation stay for the
 // next print. A step may also throw HoroluxError with a message of its own,
-// for a failure the system describes itself.
+// for a failure the system describes itself; it throws nothing else.
 class Printer {
 public:
     virtual ~Printer() = default;

@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sundial_model.h"
+#include "program/sundial_model.h"
 
 #include "core/sheet_span.h"
-#include "span_line.h"
+#include "program/span_line.h"
 
 namespace horolux {
 void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {
     DialTexts texts = ValidityLineTexts(inputs);
     const SunPathInputs sunPathInputs = ReadSunPathInputs(inputs, decimalSeparator);
-    horolux::ComputeSunPath(sunPathInputs, sunPath_);
+    SunPathTable table{};
+    compute_(sunPathInputs, table);
     texts.span = SpanLineText(SpanOfSheet(sunPathInputs));
+    sunPath_ = table;
     sheetTexts_ = std::move(texts);
 }
 

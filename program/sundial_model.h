@@ -14,17 +14,23 @@
 #include "core/sun_path.h"
 #include "dial/canvas.h"
 #include "dial/draw_dial.h"
-#include "inputs.h"
-#include "print_action.h"
-#include "printer.h"
+#include "program/inputs.h"
+#include "program/print_action.h"
+#include "program/printer.h"
 
 namespace horolux {
+
+// How the table is computed from the inputs read (core's ComputeSunPath; a
+// test may hand in one that fails part-way).
+using SunPathComputation = void (*)(const SunPathInputs& inputs, SunPathTable& table);
 
 class SundialModel {
 public:
     // The table holds zeros until the first computation.
     SundialModel() = default;
     explicit SundialModel(const SunPathTable& table) : sunPath_(table) {}
+    SundialModel(const SunPathTable& table, SunPathComputation compute)
+        : sunPath_(table), compute_(compute) {}
 
     const SunPathTable& SunPath() const { return sunPath_; }
     // The texts of the last computation, which the sheet prints, with the
@@ -36,9 +42,10 @@ public:
     // of their own on the real printer.
     PrintAction& printAction() { return printAction_; }
 
-    // Reads the inputs and rewrites the table. Throws the user's message on
-    // an input it cannot read, before anything is written: the table and the
-    // sheet's texts stay as they were.
+    // Reads the inputs and rewrites the table. The new table is computed
+    // apart and taken only once it is whole: on an input it cannot read, or
+    // a failure part-way, the user's message is thrown and the table and the
+    // sheet's texts stay as they were, together.
     void ComputeSunPath(const InputTexts& inputs, char decimalSeparator);
 
     // Reads the inputs as ComputeSunPath does and throws the same message on
@@ -63,6 +70,7 @@ public:
 
 private:
     SunPathTable sunPath_{};
+    SunPathComputation compute_ = &horolux::ComputeSunPath;
     DialTexts sheetTexts_;
     PrintAction printAction_;
 };

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Horolux_Unit1.h"
+#include "ui/Horolux_Unit1.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,95 +11,178 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <limits>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "app_icon.h"
-#include "error_report.h"
-#include "exception_safe_connect.h"
-#include "find_place_dialog.h"
-#include "list_box.h"
-#include "platform.h"
+#include "program/main_window_design.h"
 #include "program/place_choice.h"
 #include "program/sundial_model.h"
-#include "qt_printer.h"
-#include "qt_zone_offsets.h"
-#include "ui_Horolux_Unit1.h"
-#include "window_font.h"
+#include "ui/app_icon.h"
+#include "ui/error_report.h"
+#include "ui/exception_safe_connect.h"
+#include "ui/find_place_dialog.h"
+#include "ui/list_box.h"
+#include "ui/platform.h"
+#include "ui/qt_printer.h"
+#include "ui/qt_zone_offsets.h"
+#include "ui/window_font.h"
 
 namespace {
-
-constexpr int WindowFontPixels = 11;
-constexpr int CreditFontPixels = 9;
 
 char LocaleDecimalSeparator() {
     return horolux::DecimalSeparatorFromLocale(QLocale().decimalPoint().toStdString());
 }
 
-std::string Text(const QLineEdit* edit) {
-    return edit->text().toStdString();
-}
-std::string Text(const QComboBox* box) {
-    return box->currentText().toStdString();
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void FillList(QComboBox& box, const std::vector<std::string>& entries) {
-    for (const std::string& entry : entries)
-        box.addItem(QString::fromStdString(entry));
+std::string Text(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text().toStdString();
+    return qobject_cast<const QComboBox*>(control)->currentText().toStdString();
 }
 
-void ShowText(QComboBox& box, const std::string& text) {
-    horolux::ShowText(box, QString::fromStdString(text));
+// The built control of that name and kind; the design table and the members
+// must agree, so a missing one is the program's own fault.
+template <typename Control> Control* Built(const QWidget& form, std::string_view name) {
+    auto* control = form.findChild<Control*>(ToQString(name));
+    if (!control)
+        throw std::logic_error("The main window has no control " + std::string(name));
+    return control;
 }
 
-// The control that holds each input of the computation.
-QWidget* InputControl(const TForm1& form, horolux::SunPathField field) {
-    using F = horolux::SunPathField;
-    switch (field) {
-    case F::Latitude:
-        return form.Edit1;
-    case F::LatitudeHemisphere:
-        return form.ComboBox6;
-    case F::Longitude:
-        return form.Edit2;
-    case F::LongitudeHemisphere:
-        return form.ComboBox7;
-    case F::Elevation:
-        return form.Edit3;
-    case F::Day:
-        return form.ComboBox1;
-    case F::Month:
-        return form.ComboBox5;
-    case F::Year:
-        return form.ComboBox2;
-    case F::Zone:
-        return form.ComboBox3;
-    case F::Daylight:
-        return form.ComboBox4;
-    }
-    return nullptr;
+QFont FaceOf(horolux::ControlFace face) {
+    const horolux::WindowDesign& window = horolux::MainWindowDesign();
+    QFont font = horolux::WindowFont(
+        face == horolux::ControlFace::Credit ? window.creditFaceHeight : window.windowFaceHeight);
+    font.setItalic(face == horolux::ControlFace::Italic);
+    return font;
 }
 
 } // namespace
 
-void TForm1::RunAction(void (TForm1::*action)()) noexcept {
-    // What ExceptionSafeConnect does, and then the focus: the report's box is
-    // closed by the time ReportCurrentException returns.
-    try {
-        (this->*action)();
-    } catch (...) {
-        const std::optional<horolux::SunPathField> input =
-            horolux::InputToCorrect(std::current_exception());
-        horolux::ReportCurrentException();
-        if (input)
-            FocusInput(*input);
+QWidget* TForm1::BuildControl(const horolux::ControlDesign& design, QWidget* parent) {
+    using K = horolux::ControlKind;
+    const QString caption = ToQString(design.caption);
+    QWidget* control = nullptr;
+    switch (design.kind) {
+    case K::GroupBox:
+        control = new QGroupBox(caption, parent);
+        break;
+    case K::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        control = label;
+        break;
     }
+    case K::Edit: {
+        auto* edit = new QLineEdit(parent);
+        // The fields take a text of any length, as typed or pasted; Qt's
+        // edit fields would cut it at 32767 characters without a word.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        control = edit;
+        break;
+    }
+    case K::List: {
+        auto* box = new QComboBox(parent);
+        horolux::SetUpListBox(*box, horolux::MainWindowDesign().visibleEntries);
+        control = box;
+        break;
+    }
+    case K::Button: {
+        auto* button = new QPushButton(caption, parent);
+        // Return on a focused button presses it, as on any dialog.
+        button->setAutoDefault(true);
+        control = button;
+        break;
+    }
+    }
+    control->setObjectName(ToQString(design.name));
+    control->setGeometry(design.place.left, design.place.top, design.place.width,
+                         design.place.height);
+    if (design.face != horolux::ControlFace::Window)
+        control->setFont(FaceOf(design.face));
+    if (design.colour) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText,
+                         QColor(design.colour->red, design.colour->green, design.colour->blue));
+        control->setPalette(palette);
+    }
+    if (!design.hint.empty())
+        control->setToolTip(ToQString(design.hint));
+    return control;
+}
+
+void TForm1::BuildControls() {
+    const horolux::WindowDesign& window = horolux::MainWindowDesign();
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(ToQString(window.title));
+    resize(window.clientWidth, window.clientHeight);
+    setFont(FaceOf(horolux::ControlFace::Window));
+
+    for (const horolux::ControlDesign& design : horolux::MainWindowControls()) {
+        QWidget* parent = design.box.empty() ? this : Built<QWidget>(*this, design.box);
+        BuildControl(design, parent);
+    }
+    GroupBox1 = Built<QGroupBox>(*this, "GroupBox1");
+    GroupBox2 = Built<QGroupBox>(*this, "GroupBox2");
+    GroupBox3 = Built<QGroupBox>(*this, "GroupBox3");
+    Button1 = Built<QPushButton>(*this, "Button1");
+    Button2 = Built<QPushButton>(*this, "Button2");
+    Button3 = Built<QPushButton>(*this, "Button3");
+    Button4 = Built<QPushButton>(*this, "Button4");
+    Label1 = Built<QLabel>(*this, "Label1");
+    Label2 = Built<QLabel>(*this, "Label2");
+    Label3 = Built<QLabel>(*this, "Label3");
+    Label4 = Built<QLabel>(*this, "Label4");
+    Label5 = Built<QLabel>(*this, "Label5");
+    Label6 = Built<QLabel>(*this, "Label6");
+    Label7 = Built<QLabel>(*this, "Label7");
+    Label8 = Built<QLabel>(*this, "Label8");
+    Label9 = Built<QLabel>(*this, "Label9");
+    Label10 = Built<QLabel>(*this, "Label10");
+    Label11 = Built<QLabel>(*this, "Label11");
+    Label12 = Built<QLabel>(*this, "Label12");
+    Label13 = Built<QLabel>(*this, "Label13");
+    Label14 = Built<QLabel>(*this, "Label14");
+    Label18 = Built<QLabel>(*this, "Label18");
+    Label19 = Built<QLabel>(*this, "Label19");
+    Label20 = Built<QLabel>(*this, "Label20");
+    Edit1 = Built<QLineEdit>(*this, "Edit1");
+    Edit2 = Built<QLineEdit>(*this, "Edit2");
+    Edit3 = Built<QLineEdit>(*this, "Edit3");
+    ComboBox1 = Built<QComboBox>(*this, "ComboBox1");
+    ComboBox2 = Built<QComboBox>(*this, "ComboBox2");
+    ComboBox3 = Built<QComboBox>(*this, "ComboBox3");
+    ComboBox4 = Built<QComboBox>(*this, "ComboBox4");
+    ComboBox5 = Built<QComboBox>(*this, "ComboBox5");
+    ComboBox6 = Built<QComboBox>(*this, "ComboBox6");
+    ComboBox7 = Built<QComboBox>(*this, "ComboBox7");
+
+    // Labels that take their text's width do so in whatever face the
+    // system gives us.
+    for (const horolux::ControlDesign& design : horolux::MainWindowControls())
+        if (design.fitsText)
+            Built<QLabel>(*this, design.name)->adjustSize();
+
+    const std::vector<const horolux::ControlDesign*> order = horolux::TabOrder();
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(Built<QWidget>(*this, order[i]->name),
+                    Built<QWidget>(*this, order[i + 1]->name));
+}
+
+QWidget* TForm1::InputControl(horolux::SunPathField field) const {
+    return Built<QWidget>(*this, horolux::ControlOfInput(field).name);
+}
+
+void TForm1::FocusInputToCorrect(const std::exception_ptr& error) noexcept {
+    if (const std::optional<horolux::SunPathField> input = horolux::InputToCorrect(error))
+        FocusInput(*input);
 }
 
 void TForm1::FocusInput(horolux::SunPathField field) noexcept {
-    QWidget* control = InputControl(*this, field);
-    if (!control)
-        return;
+    QWidget* control = InputControl(field);
     // The report's box was the active window; where no window manager hands
     // the activation back, the focus would wait for a click on the window.
     activateWindow();
@@ -110,61 +193,26 @@ void TForm1::FocusInput(horolux::SunPathField field) noexcept {
         box->lineEdit()->selectAll();
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
-    ui_->setupUi(this);
-    GroupBox1 = ui_->GroupBox1;
-    GroupBox2 = ui_->GroupBox2;
-    Button1 = ui_->Button1;
-    Button2 = ui_->Button2;
-    Label1 = ui_->Label1;
-    Label2 = ui_->Label2;
-    Label3 = ui_->Label3;
-    Edit1 = ui_->Edit1;
-    Edit2 = ui_->Edit2;
-    Edit3 = ui_->Edit3;
-    Label4 = ui_->Label4;
-    Label5 = ui_->Label5;
-    Label6 = ui_->Label6;
-    Label7 = ui_->Label7;
-    Label8 = ui_->Label8;
-    Label9 = ui_->Label9;
-    ComboBox1 = ui_->ComboBox1;
-    Label10 = ui_->Label10;
-    Label11 = ui_->Label11;
-    ComboBox2 = ui_->ComboBox2;
-    Label12 = ui_->Label12;
-    ComboBox3 = ui_->ComboBox3;
-    Label13 = ui_->Label13;
-    ComboBox4 = ui_->ComboBox4;
-    ComboBox5 = ui_->ComboBox5;
-    Button3 = ui_->Button3;
-    ComboBox6 = ui_->ComboBox6;
-    Label14 = ui_->Label14;
-    ComboBox7 = ui_->ComboBox7;
-    GroupBox3 = ui_->GroupBox3;
-    Label18 = ui_->Label18;
-    Label19 = ui_->Label19;
-    Label20 = ui_->Label20;
-    Button4 = ui_->Button4;
-
-    setWindowIcon(horolux::ApplicationIcon());
-    ApplyFonts();
-    for (QComboBox* box :
-         {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7})
-        horolux::SetUpListBox(*box);
-    // The fields take a text of any length, as typed or pasted; Qt's edit
-    // fields would cut it at 32767 characters without a word.
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3})
-        edit->setMaxLength(std::numeric_limits<int>::max());
-
+void TForm1::ConnectActions() {
     // Print and Preview read the inputs: after a refusal's report, the input
     // to correct takes the focus.
-    connect(Button1, &QPushButton::clicked, this, [this] { RunAction(&TForm1::Button1Click); });
+    const horolux::AfterReport focusInput = [this](const std::exception_ptr& error) {
+        FocusInputToCorrect(error);
+    };
+    horolux::ExceptionSafeConnect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click,
+                                  focusInput);
     horolux::ExceptionSafeConnect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, [this] { RunAction(&TForm1::Button3Click); });
+    horolux::ExceptionSafeConnect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click,
+                                  focusInput);
     horolux::ExceptionSafeConnect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     horolux::ExceptionSafeConnect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this),
                                   &QShortcut::activated, this, &TForm1::Button4Click);
+}
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    BuildControls();
+    setWindowIcon(horolux::ApplicationIcon());
+    ConnectActions();
 
     // The first stop of the tab order; the focus is there when the window is
     // first activated.
@@ -174,11 +222,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 
     // An error here is reported, and the window is still made with what was
     // set up by then.
-    try {
-        FormCreate();
-    } catch (...) {
-        horolux::ReportCurrentException();
-    }
+    horolux::RunReported([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
@@ -196,31 +240,10 @@ horolux::QtPrinter& TForm1::printer() {
 }
 
 horolux::InputTexts TForm1::ReadInputs() const {
-    return {Text(Edit1),     Text(ComboBox6), Text(Edit2),     Text(ComboBox7), Text(Edit3),
-            Text(ComboBox1), Text(ComboBox5), Text(ComboBox2), Text(ComboBox3), Text(ComboBox4)};
-}
-
-void TForm1::ApplyFonts() {
-    setFont(horolux::WindowFont(WindowFontPixels));
-
-    // The explanation: the window's face in italics, black whatever the theme.
-    for (QLabel* label : {Label18, Label19, Label20}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    }
-
-    // The credit line: smaller and blue.
-    Label14->setFont(horolux::WindowFont(CreditFontPixels));
-    QPalette credit = Label14->palette();
-    credit.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label14->setPalette(credit);
-
-    // Labels other than the explanation size themselves to their text, in
-    // whatever face the system gives us.
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
-                          Label10, Label11, Label12, Label13, Label14})
-        label->adjustSize();
+    horolux::InputTexts texts;
+    for (const horolux::SunPathField field : horolux::AllInputs())
+        horolux::TextOfInput(texts, field) = Text(InputControl(field));
+    return texts;
 }
 
 void TForm1::FormCreate() {
@@ -235,28 +258,23 @@ void TForm1::FormCreate() {
     const horolux::InputTexts start = horolux::StartingInputs(
         {today.year(), today.month(), today.day()}, horolux::SystemTimeZone());
 
-    const horolux::InputLists& lists = horolux::TheInputLists();
-    FillList(*ComboBox6, lists.latitudeHemisphere);
-    FillList(*ComboBox7, lists.longitudeHemisphere);
-    FillList(*ComboBox1, lists.day);
-    FillList(*ComboBox5, lists.month);
-    FillList(*ComboBox2, horolux::YearList(today.year()));
-    FillList(*ComboBox3, lists.zone);
-    FillList(*ComboBox4, lists.daylightSaving);
+    const horolux::ListEntries lists(today.year());
+    for (const horolux::SunPathField field : horolux::AllInputs())
+        if (auto* box = qobject_cast<QComboBox*>(InputControl(field)))
+            for (const std::string& entry : lists.Of(field))
+                box->addItem(QString::fromStdString(entry));
     ShowInputs(start);
 }
 
 void TForm1::ShowInputs(const horolux::InputTexts& texts) {
-    Edit1->setText(QString::fromStdString(texts.latitude));
-    ShowText(*ComboBox6, texts.latitudeHemisphere);
-    Edit2->setText(QString::fromStdString(texts.longitude));
-    ShowText(*ComboBox7, texts.longitudeHemisphere);
-    Edit3->setText(QString::fromStdString(texts.elevation));
-    ShowText(*ComboBox1, texts.day);
-    ShowText(*ComboBox5, texts.month);
-    ShowText(*ComboBox2, texts.year);
-    ShowText(*ComboBox3, texts.zone);
-    ShowText(*ComboBox4, texts.daylightSaving);
+    for (const horolux::SunPathField field : horolux::AllInputs()) {
+        const QString text = QString::fromStdString(horolux::TextOfInput(texts, field));
+        QWidget* control = InputControl(field);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(text);
+        else
+            horolux::ShowText(*qobject_cast<QComboBox*>(control), text);
+    }
 }
 
 void TForm1::Button1Click() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <exception>
 #include <memory>
 
 #include "program/inputs.h"
@@ -15,10 +16,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace Ui {
-class TForm1;
-}
 namespace horolux {
+struct ControlDesign;
 class QtPrinter;
 class SundialModel;
 namespace places {
@@ -30,7 +29,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Builds the window from Horolux_Unit1.ui and runs FormCreate.
+    // Builds the window from the main window's design table
+    // (program/main_window_design.h) and runs FormCreate.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -52,7 +52,7 @@ public:
     // The run's printer; print dialogs belong to this window.
     horolux::QtPrinter& printer();
 
-    // The window's 34 controls.
+    // The window's 34 controls, named as in the design table.
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
     QPushButton* Button1; // "Print"
@@ -101,17 +101,17 @@ public slots:
     void Button4Click(); // Find..., also Ctrl+F
 
 private:
-    void ApplyFonts();
-
-    // Runs a handler of an action that reads the inputs; an error that
-    // escapes it is reported, and once the report is closed the input it
-    // names, if any, takes the focus (InputToCorrect).
-    void RunAction(void (TForm1::*action)()) noexcept;
+    void BuildControls();
+    QWidget* BuildControl(const horolux::ControlDesign& design, QWidget* parent);
+    void ConnectActions();
+    // After the report of an error from an action: the input it names, if
+    // any, takes the focus (InputToCorrect).
+    void FocusInputToCorrect(const std::exception_ptr& error) noexcept;
     // Gives an input's control the focus with its whole text selected, so
     // that typing replaces it.
     void FocusInput(horolux::SunPathField field) noexcept;
+    QWidget* InputControl(horolux::SunPathField field) const;
 
-    std::unique_ptr<Ui::TForm1> ui_;
     horolux::SundialModel* model_ = nullptr;
     const horolux::places::Gazetteer* gazetteer_ = nullptr;
     std::unique_ptr<horolux::QtPrinter> printer_;

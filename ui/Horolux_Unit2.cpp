@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Horolux_Unit2.h"
+#include "ui/Horolux_Unit2.h"
 
 #include <QEventLoop>
 #include <QFrame>
@@ -9,16 +9,15 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app_icon.h"
-#include "bitmap_view.h"
-#include "error_report.h"
-#include "exception_safe_connect.h"
-#include "platform.h"
 #include "program/preview_layout.h"
 #include "program/sundial_model.h"
-#include "qt_canvas.h"
-#include "ui_Horolux_Unit2.h"
-#include "window_font.h"
+#include "ui/app_icon.h"
+#include "ui/bitmap_view.h"
+#include "ui/error_report.h"
+#include "ui/exception_safe_connect.h"
+#include "ui/platform.h"
+#include "ui/qt_canvas.h"
+#include "ui/window_font.h"
 
 namespace {
 
@@ -43,12 +42,29 @@ private:
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm2>()) {
-    ui_->setupUi(this);
-    Panel1 = ui_->Panel1;
-    Button1 = ui_->Button1;
-    Button2 = ui_->Button2;
-    Image1 = ui_->Image1;
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+    const horolux::PreviewDesign design;
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QString::fromUtf8(design.title));
+    resize(design.client.width, design.client.height);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Image1 = new horolux::BitmapView(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Button1 = new QPushButton(QString::fromUtf8(design.printCaption), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QString::fromUtf8(design.closeCaption), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton* button : {Button1, Button2}) {
+        button->resize(design.button.width, design.button.height);
+        // Return on a focused button presses it, as on any dialog.
+        button->setAutoDefault(true);
+    }
+    setTabOrder(Button1, Button2);
+    AnchorControls();
 
     setWindowIcon(horolux::ApplicationIcon());
     setFont(horolux::WindowFont(WindowFontPixels));
@@ -118,23 +134,13 @@ void TForm2::Button2Click() {
 }
 
 void TForm2::paintEvent(QPaintEvent*) {
-    // Reported once the paint is over: a message box in the middle of a
-    // paint would paint and spin an event loop itself.
-    try {
-        FormPaint();
-    } catch (...) {
-        horolux::ReportCurrentExceptionLater();
-    }
+    horolux::RunReportedLater([this] { FormPaint(); });
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     AnchorControls();
-    try {
-        FormResize();
-    } catch (...) {
-        horolux::ReportCurrentException();
-    }
+    horolux::RunReported([this] { FormResize(); });
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {

@@ -11,9 +11,6 @@ class QEventLoop;
 class QFrame;
 class QPushButton;
 
-namespace Ui {
-class TForm2;
-}
 namespace horolux {
 class BitmapView;
 class SundialModel;
@@ -23,7 +20,8 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // Built from Horolux_Unit2.ui; stays hidden until ShowModal.
+    // Built from the preview's design (program/preview_layout.h); stays
+    // hidden until ShowModal.
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
@@ -64,7 +62,6 @@ private:
     // Keeps the designed margins at any size (LayOutPreview).
     void AnchorControls();
 
-    std::unique_ptr<Ui::TForm2> ui_;
     const horolux::SundialModel* model_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
 };

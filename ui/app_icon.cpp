@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app_icon.h"
+#include "ui/app_icon.h"
 
 #include <QImageReader>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bitmap_view.h"
+#include "ui/bitmap_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -47,8 +47,8 @@ void BitmapView::paintEvent(QPaintEvent* event) {
     // last resize handling must not show stale screen contents.
     const QRect shown(QPoint(0, 0), bitmap_.deviceIndependentSize().toSize());
     const QRegion uncovered = QRegion(event->rect()) - QRegion(shown);
-    for (const QRect& rect : uncovered)
-        painter.fillRect(rect, Qt::white);
+    for (const QRect& part : uncovered)
+        painter.fillRect(part, Qt::white);
 }
 
 } // namespace horolux

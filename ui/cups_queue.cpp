@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cups_queue.h"
+#include "ui/cups_queue.h"
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
@@ -12,6 +12,8 @@
 #include <memory>
 #include <string_view>
 #include <unistd.h>
+
+#include "program/printer_messages.h"
 
 namespace horolux {
 namespace {
@@ -191,8 +193,7 @@ std::optional<std::string> PrinterListFailure() {
     // The status's own name. libcups's text for a scheduler it cannot reach
     // is the errno left over from closing the socket ("Bad file
     // descriptor"), which would send the user looking in the wrong place.
-    return "Printing system error " + std::to_string(static_cast<int>(status)) + ": " +
-           ippErrorString(status);
+    return PrintingSystemErrorMessage(static_cast<long>(status), ippErrorString(status));
 }
 
 std::optional<std::string> JobRefusal(const std::string& printerName) {
@@ -204,7 +205,7 @@ std::optional<std::string> JobRefusal(const std::string& printerName) {
     std::string reason = QueueStateMessage(SplitQueueName(printerName).name);
     if (reason.empty())
         reason = answer;
-    return "The printer refused the job: " + reason;
+    return JobRefusedMessage(reason);
 }
 
 } // namespace horolux

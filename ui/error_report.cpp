@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "error_report.h"
+#include "ui/error_report.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 // come from program/error_report_text.h.
 //
 // No exception may cross Qt's event loop: signals reach handlers through
-// ExceptionSafeConnect (exception_safe_connect.h), and the windows' event
-// overrides report what escapes them themselves.
+// ExceptionSafeConnect, and the windows' event overrides run through
+// RunReported or RunReportedLater (exception_safe_connect.h).
 #pragma once
 
 #include <QString>

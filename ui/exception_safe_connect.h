@@ -1,38 +1,72 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Connects a signal to a handler so that no exception crosses Qt's event loop:
-// what escapes the handler is shown in the error report where the connection
-// is made, and the program goes on waiting for the user. Handlers themselves
-// stay plain: they throw the user's message and need no wrapper of their own.
+// The Qt front end's one way of handling an error at the event boundary: no
+// exception crosses Qt's event loop. What escapes a handler is shown in the
+// error report, then an optional after-report hook sees it (the main window
+// gives the input to correct the focus there), and the program goes on
+// waiting for the user. Handlers themselves stay plain: they throw the
+// user's message and need no wrapper of their own.
 #pragma once
 
 #include <QObject>
+#include <exception>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
-#include "error_report.h"
+#include "ui/error_report.h"
 
 namespace horolux {
 
+// Runs once the report of an error is closed.
+using AfterReport = std::function<void(const std::exception_ptr& error)>;
+
+// Runs work, reporting what escapes it, then handing it to afterReport.
+template <typename Work>
+void RunReported(Work&& work, const AfterReport& afterReport = {}) noexcept {
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        ReportCurrentException();
+        if (afterReport) {
+            try {
+                afterReport(error);
+            } catch (...) {
+                // Pointing at the input is a courtesy; the report was shown.
+            }
+        }
+    }
+}
+
+// The same for a paint handler: the report waits until control is back in
+// the event loop, since a message box in the middle of a paint would paint
+// and spin an event loop itself.
+template <typename Work> void RunReportedLater(Work&& work) noexcept {
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+        ReportCurrentExceptionLater();
+    }
+}
+
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection ExceptionSafeConnect(Sender sender, Signal signal, Receiver receiver,
-                                             Handler handler,
-                                             Qt::ConnectionType type = Qt::AutoConnection) {
+                                             Handler handler, AfterReport afterReport = {}) {
     return QObject::connect(
-        sender, signal, receiver,
-        [receiver, handler](auto&&... args) {
-            try {
-                // A handler may take fewer arguments than the signal gives,
-                // as a slot may: clicked(bool) runs Button1Click().
-                if constexpr (std::is_invocable_v<Handler, Receiver, decltype(args)...>)
-                    std::invoke(handler, receiver, std::forward<decltype(args)>(args)...);
-                else
-                    std::invoke(handler, receiver);
-            } catch (...) {
-                ReportCurrentException();
-            }
-        },
-        type);
+        sender, signal, receiver, [receiver, handler, afterReport](auto&&... args) {
+            RunReported(
+                [&] {
+                    // A handler may take fewer arguments than the signal
+                    // gives, as a slot may: clicked(bool) runs
+                    // Button1Click().
+                    if constexpr (std::is_invocable_v<Handler, Receiver, decltype(args)...>)
+                        std::invoke(handler, receiver, std::forward<decltype(args)>(args)...);
+                    else
+                        std::invoke(handler, receiver);
+                },
+                afterReport);
+        });
 }
 
 } // namespace horolux

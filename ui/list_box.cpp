@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "list_box.h"
+#include "ui/list_box.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "program/inputs.h"
+#include "program/main_window_design.h"
 
 namespace horolux {
 namespace {
@@ -29,10 +30,8 @@ std::vector<std::string> Entries(const QComboBox& box) {
     return entries;
 }
 
-// Completes what the user types as the list rule says (CompletingEntry): to
-// the first entry that begins with it, in the entry's spelling. The completed
-// part stays selected, so typing on replaces it. Deleting never completes, or
-// the user could not delete back past an entry.
+// Completes what the user types as the program's rule says (CompleteTyping);
+// this class only tells it what the keystroke did and shows the result.
 class InlineCompletion : public QObject {
 public:
     InlineCompletion(QComboBox& box) : QObject(&box), box_(box) {
@@ -53,16 +52,23 @@ protected:
 private:
     void Complete(const QString& typed) {
         QLineEdit* edit = box_.lineEdit();
-        if (lastKeyDeleted_ || typed.isEmpty() || edit->hasSelectedText() ||
-            edit->cursorPosition() != typed.size())
+        const int caret = edit->cursorPosition();
+        const int selectionStart = edit->hasSelectedText() ? edit->selectionStart() : caret;
+        const int selectionEnd = edit->hasSelectedText() ? edit->selectionEnd() : caret;
+        const std::optional<Completion> completion =
+            CompleteTyping(Entries(box_), {.text = typed.toStdString(),
+                                           .length = static_cast<int>(typed.size()),
+                                           .selectionStart = selectionStart,
+                                           .selectionEnd = selectionEnd,
+                                           .erased = lastKeyDeleted_});
+        if (!completion)
             return;
-        const std::optional<int> entry = CompletingEntry(Entries(box_), typed.toStdString());
-        if (!entry)
-            return;
-        const QString text = box_.itemText(*entry);
-        box_.setCurrentIndex(*entry);
+        const QString text = box_.itemText(completion->entry);
+        box_.setCurrentIndex(completion->entry);
         edit->setText(text);
-        edit->setSelection(text.size(), typed.size() - text.size());
+        // Positions in a line edit are ints; its texts never outgrow them.
+        edit->setSelection(static_cast<int>(text.size()),
+                           static_cast<int>(typed.size() - text.size()));
     }
 
     QComboBox& box_;
@@ -108,12 +114,12 @@ QStyle* TheListBoxStyle() {
 
 } // namespace
 
-void SetUpListBox(QComboBox& box) {
+void SetUpListBox(QComboBox& box, int visibleEntries) {
     box.setStyle(TheListBoxStyle());
     box.setEditable(true);
     box.lineEdit()->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     box.setInsertPolicy(QComboBox::NoInsert);
-    box.setMaxVisibleItems(8);
+    box.setMaxVisibleItems(visibleEntries);
     box.setDuplicatesEnabled(true);
     // Qt's own completer keeps the typed letters' case ("north"), which would
     // leave the box without a selected entry; ours takes the entry's spelling.

@@ -13,9 +13,10 @@ class QString;
 
 namespace horolux {
 
-// Editable, unsorted, 8 entries visible at a time, inline completion, typed
-// text never inserted.
-void SetUpListBox(QComboBox& box);
+// Editable, unsorted, visibleEntries entries visible at a time, inline
+// completion by the program's rule (CompleteTyping), typed text never
+// inserted.
+void SetUpListBox(QComboBox& box, int visibleEntries);
 
 // The index of the entry whose text equals the box's text exactly (whole text,
 // case-sensitive), -1 when none does.

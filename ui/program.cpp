@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program.h"
+#include "ui/program.h"
 
-#include "Horolux_Unit1.h"
-#include "Horolux_Unit2.h"
-#include "exception_safe_connect.h"
+#include "ui/Horolux_Unit1.h"
+#include "ui/Horolux_Unit2.h"
+#include "ui/exception_safe_connect.h"
 
 namespace horolux {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_printer.h"
+#include "ui/qt_printer.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -13,13 +13,14 @@
 
 #include "core/error.h"
 #include "program/command_line.h"
-#include "qt_canvas.h"
-#include "sheet_files.h"
+#include "program/printer_messages.h"
+#include "ui/qt_canvas.h"
+#include "ui/sheet_files.h"
 
 #ifdef HOROLUX_HAVE_CUPS
 #include <cups/cups.h>
 
-#include "cups_queue.h"
+#include "ui/cups_queue.h"
 #endif
 
 namespace horolux {
@@ -154,7 +155,7 @@ void QtPrinter::RehearsePage(std::int32_t resolution, const DrawPage& draw) {
     writer.setPageLayout(printer.pageLayout());
     QPainter painter;
     if (!painter.begin(&writer))
-        throw HoroluxError("Printer selected is not valid");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     QtCanvas canvas(painter, writer.logicalDpiY());
     draw(canvas, printer.width(), printer.height(), resolution);
 }
@@ -192,7 +193,7 @@ Canvas& QtPrinter::PageCanvas() {
     if (fileJob_)
         return fileJob_->PageCanvas();
     if (!canvas_)
-        throw HoroluxError("Printer selected is not valid");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     return *canvas_;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_zone_offsets.h"
+#include "ui/qt_zone_offsets.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -17,7 +17,7 @@
 #include "core/error.h"
 #include "program/command_line.h"
 #include "program/printer.h"
-#include "qt_canvas.h"
+#include "ui/qt_canvas.h"
 
 namespace horolux {
 

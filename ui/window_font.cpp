@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_font.h"
+#include "ui/window_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -4,9 +4,12 @@
 
 #include <commctrl.h>
 
-#include <iterator>
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "program/place_choice.h"
 #include "win32/find_place_dialog.h"
@@ -18,38 +21,48 @@ namespace horolux::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"HoroluxTForm1";
-constexpr SIZE kDesignedClient{331, 498};
 // No WS_CLIPCHILDREN: the group boxes leave their insides to the window.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = 0;
-// The edit field of an editable list; the drop-down below it shows 8 entries.
-constexpr int kListFieldHeight = 21;
-constexpr int kVisibleEntries = 8;
-// The command Ctrl+F sends to the window (a control's click would do too).
-constexpr int kFindPlaceCommand = 0x4646;
 
-enum class Kind { GroupBox, Label, Edit, List, Button };
-enum class Face { Window, Italic, Credit };
-
-// The tab order of the window as designed, box by box: the Location box's
-// fields and lists, the Date box's lists (day, year, zone, daylight saving,
-// month), then Print, Exit and Preview.
-constexpr std::array kTabOrder = {
-    &TForm1::Edit1,     &TForm1::Edit2,     &TForm1::Edit3,     &TForm1::ComboBox6,
-    &TForm1::ComboBox7, &TForm1::ComboBox1, &TForm1::ComboBox2, &TForm1::ComboBox3,
-    &TForm1::ComboBox4, &TForm1::ComboBox5, &TForm1::Button1,   &TForm1::Button2,
-    &TForm1::Button3,
+// The member that holds each control of the design table, by its name.
+struct Member {
+    std::string_view name;
+    HWND TForm1::*handle;
+};
+constexpr std::array kMembers = {
+    Member{"GroupBox1", &TForm1::GroupBox1}, Member{"GroupBox2", &TForm1::GroupBox2},
+    Member{"GroupBox3", &TForm1::GroupBox3}, Member{"Button1", &TForm1::Button1},
+    Member{"Button2", &TForm1::Button2},     Member{"Button3", &TForm1::Button3},
+    Member{"Button4", &TForm1::Button4},     Member{"Label1", &TForm1::Label1},
+    Member{"Label2", &TForm1::Label2},       Member{"Label3", &TForm1::Label3},
+    Member{"Label4", &TForm1::Label4},       Member{"Label5", &TForm1::Label5},
+    Member{"Label6", &TForm1::Label6},       Member{"Label7", &TForm1::Label7},
+    Member{"Label8", &TForm1::Label8},       Member{"Label9", &TForm1::Label9},
+    Member{"Label10", &TForm1::Label10},     Member{"Label11", &TForm1::Label11},
+    Member{"Label12", &TForm1::Label12},     Member{"Label13", &TForm1::Label13},
+    Member{"Label14", &TForm1::Label14},     Member{"Label18", &TForm1::Label18},
+    Member{"Label19", &TForm1::Label19},     Member{"Label20", &TForm1::Label20},
+    Member{"Edit1", &TForm1::Edit1},         Member{"Edit2", &TForm1::Edit2},
+    Member{"Edit3", &TForm1::Edit3},         Member{"ComboBox1", &TForm1::ComboBox1},
+    Member{"ComboBox2", &TForm1::ComboBox2}, Member{"ComboBox3", &TForm1::ComboBox3},
+    Member{"ComboBox4", &TForm1::ComboBox4}, Member{"ComboBox5", &TForm1::ComboBox5},
+    Member{"ComboBox6", &TForm1::ComboBox6}, Member{"ComboBox7", &TForm1::ComboBox7},
 };
 
-constexpr wchar_t kCreditText[] =
-    L"Based on calculations by the US Naval Observatory (aa.usno.navy.mil)";
-
-int ToInt(LRESULT value) {
-    return static_cast<int>(value);
+HWND TForm1::*MemberOf(std::string_view name) {
+    for (const Member& member : kMembers)
+        if (member.name == name)
+            return member.handle;
+    throw std::logic_error("The main window has no member for " + std::string(name));
 }
 
-// Whether the last key typed into a list's field removed text: then nothing
-// is completed, or the user could never delete the completion.
+std::wstring Wide(std::string_view text) {
+    return Widen(std::string(text));
+}
+
+// Whether the last key typed into a list's field removed text: the
+// completion rule completes nothing then.
 LRESULT CALLBACK ListFieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR, DWORD_PTR erasing) noexcept {
     if (message == WM_CHAR)
@@ -76,95 +89,73 @@ void SetListText(HWND combo, std::span<const std::string> entries, const std::st
         SetWindowTextUtf8(combo, text);
 }
 
-} // namespace
-
-// One control as designed at 96 dpi: its kind, where it goes (inside a box:
-// relative to the box), its caption and its face.
-struct TForm1::ControlDesign {
-    HWND TForm1::*control;
-    Kind kind;
-    HWND TForm1::*box; // nullptr: on the window itself
-    int left, top, width, height;
-    const wchar_t* caption;
-    Face face = Face::Window;
-    COLORREF colour = CLR_DEFAULT; // CLR_DEFAULT: the system's window text
-    const wchar_t* hint = nullptr;
-};
-
-namespace {
-
-using D = TForm1;
-// In the order of creation of the design; boxes before their contents.
-const std::array kDesign = {
-    // clang-format off
-    D::ControlDesign{&D::Label14, Kind::Label, nullptr, 8, 481, 316, 11, kCreditText, Face::Credit, RGB(0, 0, 255)},
-    D::ControlDesign{&D::GroupBox1, Kind::GroupBox, nullptr, 8, 97, 315, 169, L"Location"},
-    D::ControlDesign{&D::GroupBox2, Kind::GroupBox, nullptr, 8, 280, 315, 137, L"Date"},
-    D::ControlDesign{&D::Button1, Kind::Button, nullptr, 128, 441, 75, 25, L"Print"},
-    D::ControlDesign{&D::Button2, Kind::Button, nullptr, 248, 441, 75, 25, L"Exit"},
-    D::ControlDesign{&D::Button3, Kind::Button, nullptr, 8, 441, 67, 25, L"Preview"},
-    D::ControlDesign{&D::GroupBox3, Kind::GroupBox, nullptr, 8, 8, 315, 81, L""},
-    D::ControlDesign{&D::Label18, Kind::Label, &D::GroupBox3, 10, 16, 302, 13, L"This program prints a sundial showing valid standard time", Face::Italic, RGB(0, 0, 0)},
-    D::ControlDesign{&D::Label19, Kind::Label, &D::GroupBox3, 10, 35, 302, 13, L"at the specified location on the specified day. Fix vertical", Face::Italic, RGB(0, 0, 0)},
-    D::ControlDesign{&D::Label20, Kind::Label, &D::GroupBox3, 10, 54, 295, 13, L"stick in the center of the printed sheet to cast shadow.", Face::Italic, RGB(0, 0, 0)},
-    D::ControlDesign{&D::Label1, Kind::Label, &D::GroupBox1, 16, 32, 43, 13, L"Latitude:"},
-    D::ControlDesign{&D::Label2, Kind::Label, &D::GroupBox1, 16, 59, 51, 13, L"Longitude:"},
-    D::ControlDesign{&D::Label3, Kind::Label, &D::GroupBox1, 16, 88, 48, 13, L"Elevation:"},
-    D::ControlDesign{&D::Label4, Kind::Label, &D::GroupBox1, 16, 128, 235, 13, L"Location data for many inhabited places on Earth"},
-    D::ControlDesign{&D::Label5, Kind::Label, &D::GroupBox1, 16, 147, 237, 13, L"can be found at https://geonames.nga.mil"},
-    D::ControlDesign{&D::Label6, Kind::Label, &D::GroupBox1, 163, 32, 39, 13, L"degrees"},
-    D::ControlDesign{&D::Label7, Kind::Label, &D::GroupBox1, 163, 60, 39, 13, L"degrees"},
-    D::ControlDesign{&D::Label8, Kind::Label, &D::GroupBox1, 162, 86, 33, 13, L"meters"},
-    D::ControlDesign{&D::Edit1, Kind::Edit, &D::GroupBox1, 80, 29, 77, 21, L"", Face::Window, CLR_DEFAULT, L"Latitude in decimal degrees, ie 48.867 for Paris, France"},
-    D::ControlDesign{&D::Edit2, Kind::Edit, &D::GroupBox1, 80, 56, 77, 21, L"", Face::Window, CLR_DEFAULT, L"Longitude in decimal degrees, ie 2.333 for Paris, France"},
-    D::ControlDesign{&D::Edit3, Kind::Edit, &D::GroupBox1, 80, 83, 76, 21, L"", Face::Window, CLR_DEFAULT, L"Used for sunrise / sunset calculations only. Leave 0 if not known"},
-    D::ControlDesign{&D::ComboBox6, Kind::List, &D::GroupBox1, 216, 29, 73, 21, L""},
-    D::ControlDesign{&D::ComboBox7, Kind::List, &D::GroupBox1, 216, 56, 73, 21, L""},
-    D::ControlDesign{&D::Label9, Kind::Label, &D::GroupBox2, 16, 32, 23, 13, L"Day:"},
-    D::ControlDesign{&D::Label10, Kind::Label, &D::GroupBox2, 104, 32, 34, 13, L"Month:"},
-    D::ControlDesign{&D::Label11, Kind::Label, &D::GroupBox2, 208, 32, 26, 13, L"Year:"},
-    D::ControlDesign{&D::Label12, Kind::Label, &D::GroupBox2, 16, 64, 52, 13, L"Time zone:"},
-    D::ControlDesign{&D::Label13, Kind::Label, &D::GroupBox2, 16, 96, 103, 13, L"Daylight Saving Time:"},
-    D::ControlDesign{&D::ComboBox1, Kind::List, &D::GroupBox2, 48, 28, 41, 21, L""},
-    D::ControlDesign{&D::ComboBox2, Kind::List, &D::GroupBox2, 240, 28, 49, 21, L""},
-    D::ControlDesign{&D::ComboBox3, Kind::List, &D::GroupBox2, 74, 60, 82, 21, L""},
-    D::ControlDesign{&D::ComboBox4, Kind::List, &D::GroupBox2, 125, 92, 68, 21, L""},
-    D::ControlDesign{&D::ComboBox5, Kind::List, &D::GroupBox2, 144, 28, 58, 21, L""},
-    // clang-format on
-};
-static_assert(kDesign.size() == 33, "the window has 33 controls");
-
-const TForm1::ControlDesign* DesignOf(const TForm1& form, HWND control) {
-    for (const auto& design : kDesign)
-        if (form.*design.control == control)
-            return &design;
-    return nullptr;
+int TextWidth(HWND control, HFONT font) {
+    // Measured as the label draws it, on its own device context.
+    HDC dc = GetDC(control);
+    if (dc == nullptr)
+        return -1;
+    HGDIOBJ old = SelectObject(dc, font);
+    const std::wstring text = Widen(WindowText(control));
+    RECT extent{};
+    const bool measured = DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+                                    DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX) != 0;
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return measured ? static_cast<int>(extent.right - extent.left) : -1;
 }
 
 } // namespace
 
 TForm1::TForm1(SundialModel& model, GdiPrinter& printer, ShowPreview showPreview)
-    : model_(model), printer_(printer), showPreview_(std::move(showPreview)) {
-    const InputLists& lists = TheInputLists();
-    // The year list runs ten years past today's year, so it is made per run.
-    years_ = YearList(Today().year);
-    lists_ = {{
-        {&TForm1::ComboBox6, &lists.latitudeHemisphere, &InputTexts::latitudeHemisphere},
-        {&TForm1::ComboBox7, &lists.longitudeHemisphere, &InputTexts::longitudeHemisphere},
-        {&TForm1::ComboBox1, &lists.day, &InputTexts::day},
-        {&TForm1::ComboBox5, &lists.month, &InputTexts::month},
-        {&TForm1::ComboBox2, &years_, &InputTexts::year},
-        {&TForm1::ComboBox3, &lists.zone, &InputTexts::zone},
-        {&TForm1::ComboBox4, &lists.daylightSaving, &InputTexts::daylightSaving},
-    }};
+    : model_(model), printer_(printer), showPreview_(std::move(showPreview)),
+      // The year list runs ten years past today's year, so it is made per run.
+      lists_(Today().year) {
     RegisterClassOnce(kClassName, GetSysColorBrush(COLOR_BTNFACE),
                       LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
+    const WindowDesign& window = MainWindowDesign();
     const int dpi = WindowDpi(nullptr);
     const SIZE size = WindowSizeForClient(
-        {Scaled(kDesignedClient.cx, dpi), Scaled(kDesignedClient.cy, dpi)}, kStyle, kExStyle, dpi);
+        {Scaled(window.clientWidth, dpi), Scaled(window.clientHeight, dpi)}, kStyle, kExStyle, dpi);
     // The system places the window where it puts new windows.
-    Create(kClassName, L"Horolux ", kStyle, kExStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-           size.cy, nullptr);
+    Create(kClassName, Wide(window.title).c_str(), kStyle, kExStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+           size.cx, size.cy, nullptr);
+}
+
+HWND TForm1::Control(std::string_view name) const {
+    for (const BuiltControl& control : controls_)
+        if (control.design->name == name)
+            return control.handle;
+    return nullptr;
+}
+
+const ControlDesign* TForm1::DesignOf(HWND control) const {
+    for (const BuiltControl& built : controls_)
+        if (built.handle == control)
+            return built.design;
+    return nullptr;
+}
+
+HFONT TForm1::FontOf(ControlFace face) const {
+    switch (face) {
+    case ControlFace::Italic:
+        return italicFont_.get();
+    case ControlFace::Credit:
+        return creditFont_.get();
+    case ControlFace::Window:
+        break;
+    }
+    return windowFont_.get();
+}
+
+bool TForm1::HandleShortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != 'F' ||
+        (GetKeyState(VK_CONTROL) & 0x8000) == 0 || !IsWindowEnabled(handle()) ||
+        (message.hwnd != handle() && !IsChild(handle(), message.hwnd)))
+        return false;
+    // Through the window procedure, whose catch reports what fails.
+    SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Button4));
+    return true;
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -183,7 +174,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Button2Click();
         else if (notification == BN_CLICKED && source == Button3)
             Button3Click();
-        else if (source == nullptr && LOWORD(wParam) == kFindPlaceCommand)
+        else if (notification == BN_CLICKED && source == Button4)
             OpenFindPlace();
         else if (notification == CBN_EDITCHANGE)
             OnListEdited(source);
@@ -196,22 +187,29 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
         // Labels and box captions on the window's face, in their colours.
         const auto dc = reinterpret_cast<HDC>(wParam);
-        const ControlDesign* design = DesignOf(*this, reinterpret_cast<HWND>(lParam));
+        const ControlDesign* design = DesignOf(reinterpret_cast<HWND>(lParam));
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, design != nullptr && design->colour != CLR_DEFAULT
-                             ? design->colour
+        SetTextColor(dc, design != nullptr && design->colour
+                             ? RGB(design->colour->red, design->colour->green, design->colour->blue)
                              : GetSysColor(COLOR_WINDOWTEXT));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_ACTIVATE:
-        // A window without a remembered focus gives it to the first field.
-        if (LOWORD(wParam) != WA_INACTIVE) {
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            // Kept for the return: after the preview, a print dialog, an
+            // error report or another program, the user goes on where they
+            // were.
             HWND focus = GetFocus();
-            if (focus == nullptr || GetAncestor(focus, GA_ROOT) != handle())
-                SetFocus(Edit1);
-            return 0;
+            if (focus != nullptr && IsChild(handle(), focus))
+                lastFocus_ = focus;
+            break;
         }
-        break;
+        // A window without a remembered focus gives it to the first field.
+        if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(handle(), lastFocus_))
+            SetFocus(lastFocus_);
+        else
+            SetFocus(Edit1);
+        return 0;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         LayOut(HIWORD(wParam));
@@ -232,39 +230,46 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TForm1::CreateControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const auto& design : kDesign) {
+    const std::span<const ControlDesign> designs = MainWindowControls();
+    controls_.reserve(designs.size());
+    for (const ControlDesign& design : designs) {
         const wchar_t* className = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
         DWORD exStyle = 0;
         switch (design.kind) {
-        case Kind::GroupBox:
+        case ControlKind::GroupBox:
             className = L"BUTTON";
             style |= BS_GROUPBOX;
             break;
-        case Kind::Label:
-            style |= SS_LEFT | SS_NOPREFIX;
+        case ControlKind::Label:
+            // A label sized to its text is one line; the others break at their width.
+            style |= (design.fitsText ? SS_LEFTNOWORDWRAP : SS_LEFT) | SS_NOPREFIX;
             break;
-        case Kind::Edit:
+        case ControlKind::Edit:
             className = L"EDIT";
-            style |= WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_LEFT;
+            style |= ES_AUTOHSCROLL | ES_LEFT;
             exStyle = WS_EX_CLIENTEDGE;
             break;
-        case Kind::List:
+        case ControlKind::List:
             className = L"COMBOBOX";
-            style |= WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+            style |= WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
             break;
-        case Kind::Button:
+        case ControlKind::Button:
             className = L"BUTTON";
-            style |= WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
+            style |= BS_PUSHBUTTON;
             break;
         }
-        HWND control = CreateWindowExW(exStyle, className, design.caption, style, 0, 0, 0, 0,
-                                       handle(), nullptr, instance, nullptr);
+        if (design.tabStop)
+            style |= WS_TABSTOP | WS_GROUP;
+        HWND control = CreateWindowExW(exStyle, className, Wide(design.caption).c_str(), style, 0,
+                                       0, 0, 0, handle(), nullptr, instance, nullptr);
         if (control == nullptr)
             throw std::runtime_error("A control of the main window could not be created");
-        this->*design.control = control;
-        if (design.kind == Kind::List) {
-            SendMessageW(control, CB_SETMINVISIBLE, kVisibleEntries, 0);
+        this->*MemberOf(design.name) = control;
+        controls_.push_back({control, &design});
+        if (design.kind == ControlKind::List) {
+            SendMessageW(control, CB_SETMINVISIBLE,
+                         static_cast<WPARAM>(MainWindowDesign().visibleEntries), 0);
             if (HWND field = ListField(control)) {
                 SetWindowSubclass(field, &ListFieldProcedure, 1,
                                   reinterpret_cast<DWORD_PTR>(&erasing_));
@@ -282,123 +287,83 @@ void TForm1::CreateControls() {
         SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control;
     };
-    for (auto stop : kTabOrder)
-        stack(this->*stop);
-    for (const auto& design : kDesign)
-        if (design.kind == Kind::Label)
-            stack(this->*design.control);
-    for (const auto& design : kDesign)
-        if (design.kind == Kind::GroupBox)
-            stack(this->*design.control);
+    for (const ControlDesign* stop : TabOrder())
+        stack(Control(stop->name));
+    for (const BuiltControl& built : controls_)
+        if (built.design->kind == ControlKind::Label)
+            stack(built.handle);
+    for (const BuiltControl& built : controls_)
+        if (built.design->kind == ControlKind::GroupBox)
+            stack(built.handle);
 
-    // Hints over the three fields of the Location box only.
+    // The hints, over the controls the design gives one.
     tooltip_ =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                         WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, handle(), nullptr, instance, nullptr);
     if (tooltip_ != nullptr) {
-        for (const auto& design : kDesign) {
-            if (design.hint == nullptr)
+        for (const BuiltControl& built : controls_) {
+            if (built.design->hint.empty())
                 continue;
+            std::wstring hint = Wide(built.design->hint);
             TTTOOLINFOW tool{};
             tool.cbSize = sizeof(tool);
             tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
             tool.hwnd = handle();
-            tool.uId = reinterpret_cast<UINT_PTR>(this->*design.control);
-            tool.lpszText = const_cast<wchar_t*>(design.hint);
+            tool.uId = reinterpret_cast<UINT_PTR>(built.handle);
+            tool.lpszText = hint.data(); // copied by the tooltip control
             SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
     }
 }
 
 void TForm1::LayOut(int dpi) {
+    const WindowDesign& window = MainWindowDesign();
     dpi_ = dpi;
-    windowFont_ = MakeTahoma(11, dpi);
-    italicFont_ = MakeTahoma(11, dpi, true);
-    creditFont_ = MakeTahoma(9, dpi);
-    HDC dc = GetDC(handle());
-    for (const auto& design : kDesign) {
-        HWND control = this->*design.control;
-        HFONT font = design.face == Face::Italic   ? italicFont_.get()
-                     : design.face == Face::Credit ? creditFont_.get()
-                                                   : windowFont_.get();
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        int left = design.left, top = design.top;
-        if (design.box != nullptr) {
-            const ControlDesign* box = DesignOf(*this, this->*design.box);
-            left += box->left;
-            top += box->top;
+    windowFont_ = MakeTahoma(window.windowFaceHeight, dpi);
+    italicFont_ = MakeTahoma(window.windowFaceHeight, dpi, true);
+    creditFont_ = MakeTahoma(window.creditFaceHeight, dpi);
+    for (const BuiltControl& built : controls_) {
+        const ControlDesign& design = *built.design;
+        HFONT font = FontOf(design.face);
+        SendMessageW(built.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const DesignedRect place = PlaceOnWindow(design);
+        int width = Scaled(place.width, dpi);
+        int height = Scaled(place.height, dpi);
+        if (design.fitsText) {
+            // These labels grow to their text's width where a face is wider
+            // than designed, and keep the designed width otherwise: small
+            // faces draw a few pixels beyond the width they measure.
+            width = std::max(width, TextWidth(built.handle, font));
         }
-        int width = Scaled(design.width, dpi);
-        int height = Scaled(design.height, dpi);
-        if (design.kind == Kind::Label && design.face == Face::Window && dc != nullptr) {
-            // These labels take their text's width, as designed.
-            HGDIOBJ old = SelectObject(dc, font);
-            SIZE extent{};
-            const int length = GetWindowTextLengthW(control);
-            std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-            GetWindowTextW(control, text.data(), length + 1);
-            if (GetTextExtentPoint32W(dc, text.c_str(), length, &extent))
-                width = extent.cx;
-            SelectObject(dc, old);
-        }
-        if (design.kind == Kind::List) {
+        if (design.kind == ControlKind::List) {
             // The height given to a list is its field's and its drop-down's.
-            height = Scaled(kListFieldHeight * (kVisibleEntries + 2), dpi);
+            height = Scaled(place.height * (window.visibleEntries + 2), dpi);
         }
-        SetWindowPos(control, nullptr, Scaled(left, dpi), Scaled(top, dpi), width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(built.handle, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), width,
+                     height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (dc != nullptr)
-        ReleaseDC(handle(), dc);
     if (tooltip_ != nullptr)
         SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
 
     const SIZE size = WindowSizeForClient(
-        {Scaled(kDesignedClient.cx, dpi), Scaled(kDesignedClient.cy, dpi)}, kStyle, kExStyle, dpi);
+        {Scaled(window.clientWidth, dpi), Scaled(window.clientHeight, dpi)}, kStyle, kExStyle, dpi);
     SetWindowPos(handle(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle(), nullptr, TRUE);
 }
 
 void TForm1::FormCreate() {
-    for (const ListBinding& list : lists_)
-        for (const std::string& entry : *list.entries)
-            SendMessageW(this->*list.combo, CB_ADDSTRING, 0,
+    for (const SunPathField field : AllInputs())
+        for (const std::string& entry : lists_.Of(field))
+            SendMessageW(InputControl(field), CB_ADDSTRING, 0,
                          reinterpret_cast<LPARAM>(Widen(entry).c_str()));
 
-    const InputTexts start = StartingInputs(Today(), QueryTimeZone());
-    SetWindowTextUtf8(Edit1, start.latitude);
-    SetWindowTextUtf8(Edit2, start.longitude);
-    SetWindowTextUtf8(Edit3, start.elevation);
-    for (const ListBinding& list : lists_)
-        SetListText(this->*list.combo, *list.entries, start.*list.text);
+    ShowInputs(StartingInputs(Today(), QueryTimeZone()));
 }
 
 HWND TForm1::InputControl(SunPathField field) const {
-    switch (field) {
-    case SunPathField::Latitude:
-        return Edit1;
-    case SunPathField::LatitudeHemisphere:
-        return ComboBox6;
-    case SunPathField::Longitude:
-        return Edit2;
-    case SunPathField::LongitudeHemisphere:
-        return ComboBox7;
-    case SunPathField::Elevation:
-        return Edit3;
-    case SunPathField::Day:
-        return ComboBox1;
-    case SunPathField::Month:
-        return ComboBox5;
-    case SunPathField::Year:
-        return ComboBox2;
-    case SunPathField::Zone:
-        return ComboBox3;
-    case SunPathField::Daylight:
-        return ComboBox4;
-    }
-    return nullptr;
+    return Control(ControlOfInput(field).name);
 }
 
 void TForm1::FocusInputToCorrect(const std::exception_ptr& error) noexcept {
@@ -410,7 +375,7 @@ void TForm1::FocusInputToCorrect(const std::exception_ptr& error) noexcept {
     if (!control || !IsWindowEnabled(handle()))
         return;
     SetFocus(control);
-    if (control == Edit1 || control == Edit2 || control == Edit3)
+    if (ControlOfInput(*input).kind == ControlKind::Edit)
         SendMessageW(control, EM_SETSEL, 0, -1);
     else
         SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
@@ -418,44 +383,32 @@ void TForm1::FocusInputToCorrect(const std::exception_ptr& error) noexcept {
 
 InputTexts TForm1::ReadInputs() const {
     InputTexts inputs;
-    inputs.latitude = ControlText(WindowText(Edit1));
-    inputs.longitude = ControlText(WindowText(Edit2));
-    inputs.elevation = ControlText(WindowText(Edit3));
-    for (const ListBinding& list : lists_)
-        inputs.*list.text = ControlText(WindowText(this->*list.combo));
+    for (const SunPathField field : AllInputs())
+        TextOfInput(inputs, field) = ControlText(WindowText(InputControl(field)));
     return inputs;
-}
-
-const TForm1::ListBinding* TForm1::BindingOf(HWND combo) const {
-    for (const ListBinding& list : lists_)
-        if (this->*list.combo == combo)
-            return &list;
-    return nullptr;
 }
 
 void TForm1::OnListEdited(HWND combo) {
     const bool erased = erasing_;
     erasing_ = false;
-    const ListBinding* list = BindingOf(combo);
+    const ControlDesign* design = DesignOf(combo);
     HWND field = ListField(combo);
-    if (completing_ || erased || list == nullptr || field == nullptr)
+    if (completing_ || design == nullptr || !design->input || field == nullptr)
         return;
-    // Only typing at the end of the text completes it.
     DWORD start = 0, end = 0;
     SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     const int length = GetWindowTextLengthW(field);
-    if (start != end || ToInt(end) != length)
-        return;
-    const std::string typed = WindowText(field);
-    const std::optional<int> entry = CompletingEntry(*list->entries, typed);
-    if (!entry)
-        return;
-    const std::string& completed = (*list->entries)[static_cast<std::size_t>(*entry)];
-    if (completed == typed)
+    const std::optional<Completion> completion =
+        CompleteTyping(lists_.Of(*design->input), {.text = WindowText(field),
+                                                   .length = length,
+                                                   .selectionStart = static_cast<int>(start),
+                                                   .selectionEnd = static_cast<int>(end),
+                                                   .erased = erased});
+    if (!completion)
         return;
     completing_ = true;
-    SetWindowTextUtf8(field, completed);
+    SetWindowTextUtf8(field, completion->text);
     // The completed part stays selected, so typing on replaces it.
     SendMessageW(field, EM_SETSEL, static_cast<WPARAM>(length), -1);
     completing_ = false;
@@ -487,23 +440,14 @@ void TForm1::OpenFindPlace() {
         ShowInputs(WithPlace(ReadInputs(), *choice));
 }
 
-bool TForm1::HandleShortcut(const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != 'F' || GetKeyState(VK_CONTROL) >= 0 ||
-        GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0 ||
-        GetAncestor(message.hwnd, GA_ROOT) != handle() || !IsWindowEnabled(handle()))
-        return false;
-    // Through the window's own messages, so that an error is reported as
-    // any other handler's.
-    SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(kFindPlaceCommand, 0), 0);
-    return true;
-}
-
 void TForm1::ShowInputs(const InputTexts& inputs) {
-    SetWindowTextUtf8(Edit1, inputs.latitude);
-    SetWindowTextUtf8(Edit2, inputs.longitude);
-    SetWindowTextUtf8(Edit3, inputs.elevation);
-    for (const ListBinding& list : lists_)
-        SetListText(this->*list.combo, *list.entries, inputs.*list.text);
+    for (const SunPathField field : AllInputs()) {
+        HWND control = InputControl(field);
+        if (ControlOfInput(field).kind == ControlKind::List)
+            SetListText(control, lists_.Of(field), TextOfInput(inputs, field));
+        else
+            SetWindowTextUtf8(control, TextOfInput(inputs, field));
+    }
 }
 
 // ------------------------------------------------------------------------

@@ -8,15 +8,16 @@
 
 #include <windows.h>
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "places/place_table.h"
 #include "program/inputs.h"
+#include "program/main_window_design.h"
 #include "program/sundial_model.h"
 #include "win32/gdi_printer.h"
 #include "win32/window_support.h"
@@ -28,7 +29,8 @@ public:
     // Shows the preview modally; returns when it is closed.
     using ShowPreview = std::function<void()>;
 
-    // Creates the window, hidden, and runs FormCreate while it is created.
+    // Creates the window, hidden, from the main window's design table, and
+    // runs FormCreate while it is created.
     TForm1(SundialModel& model, GdiPrinter& printer, ShowPreview showPreview);
 
     // The inputs as they stand now, read from the controls.
@@ -43,16 +45,15 @@ public:
     void FocusInputToCorrect(const std::exception_ptr& error) noexcept;
     // The control that holds an input.
     HWND InputControl(SunPathField field) const;
+    // The control of a name in the design table; nullptr for none.
+    HWND Control(std::string_view name) const;
 
-    // The 33 controls, by their designed names (declaration order).
+    // The 34 controls, by their designed names (declaration order).
     HWND GroupBox1{}, GroupBox2{}, Button1{}, Button2{}, Label1{}, Label2{}, Label3{}, Edit1{},
         Edit2{}, Edit3{}, Label4{}, Label5{}, Label6{}, Label7{}, Label8{}, Label9{}, ComboBox1{},
         Label10{}, Label11{}, ComboBox2{}, Label12{}, ComboBox3{}, Label13{}, ComboBox4{},
-        ComboBox5{}, Button3{}, ComboBox6{}, Label14{}, ComboBox7{}, GroupBox3{}, Label18{},
-        Label19{}, Label20{};
-
-    // One control as designed (in the window's source file).
-    struct ControlDesign;
+        ComboBox5{}, Button3{}, ComboBox6{}, Label14{}, ComboBox7{}, GroupBox3{}, Button4{},
+        Label18{}, Label19{}, Label20{};
 
     // --- Finding a place by name ---------------------------------------
     // "Find a place" over this window; a chosen place is written into the
@@ -73,10 +74,10 @@ protected:
     }
 
 private:
-    struct ListBinding {
-        HWND TForm1::*combo;
-        const std::vector<std::string>* entries;
-        std::string InputTexts::*text;
+    // A built control and the line of the design table it was built from.
+    struct BuiltControl {
+        HWND handle;
+        const ControlDesign* design;
     };
 
     void CreateControls();
@@ -85,7 +86,8 @@ private:
     void Button3Click();
     void Button2Click();
     void OnListEdited(HWND combo);
-    const ListBinding* BindingOf(HWND combo) const;
+    const ControlDesign* DesignOf(HWND control) const;
+    HFONT FontOf(ControlFace face) const;
 
     SundialModel& model_;
     GdiPrinter& printer_;
@@ -93,8 +95,11 @@ private:
     int dpi_ = kDesignedDpi;
     UniqueFont windowFont_, italicFont_, creditFont_;
     HWND tooltip_ = nullptr;
-    std::vector<std::string> years_;
-    std::array<ListBinding, 7> lists_{};
+    ListEntries lists_;
+    std::vector<BuiltControl> controls_;
+    // The control that had the focus when the window was last deactivated:
+    // it gets it back when the window is active again.
+    HWND lastFocus_ = nullptr;
     bool completing_ = false;                      // the completion's own text change is no typing
     bool erasing_ = false;                         // the last key removed text: nothing to complete
     std::optional<places::PlaceTable> placeTable_; // read by the first OpenFindPlace

@@ -13,8 +13,9 @@ namespace {
 constexpr wchar_t kFormClass[] = L"HoroluxTForm2";
 constexpr wchar_t kPanelClass[] = L"HoroluxPanel";
 constexpr wchar_t kImageClass[] = L"HoroluxImage";
-constexpr SIZE kDesignedClient{702, 577};
-constexpr SIZE kDesignedButton{75, 25};
+constexpr PreviewDesign kDesign{};
+constexpr SIZE kDesignedClient{kDesign.client.width, kDesign.client.height};
+constexpr SIZE kDesignedButton{kDesign.button.width, kDesign.button.height};
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // Close is the window's cancel button: the system's dialog keys send Escape
 // to the control of this number.
@@ -156,8 +157,8 @@ TForm2::TForm2(const SundialModel& model, HWND mainWindow, PrintRequest print)
     const SIZE size = WindowSizeForClient(
         {Scaled(kDesignedClient.cx, dpi), Scaled(kDesignedClient.cy, dpi)}, kStyle, 0, dpi);
     // Where the system puts a new window, at the designed size.
-    Create(kFormClass, L"Sundial Preview", kStyle, 0, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-           size.cy, mainWindow);
+    Create(kFormClass, Widen(kDesign.title).c_str(), kStyle, 0, CW_USEDEFAULT, CW_USEDEFAULT,
+           size.cx, size.cy, mainWindow);
 }
 
 void TForm2::CreateControls() {
@@ -167,12 +168,12 @@ void TForm2::CreateControls() {
     image_ = std::make_unique<PreviewImage>(model_, panel_->handle());
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const DWORD buttonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
-    Button1 =
-        CreateWindowExW(0, L"BUTTON", L"Print", buttonStyle, 0, 0, 0, 0, handle(),
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPrintId)), instance, nullptr);
-    Button2 =
-        CreateWindowExW(0, L"BUTTON", L"Close", buttonStyle, 0, 0, 0, 0, handle(),
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCloseId)), instance, nullptr);
+    Button1 = CreateWindowExW(
+        0, L"BUTTON", Widen(kDesign.printCaption).c_str(), buttonStyle, 0, 0, 0, 0, handle(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPrintId)), instance, nullptr);
+    Button2 = CreateWindowExW(
+        0, L"BUTTON", Widen(kDesign.closeCaption).c_str(), buttonStyle, 0, 0, 0, 0, handle(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCloseId)), instance, nullptr);
     if (Button1 == nullptr || Button2 == nullptr)
         throw std::runtime_error("A button of the preview window could not be created");
     for (HWND button : {Button1, Button2})

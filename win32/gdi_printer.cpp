@@ -5,11 +5,11 @@
 #include <cderr.h>
 #include <winspool.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "core/error.h"
 #include "program/print_action.h"
+#include "program/printer_messages.h"
 
 namespace horolux::win32 {
 namespace {
@@ -26,10 +26,7 @@ std::string SystemErrorText(DWORD code) {
     while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r' ||
                                     description.back() == L' ' || description.back() == L'.'))
         description.pop_back();
-    std::string text = "Printing system error " + std::to_string(code);
-    if (!description.empty())
-        text += ": " + Narrow(description);
-    return text;
+    return PrintingSystemErrorMessage(static_cast<long>(code), Narrow(description));
 }
 
 // The print dialog and the spooler's functions, loaded on the first print:
@@ -43,7 +40,7 @@ template <class Function> Function PrintingFunction(const wchar_t* library, cons
             ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
             : nullptr;
     if (function == nullptr)
-        throw std::runtime_error(SystemErrorText(GetLastError()));
+        throw HoroluxError(SystemErrorText(GetLastError()));
     return function;
 }
 
@@ -142,7 +139,7 @@ bool GdiPrinter::HasDefaultPrinter() {
     if (error == ERROR_FILE_NOT_FOUND)
         return false; // no printer, or none set as the default
     // The system could not even say: its own words, not "no default printer".
-    throw std::runtime_error(SystemErrorText(error));
+    throw HoroluxError(SystemErrorText(error));
 }
 
 bool GdiPrinter::ChoosePrinter() {
@@ -173,10 +170,10 @@ bool GdiPrinter::ChoosePrinter() {
         if (error == 0)
             return false; // cancelled: nothing happens
         if (error == PDERR_NODEFAULTPRN || error == PDERR_NODEVICES)
-            throw HoroluxError(print_messages::NoDefaultPrinter);
+            throw HoroluxError(std::string(NoDefaultPrinterMessage));
         // The chosen printer's context could not be made (or the dialog
         // failed on the way to it): as when the job cannot begin.
-        throw HoroluxError(print_messages::NotValid);
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     }
     if (jobOpen_) {
         // A job still spools on the context the last dialog made: it stays,
@@ -186,7 +183,7 @@ bool GdiPrinter::ChoosePrinter() {
         return true;
     }
     if (dialog.hDC == nullptr)
-        throw HoroluxError(print_messages::NotValid);
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     ReleaseDeviceContext();
     dc_ = dialog.hDC;
     return true;
@@ -266,7 +263,7 @@ std::int32_t GdiPrinter::PageWidth() {
 
 Canvas& GdiPrinter::PageCanvas() {
     if (!canvas_)
-        throw std::logic_error("no print job is open");
+        throw HoroluxError(std::string(InvalidPrinterMessage));
     return *canvas_;
 }
 

@@ -63,12 +63,10 @@ int Run(int showCommand) {
     MSG message{};
     BOOL got = 0;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
-        if (form1.HandleShortcut(message))
-            continue;
-        // Tab, the arrow keys, Return and Escape move between the controls
-        // as in any dialog.
+        // Ctrl+F finds a place; Tab, the arrow keys, Return and Escape move
+        // between the controls as in any dialog.
         if (GetAncestor(message.hwnd, GA_ROOT) == form1.handle() &&
-            IsDialogMessageW(form1.handle(), &message))
+            (form1.HandleShortcut(message) || IsDialogMessageW(form1.handle(), &message)))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -82,8 +80,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     try {
         return Run(showCommand);
     } catch (...) {
-        // Only start-up can get here (the windows report their own errors):
-        // say why the program could not start.
+        // Only start-up can get here (the windows report their own errors,
+        // and a window that fails while it is created is not created): say
+        // why the program could not start.
         horolux::win32::ShowErrorReport(nullptr, std::current_exception());
         return 1;
     }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/window_support.h"
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "program/error_report_text.h"
 #include "win32/gdi_canvas.h"
@@ -142,10 +144,17 @@ void Window::RegisterClassOnce(const wchar_t* className, HBRUSH background, HICO
 
 void Window::Create(const wchar_t* className, const wchar_t* caption, DWORD style, DWORD exStyle,
                     int x, int y, int width, int height, HWND parent) {
+    creationError_ = nullptr;
     HWND created = CreateWindowExW(exStyle, className, caption, style, x, y, width, height, parent,
                                    nullptr, GetModuleHandleW(nullptr), this);
-    if (created == nullptr)
+    if (created == nullptr) {
+        // Why it failed, where this window's own code said so.
+        if (creationError_) {
+            std::exception_ptr error = std::exchange(creationError_, nullptr);
+            std::rethrow_exception(error);
+        }
         throw std::runtime_error("The window could not be created");
+    }
 }
 
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -193,6 +202,12 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam,
         }
         return result;
     } catch (...) {
+        if (message == WM_NCCREATE || message == WM_CREATE) {
+            // No half-built window goes on: the creation fails, and Create
+            // throws this error to whoever asked for the window.
+            self->creationError_ = std::current_exception();
+            return message == WM_NCCREATE ? FALSE : -1;
+        }
         self->ReportLater(std::current_exception());
         return DefWindowProcW(window, message, wParam, lParam);
     }

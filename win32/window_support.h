@@ -56,9 +56,11 @@ std::string WindowText(HWND window);
 void SetWindowTextUtf8(HWND window, const std::string& text);
 
 // A window of the program's own class. Its messages go to HandleMessage; an
-// exception that leaves it is caught in the window procedure and reported
-// once control is back in the message loop (never in the middle of a paint),
-// and the message gets the system's default handling.
+// exception that leaves it is caught in the window procedure, the one place
+// the Windows front end catches them, and reported once control is back in
+// the message loop (never in the middle of a paint), and the message gets the
+// system's default handling. While the window is created, it fails the
+// creation instead.
 class Window {
 public:
     Window() = default;
@@ -71,7 +73,9 @@ public:
 protected:
     // Registers the class once per process (its procedure is the guarded one).
     static void RegisterClassOnce(const wchar_t* className, HBRUSH background, HICON icon);
-    // Creates the system window; HandleMessage sees its WM_CREATE.
+    // Creates the system window; HandleMessage sees its WM_CREATE. An
+    // exception from HandleMessage while the window is created fails the
+    // creation, and Create throws it.
     void Create(const wchar_t* className, const wchar_t* caption, DWORD style, DWORD exStyle, int x,
                 int y, int width, int height, HWND parent);
 
@@ -88,6 +92,7 @@ private:
 
     HWND handle_ = nullptr;
     std::vector<std::exception_ptr> pendingReports_;
+    std::exception_ptr creationError_;
 };
 
 } // namespace horolux::win32

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "bench/support/offscreen_main.h"
 #include "core/sheet_span.h"
 #include "dial/draw_dial.h"
 #include "program/span_line.h"
@@ -111,14 +112,6 @@ BENCHMARK(BM_PdfA4At1200Dpi)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char* argv[]) {
+    return horolux::bench::RunBenchmarksOffscreen<QGuiApplication>(argc, argv);
 }

@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/support/offscreen_main.h"
 #include "places/geonames_gazetteer.h"
 #include "places/place_search.h"
 #include "places/place_table.h"
@@ -187,11 +188,5 @@ BENCHMARK(PlaceTableKeystrokeQuery)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return horolux::bench::RunBenchmarksOffscreen<QApplication>(argc, argv);
 }

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "first_paint.h"
+#include "bench/ui/first_paint.h"
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"

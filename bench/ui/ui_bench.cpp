@@ -17,7 +17,8 @@
 #include <QPushButton>
 #include <memory>
 
-#include "first_paint.h"
+#include "bench/support/offscreen_main.h"
+#include "bench/ui/first_paint.h"
 #include "program/sundial_model.h"
 #include "tests/support/paris_day.h"
 #include "ui/Horolux_Unit1.h"
@@ -135,7 +136,7 @@ void PrintActionA4AtTheQueuesResolution(benchmark::State& state) {
             state.SkipWithError(error.what());
             break;
         }
-        state.SetIterationTime(sinceAccepted.nsecsElapsed() * 1e-9);
+        state.SetIterationTime(static_cast<double>(sinceAccepted.nsecsElapsed()) * 1e-9);
     }
     state.counters["dpi"] = printer.device().resolution();
     printer.SetDialogRunnerForTesting({});
@@ -148,11 +149,5 @@ BENCHMARK(PrintActionA4AtTheQueuesResolution)
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return horolux::bench::RunBenchmarksOffscreen<QApplication>(argc, argv);
 }

@@ -35,6 +35,7 @@
 
 #include "places/place_search.h"
 #include "program/sundial_model.h"
+#include "tests/support/paris_input_texts.h"
 #include "win32/Horolux_Unit2.h"
 #include "win32/find_place_dialog.h"
 #include "win32/gdi_printer.h"
@@ -51,21 +52,6 @@ double Milliseconds(Clock::duration d) {
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-horolux::InputTexts ParisTexts() {
-    horolux::InputTexts texts;
-    texts.latitude = "48.867";
-    texts.latitudeHemisphere = "North";
-    texts.longitude = "2.333";
-    texts.longitudeHemisphere = "East";
-    texts.elevation = "0";
-    texts.day = "21";
-    texts.month = "Jun";
-    texts.year = "2006";
-    texts.zone = "GMT+1";
-    texts.daylightSaving = "No";
-    return texts;
 }
 
 struct Found {
@@ -223,7 +209,7 @@ int Compare(const wchar_t* horolux, const wchar_t* bare, int runs) {
 
 int Paint(int runs) {
     horolux::SundialModel model;
-    model.ComputeSunPath(ParisTexts(), '.');
+    model.ComputeSunPath(horolux::testing::ParisInputTexts(), '.');
     // A window of the preview's image at 1920 x 1080, as a maximised preview
     // on a full-HD screen would nearly have.
     WNDCLASSW host{};
@@ -279,7 +265,7 @@ int Print(int runs) {
     std::vector<double> beforeJob, drawing, handing;
     std::vector<double> ms;
     for (int run = 0; run < runs; ++run) {
-        model.Print(ParisTexts(), '.', printer);
+        model.Print(horolux::testing::ParisInputTexts(), '.', printer);
         const auto handed = Clock::now();
         ms.push_back(Milliseconds(handed - accepted));
         beforeJob.push_back(Milliseconds(started - accepted));

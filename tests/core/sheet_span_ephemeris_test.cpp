@@ -10,7 +10,7 @@
 
 #include "core/calendar.h"
 #include "core/sheet_span.h"
-#include "reference_sun.h"
+#include "tests/core/reference_sun.h"
 
 namespace horolux::testing {
 namespace {

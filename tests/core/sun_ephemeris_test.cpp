@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/sun_path.h"
-#include "reference_sun.h"
+#include "tests/core/reference_sun.h"
 
 namespace horolux::testing {
 namespace {
@@ -132,7 +132,8 @@ Agreement MeasureAgreement(int daysPerPlace) {
     result.count = differences.size();
     if (!differences.empty()) {
         result.median = differences[differences.size() / 2];
-        result.p99 = differences[static_cast<std::size_t>(0.99 * (differences.size() - 1))];
+        result.p99 = differences[static_cast<std::size_t>(
+            0.99 * static_cast<double>(differences.size() - 1))];
     }
     return result;
 }

@@ -679,7 +679,7 @@ TEST(ComputeSunPath, HugeInputsAreRefusedOrFailWithTheArithmeticsMessagesOrStayF
 } // namespace
 } // namespace horolux
 
-#include "plain_sun_path.h"
+#include "tests/core/plain_sun_path.h"
 
 namespace horolux {
 namespace {

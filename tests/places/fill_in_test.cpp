@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "fake_zones.h"
 #include "places/fill_in.h"
+#include "tests/places/fake_zones.h"
 
 namespace horolux::places {
 namespace {

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <set>
 
-#include "fake_zones.h"
 #include "places/fill_in.h"
 #include "places/geonames_gazetteer.h"
 #include "places/place_search.h"
+#include "tests/places/fake_zones.h"
 
 namespace horolux::places {
 namespace {

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/float_checks.h"
 #include "core/sun_path.h"
 #include "program/error_report_text.h"
 #include "program/inputs.h"
 #include "program/span_line.h"
 #include "program/sundial_model.h"
 #include "tests/support/paris_day.h"
+#include "tests/support/paris_input_texts.h"
 #include "tests/support/recording_canvas.h"
 
 namespace horolux {
@@ -25,10 +27,6 @@ namespace {
 
 using testing::Op;
 using testing::RecordingCanvas;
-
-InputTexts ParisTexts() {
-    return {"48.867", "North", "2.333", "East", "0", "21", "Jun", "2006", "GMT+1", "No"};
-}
 
 SunPathTable Filled(double value) {
     SunPathTable table;
@@ -180,7 +178,7 @@ TEST(PrintAction, RunsItsStepsInOrderAndStopsWithTheirMessages) {
         c.fault(printer);
         std::string message;
         try {
-            model.Print(ParisTexts(), '.', printer);
+            model.Print(testing::ParisInputTexts(), '.', printer);
         } catch (const HoroluxError& error) {
             message = error.what();
         }
@@ -195,7 +193,7 @@ TEST(PrintAction, RunsItsStepsInOrderAndStopsWithTheirMessages) {
 TEST(PrintAction, DrawsTheSheetOnThePageAtItsSizeAndTheResolutionReadBeforeTheJob) {
     SundialModel model;
     StandInPrinter printer;
-    model.Print(ParisTexts(), '.', printer);
+    model.Print(testing::ParisInputTexts(), '.', printer);
     EXPECT_EQ(printer.documentName, ""); // the job has no name of its own
     EXPECT_EQ(printer.rehearsedResolution, 600);
 
@@ -215,7 +213,7 @@ TEST(PrintAction, AFailedDrawingBeginsNoJob) {
     SundialModel model;
     StandInPrinter printer;
     printer.failDrawing = true;
-    EXPECT_THROW(model.Print(ParisTexts(), '.', printer), std::runtime_error);
+    EXPECT_THROW(model.Print(testing::ParisInputTexts(), '.', printer), std::runtime_error);
     EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?", "dialog", "landscape",
                                                        "resolution", "rehearse"}));
 }
@@ -247,7 +245,7 @@ public:
 TEST(PrintAction, ADrawingThatFailsOnThePageAbortsTheJob) {
     SundialModel model;
     AbortingPrinter printer;
-    EXPECT_THROW(model.Print(ParisTexts(), '.', printer), std::runtime_error);
+    EXPECT_THROW(model.Print(testing::ParisInputTexts(), '.', printer), std::runtime_error);
     EXPECT_EQ(printer.steps, (std::vector<std::string>{"begin", "abort"}));
     EXPECT_FALSE(model.Printing());
 }
@@ -262,13 +260,13 @@ TEST(PrintAction, APrintAcceptedWhileAJobIsOpenIsRefused) {
         EXPECT_TRUE(model.Printing());
         StandInPrinter second;
         try {
-            model.Print(ParisTexts(), '.', second);
+            model.Print(testing::ParisInputTexts(), '.', second);
         } catch (const HoroluxError& error) {
             nestedMessage = error.what();
         }
         EXPECT_EQ(second.steps, (std::vector<std::string>{"default?", "dialog"}));
     };
-    model.Print(ParisTexts(), '.', printer);
+    model.Print(testing::ParisInputTexts(), '.', printer);
     EXPECT_EQ(nestedMessage, "Printing in progress");
     EXPECT_FALSE(model.Printing());
 }
@@ -299,7 +297,7 @@ TEST(PrintAction, ARefusedInputIsReportedBeforeTheDialogAndPrintsNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InputTexts texts = ParisTexts();
+        InputTexts texts = testing::ParisInputTexts();
         c.change(texts);
         SundialModel model(Filled(7.0));
         StandInPrinter printer;
@@ -333,12 +331,12 @@ TEST(PrintAction, ComputesOnlyOnceTheDialogIsAccepted) {
     SundialModel model(Filled(7.0));
     StandInPrinter printer;
     printer.accept = false;
-    model.Print(ParisTexts(), '.', printer);
+    model.Print(testing::ParisInputTexts(), '.', printer);
     EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?", "dialog"}));
     EXPECT_EQ(model.SunPath(), Filled(7.0)) << "computed before the dialog";
 
     printer.accept = true;
-    model.Print(ParisTexts(), '.', printer);
+    model.Print(testing::ParisInputTexts(), '.', printer);
     EXPECT_EQ(model.SunPath(), testing::ParisSunPath());
 }
 
@@ -346,9 +344,9 @@ TEST(PrintAction, ComputesOnlyOnceTheDialogIsAccepted) {
 // bad input, but names no input to correct.
 TEST(PreviewAndPrint, ADayWithoutSunShowsNothingPrintsNothingAndFocusesNoInput) {
     SundialModel model(Filled(7.0));
-    model.ComputeSunPath(ParisTexts(), '.');
+    model.ComputeSunPath(testing::ParisInputTexts(), '.');
     const SunPathTable paris = model.SunPath();
-    InputTexts tromso = ParisTexts();
+    InputTexts tromso = testing::ParisInputTexts();
     tromso.latitude = "69.65";
     tromso.longitude = "18.96";
     tromso.month = "Dec";
@@ -378,10 +376,10 @@ TEST(PreviewAndPrint, ADayWithoutSunShowsNothingPrintsNothingAndFocusesNoInput) 
 
 TEST(SundialModel, TheSheetSaysHowLongItStaysRight) {
     SundialModel model;
-    model.ComputeSunPath(ParisTexts(), '.');
+    model.ComputeSunPath(testing::ParisInputTexts(), '.');
     EXPECT_EQ(model.SheetTexts().span,
               "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006");
-    InputTexts equator = ParisTexts();
+    InputTexts equator = testing::ParisInputTexts();
     equator.latitude = "10";
     equator.longitude = "0";
     equator.zone = "GMT";
@@ -413,7 +411,7 @@ TEST(SpanLine, DatesAsTheSheetPrintsThem) {
 TEST(PreviewAction, ShowsThePreviewOnlyAfterASuccessfulComputation) {
     SundialModel model(Filled(7.0));
     int shown = 0;
-    InputTexts texts = ParisTexts();
+    InputTexts texts = testing::ParisInputTexts();
     texts.longitude = "2,333x";
     EXPECT_THROW(model.Preview(texts, '.', [&] { ++shown; }), HoroluxError);
     EXPECT_EQ(shown, 0);
@@ -430,10 +428,10 @@ TEST(PreviewAction, ShowsThePreviewOnlyAfterASuccessfulComputation) {
 TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
     SundialModel model;
     EXPECT_EQ(model.SunPath(), SunPathTable{}); // zeros before the first computation
-    model.ComputeSunPath(ParisTexts(), '.');
+    model.ComputeSunPath(testing::ParisInputTexts(), '.');
 
     // A failed computation keeps both the table and the texts it was made from.
-    InputTexts bad = ParisTexts();
+    InputTexts bad = testing::ParisInputTexts();
     bad.latitude = "north of here";
     bad.year = "2030";
     EXPECT_THROW(model.ComputeSunPath(bad, '.'), HoroluxError);
@@ -454,9 +452,33 @@ TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
     }
 }
 
+// A computation that writes half the table and then fails, as an arithmetic
+// fault part-way through the day would.
+void FailHalfway(const SunPathInputs& inputs, SunPathTable& table) {
+    ComputeSunPath(inputs, table);
+    std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(table.size() / 2), 7.5);
+    throw FloatError(FloatFault::Overflow);
+}
+
+TEST(SundialModel, AComputationFailingPartWayLeavesTableAndTextsTogether) {
+    SundialModel model(Filled(3.0), &FailHalfway);
+    InputTexts texts = testing::ParisInputTexts();
+    EXPECT_THROW(model.ComputeSunPath(texts, '.'), FloatError);
+    EXPECT_EQ(model.SunPath(), Filled(3.0)) << "a half-rewritten table was kept";
+    EXPECT_EQ(model.SheetTexts().latitude, "");
+    EXPECT_EQ(model.SheetTexts().year, "");
+
+    // The same model with the real computation takes table and texts together.
+    SundialModel working(Filled(3.0));
+    working.ComputeSunPath(texts, '.');
+    EXPECT_EQ(working.SunPath(), testing::ParisSunPath());
+    EXPECT_EQ(working.SheetTexts().latitude, testing::ParisTexts().latitude);
+    EXPECT_EQ(working.SheetTexts().year, testing::ParisTexts().year);
+}
+
 TEST(SundialModel, ReadsNumbersWithTheSeparatorItIsGiven) {
     SundialModel model;
-    InputTexts texts = ParisTexts();
+    InputTexts texts = testing::ParisInputTexts();
     texts.latitude = "48,867";
     texts.longitude = "2,333";
     model.ComputeSunPath(texts, ',');

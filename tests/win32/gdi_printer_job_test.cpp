@@ -13,6 +13,7 @@
 
 #include "core/error.h"
 #include "program/print_action.h"
+#include "program/printer_messages.h"
 #include "win32/gdi_printer.h"
 
 namespace horolux::win32 {
@@ -143,7 +144,7 @@ TEST(GdiPrintJob, EachFailureOfTheDriverGivesOneMessageAndNoPage) {
         const std::vector<std::string> messages = Print(action, printer);
         EXPECT_EQ(driver.calls, c.calls);
         if (c.told)
-            EXPECT_EQ(messages, std::vector<std::string>{print_messages::NotValid});
+            EXPECT_EQ(messages, std::vector<std::string>{std::string(InvalidPrinterMessage)});
         else
             EXPECT_TRUE(messages.empty());
         EXPECT_EQ(driver.AbortProcedure(), &KeepWindowsResponsive);
@@ -164,7 +165,7 @@ TEST(GdiPrintJob, ADialogThatCouldNotMakeThePrintersContextSaysThePrinterIsNotVa
         printer.ChoosePrinter();
         ADD_FAILURE() << "no error";
     } catch (const HoroluxError& error) {
-        EXPECT_STREQ(error.what(), print_messages::NotValid);
+        EXPECT_EQ(std::string(error.what()), InvalidPrinterMessage);
     }
 }
 
@@ -206,7 +207,7 @@ TEST(GdiPrintJob, APrintAskedForWhileTheDriverTakesThePageInIsRefused) {
     DestroyWindow(window);
 
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(asked.messages, std::vector<std::string>{print_messages::InProgress});
+    EXPECT_EQ(asked.messages, std::vector<std::string>{std::string(PrintingInProgressMessage)});
     // The first job ended on its own context, which the second dialog's
     // context did not replace; that one was freed at once.
     EXPECT_EQ(driver.calls, (std::vector<std::string>{"setAbortProc", "startDoc", "startPage",

@@ -22,35 +22,15 @@ folder="$drive_c/Program Files/Horolux"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Horolux.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Horolux'
 
-# A display of its own for the installed program; Xvfb picks a free number.
+# shellcheck source=tests/win32/harness.sh
+source "$(dirname "$0")/harness.sh"
+
+# A display of its own for the installed program.
 work="$(mktemp -d /tmp/horolux-installer-test.XXXXXX)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
+xvfb_pid=""
 running_pid=""
 trap 'stop_horolux; kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-
-failures=0
-check() { # description, command...
-    local description="$1"
-    shift
-    if "$@"; then
-        echo "ok - $description"
-    else
-        echo "FAILED - $description"
-        failures=$((failures + 1))
-    fi
-}
-wait_for() { # seconds, command...: until the command succeeds
-    local tries=$(($1 * 10))
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+start_display "$work" 1024x768
 gone() { [[ ! -e "$1" ]]; }
 registered() { wine reg query "$key" </dev/null >/dev/null 2>&1; }
 not_registered() { ! registered; }
@@ -135,8 +115,5 @@ wait_for 40 no_new_temp_folder || true
 check "... and leaves no temporary folder behind ($(new_temp_folders | tr '\n' ' '))" \
     no_new_temp_folder
 
-if ((failures > 0)); then
-    echo "$failures check(s) of the installer failed"
-    exit 1
-fi
+finish "the installer"
 echo "All checks of the installer passed"

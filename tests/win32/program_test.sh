@@ -17,6 +17,8 @@ message_box_tool="$(realpath "$2")"
 shots="${3:-}"
 : "${HOROLUX_PDF_OUT:?run this inside scripts/with-cups-pdf}"
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tests/win32/harness.sh
+source "$here/harness.sh"
 
 work="$(mktemp -d /tmp/horolux-program-test.XXXXXX)"
 xvfb_pid=""
@@ -30,23 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own; Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-
-failures=0
-check() { # description, command...
-    local description="$1"
-    shift
-    if "$@"; then
-        echo "ok - $description"
-    else
-        echo "FAILED - $description"
-        failures=$((failures + 1))
-    fi
-}
+start_display "$work" 1280x1024
 
 # --- Driving the windows ------------------------------------------------------
 
@@ -368,8 +354,5 @@ click "$main" "${exit_button[@]}"
 wait_program
 check "the program goes on and ends with exit code 0" test "$exit_code" -eq 0
 
-if ((failures > 0)); then
-    echo "$failures check(s) of the program failed"
-    exit 1
-fi
+finish "the program"
 echo "All checks of the program passed"

@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "core/time_zones.h"
+#include "program/main_window_design.h"
 #include "program/sundial_model.h"
 #include "win32/Horolux_Unit1.h"
 #include "win32/Horolux_Unit2.h"
+#include "win32/gdi_canvas.h"
 #include "win32/gdi_printer.h"
 
 namespace horolux::win32 {
@@ -49,9 +51,10 @@ protected:
         delete model;
     }
     void SetUp() override {
-        const bool scaledTest =
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                .starts_with("ScaledAt144");
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (name.ends_with("AtEveryDpi"))
+            return;
+        const bool scaledTest = name.starts_with("ScaledAt144");
         if (WindowDpi(form1->handle()) != (scaledTest ? 144 : 96))
             GTEST_SKIP() << "for " << (scaledTest ? 144 : 96) << " dpi";
     }
@@ -84,85 +87,109 @@ protected:
 };
 
 TEST_F(WindowsTest, MainWindowHasItsFixedFrameAndCaption) {
+    const WindowDesign& window = MainWindowDesign();
     RECT client{};
     GetClientRect(form1->handle(), &client);
-    EXPECT_EQ(client.right, 331);
-    EXPECT_EQ(client.bottom, 498);
+    EXPECT_EQ(client.right, window.clientWidth);
+    EXPECT_EQ(client.bottom, window.clientHeight);
     const LONG style = GetWindowLongW(form1->handle(), GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
-    EXPECT_EQ(WindowText(form1->handle()), "Horolux ");
+    EXPECT_EQ(WindowText(form1->handle()), window.title);
 }
 
-struct Placement {
-    HWND TForm1::*control;
-    int left, top, width, height; // width 0: the label takes its text's width
-};
-
-TEST_F(WindowsTest, ControlsStandAtTheirDesignedPlaces) {
-    const std::vector<Placement> design = {
-        {&TForm1::GroupBox3, 8, 8, 315, 81},    {&TForm1::GroupBox1, 8, 97, 315, 169},
-        {&TForm1::GroupBox2, 8, 280, 315, 137}, {&TForm1::Button3, 8, 441, 67, 25},
-        {&TForm1::Button1, 128, 441, 75, 25},   {&TForm1::Button2, 248, 441, 75, 25},
-        {&TForm1::Label14, 8, 481, 316, 11},    {&TForm1::Label18, 18, 24, 302, 13},
-        {&TForm1::Edit1, 88, 126, 77, 21},      {&TForm1::Edit2, 88, 153, 77, 21},
-        {&TForm1::Edit3, 88, 180, 76, 21},      {&TForm1::Label1, 24, 129, 0, 13},
-        {&TForm1::Label8, 170, 183, 0, 13},     {&TForm1::Label13, 24, 376, 0, 13},
-    };
-    for (const Placement& p : design) {
-        const RECT box = Placed(form1->*p.control);
-        SCOPED_TRACE(WindowText(form1->*p.control));
-        EXPECT_EQ(box.left, p.left);
-        EXPECT_EQ(box.top, p.top);
-        if (p.width > 0) {
-            EXPECT_EQ(box.right - box.left, p.width);
+// Every control of the design table stands at its place with its caption
+// and face; a label sized to its text is never narrower than designed, and
+// a list's width is its field's.
+TEST_F(WindowsTest, ControlsAreBuiltFromTheDesignTable) {
+    for (const ControlDesign& design : MainWindowControls()) {
+        SCOPED_TRACE(std::string(design.name));
+        HWND control = form1->Control(design.name);
+        ASSERT_NE(control, nullptr);
+        const RECT box = Placed(control);
+        const DesignedRect place = PlaceOnWindow(design);
+        EXPECT_EQ(box.left, place.left);
+        EXPECT_EQ(box.top, place.top);
+        if (design.fitsText) {
+            EXPECT_GE(box.right - box.left, place.width);
+        } else {
+            EXPECT_EQ(box.right - box.left, place.width);
         }
-        EXPECT_EQ(box.bottom - box.top, p.height);
+        if (design.kind != ControlKind::List) {
+            EXPECT_EQ(box.bottom - box.top, place.height);
+        }
+        if (!design.input) { // an input's control shows the input's text
+            EXPECT_EQ(WindowText(control), design.caption);
+        }
+        const LOGFONTW font = FontOf(control);
+        EXPECT_EQ(std::wstring(font.lfFaceName), L"Tahoma");
+        EXPECT_EQ(font.lfHeight, design.face == ControlFace::Credit
+                                     ? -MainWindowDesign().creditFaceHeight
+                                     : -MainWindowDesign().windowFaceHeight);
+        EXPECT_EQ(font.lfItalic != 0, design.face == ControlFace::Italic);
     }
-    // The lists' fields: the designed place, the designed width.
-    const std::vector<Placement> lists = {
-        {&TForm1::ComboBox6, 224, 126, 73, 0}, {&TForm1::ComboBox1, 56, 308, 41, 0},
-        {&TForm1::ComboBox5, 152, 308, 58, 0}, {&TForm1::ComboBox2, 248, 308, 49, 0},
-        {&TForm1::ComboBox3, 82, 340, 82, 0},  {&TForm1::ComboBox4, 133, 372, 68, 0},
-    };
-    for (const Placement& p : lists) {
-        const RECT box = Placed(form1->*p.control);
-        EXPECT_EQ(box.left, p.left);
-        EXPECT_EQ(box.top, p.top);
-        EXPECT_EQ(box.right - box.left, p.width);
-    }
+    EXPECT_EQ(form1->Control("Button4"), form1->Button4);
+    EXPECT_EQ(form1->Control("Label14"), form1->Label14);
 }
 
-TEST_F(WindowsTest, FontsAreTahomaOfTheDesignedHeights) {
-    const LOGFONTW field = FontOf(form1->Edit1);
-    EXPECT_EQ(std::wstring(field.lfFaceName), L"Tahoma");
-    EXPECT_EQ(field.lfHeight, -11);
-    EXPECT_FALSE(field.lfItalic);
-    EXPECT_TRUE(FontOf(form1->Label19).lfItalic);
-    EXPECT_EQ(FontOf(form1->Label14).lfHeight, -9);
-}
-
-// Tab runs through the Location box, the Date box (day, year, zone, daylight
-// saving, month), then Print, Exit and Preview, and round again.
+// Tab runs through the table's stops in their order, and round again.
 TEST_F(WindowsTest, TabOrderIsTheDesignedOne) {
-    const std::vector<HWND TForm1::*> order = {
-        &TForm1::Edit1,     &TForm1::Edit2,     &TForm1::Edit3,     &TForm1::ComboBox6,
-        &TForm1::ComboBox7, &TForm1::ComboBox1, &TForm1::ComboBox2, &TForm1::ComboBox3,
-        &TForm1::ComboBox4, &TForm1::ComboBox5, &TForm1::Button1,   &TForm1::Button2,
-        &TForm1::Button3,   &TForm1::Edit1};
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        HWND next = GetNextDlgTabItem(form1->handle(), form1->*order[i], FALSE);
-        EXPECT_EQ(next, form1->*order[i + 1]) << "after stop " << i;
+    const std::vector<const ControlDesign*> order = TabOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        HWND next = GetNextDlgTabItem(form1->handle(), form1->Control(order[i]->name), FALSE);
+        EXPECT_EQ(next, form1->Control(order[(i + 1) % order.size()]->name)) << "after stop " << i;
     }
 }
 
-TEST_F(WindowsTest, ThreeHintsOverTheLocationFields) {
+TEST_F(WindowsTest, OneHintForEachControlTheDesignGivesOne) {
     HWND tooltip = nullptr;
     while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)) != nullptr)
         if (GetWindow(tooltip, GW_OWNER) == form1->handle())
             break;
     ASSERT_NE(tooltip, nullptr);
-    EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 3);
+    LRESULT hinted = 0;
+    for (const ControlDesign& design : MainWindowControls()) {
+        if (design.hint.empty())
+            continue;
+        ++hinted;
+        wchar_t text[256] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = form1->handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(form1->Control(design.name));
+        tool.lpszText = text;
+        SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(Narrow(text), design.hint);
+    }
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), hinted);
+}
+
+// The year list shows a whole year: its field is wider than "2006".
+TEST_F(WindowsTest, TheYearListShowsFourDigitsAtEveryDpi) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(form1->ComboBox2, &info));
+    HDC dc = GetDC(info.hwndItem);
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form1->ComboBox2, WM_GETFONT, 0, 0)));
+    SIZE year{};
+    GetTextExtentPoint32W(dc, L"2006", 4, &year);
+    SelectObject(dc, old);
+    ReleaseDC(info.hwndItem, dc);
+    RECT field{};
+    GetClientRect(info.hwndItem, &field);
+    EXPECT_GT(field.right, year.cx);
+}
+
+// Switching away and back gives the focus back to the control last used,
+// not to the first field.
+TEST_F(WindowsTest, TheFocusReturnsToTheControlLastUsed) {
+    SetActiveWindow(form1->handle());
+    SetFocus(form1->Button3);
+    SendMessageW(form1->handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+    SetFocus(nullptr);
+    SendMessageW(form1->handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(GetFocus(), form1->Button3);
 }
 
 TEST_F(WindowsTest, ListsHoldTheLayersEntries) {

@@ -68,7 +68,7 @@ protected:
         static const places::GeonamesGazetteer gazetteer;
         form1_->setGazetteer(&gazetteer);
         form1_->show();
-        QTest::qWaitForWindowExposed(form1_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1_.get()));
     }
 
     // The day in the date boxes: day, month entry, year.
@@ -196,9 +196,11 @@ TEST_F(FindButtonTest, TheButtonSitsRightOfTheElevationWithAHint) {
     EXPECT_GT(button.left(), form1_->Label8->geometry().right()); // right of "meters"
     EXPECT_LE(button.right(), form1_->GroupBox1->width());
     EXPECT_TRUE(button.intersects(QRect(0, form1_->Edit3->y(), 1000, form1_->Edit3->height())));
-    for (const QWidget* other : form1_->GroupBox1->findChildren<QWidget*>())
-        if (other != form1_->Button4 && other->parentWidget() == form1_->GroupBox1)
+    for (const QWidget* other : form1_->GroupBox1->findChildren<QWidget*>()) {
+        if (other != form1_->Button4 && other->parentWidget() == form1_->GroupBox1) {
             EXPECT_FALSE(button.intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "core/sun_path.h"
+#include "program/main_window_design.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/windows_fixture.h"
 #include "ui/list_box.h"
@@ -24,65 +25,9 @@ namespace {
 
 using MainWindowTest = WindowsTest;
 
-struct ControlCase {
-    const char* name;
-    const char* kind;   // Qt class
-    const char* parent; // window or box
-    QRect geometry;     // as designed; labels that size themselves: position only
-    const char* caption;
-};
-
-const ControlCase designedControls[] = {
-    {"Label14", "QLabel", "TForm1", {8, 481, 0, 0}, nullptr},
-    {"GroupBox1", "QGroupBox", "TForm1", {8, 97, 315, 169}, "Location"},
-    {"GroupBox2", "QGroupBox", "TForm1", {8, 280, 315, 137}, "Date"},
-    {"Button1", "QPushButton", "TForm1", {128, 441, 75, 25}, "Print"},
-    {"Button2", "QPushButton", "TForm1", {248, 441, 75, 25}, "Exit"},
-    {"Button3", "QPushButton", "TForm1", {8, 441, 67, 25}, "Preview"},
-    {"GroupBox3", "QGroupBox", "TForm1", {8, 8, 315, 81}, ""},
-    {"Label18",
-     "QLabel",
-     "GroupBox3",
-     {10, 16, 302, 13},
-     "This program prints a sundial showing valid standard time"},
-    {"Label19",
-     "QLabel",
-     "GroupBox3",
-     {10, 35, 302, 13},
-     "at the specified location on the specified day. Fix vertical"},
-    {"Label20",
-     "QLabel",
-     "GroupBox3",
-     {10, 54, 295, 13},
-     "stick in the center of the printed sheet to cast shadow."},
-    {"Label1", "QLabel", "GroupBox1", {16, 32, 0, 0}, "Latitude:"},
-    {"Label2", "QLabel", "GroupBox1", {16, 59, 0, 0}, "Longitude:"},
-    {"Label3", "QLabel", "GroupBox1", {16, 88, 0, 0}, "Elevation:"},
-    {"Label4",
-     "QLabel",
-     "GroupBox1",
-     {16, 128, 0, 0},
-     "Location data for many inhabited places on Earth"},
-    {"Label5", "QLabel", "GroupBox1", {16, 147, 0, 0}, nullptr},
-    {"Label6", "QLabel", "GroupBox1", {163, 32, 0, 0}, "degrees"},
-    {"Label7", "QLabel", "GroupBox1", {163, 60, 0, 0}, "degrees"},
-    {"Label8", "QLabel", "GroupBox1", {162, 86, 0, 0}, "meters"},
-    {"Edit1", "QLineEdit", "GroupBox1", {80, 29, 77, 21}, nullptr},
-    {"Edit2", "QLineEdit", "GroupBox1", {80, 56, 77, 21}, nullptr},
-    {"Edit3", "QLineEdit", "GroupBox1", {80, 83, 76, 21}, nullptr},
-    {"ComboBox6", "QComboBox", "GroupBox1", {216, 29, 73, 21}, nullptr},
-    {"ComboBox7", "QComboBox", "GroupBox1", {216, 56, 73, 21}, nullptr},
-    {"Label9", "QLabel", "GroupBox2", {16, 32, 0, 0}, "Day:"},
-    {"Label10", "QLabel", "GroupBox2", {104, 32, 0, 0}, "Month:"},
-    {"Label11", "QLabel", "GroupBox2", {208, 32, 0, 0}, "Year:"},
-    {"Label12", "QLabel", "GroupBox2", {16, 64, 0, 0}, "Time zone:"},
-    {"Label13", "QLabel", "GroupBox2", {16, 96, 0, 0}, "Daylight Saving Time:"},
-    {"ComboBox1", "QComboBox", "GroupBox2", {48, 28, 41, 21}, nullptr},
-    {"ComboBox2", "QComboBox", "GroupBox2", {240, 28, 49, 21}, nullptr},
-    {"ComboBox3", "QComboBox", "GroupBox2", {74, 60, 82, 21}, nullptr},
-    {"ComboBox4", "QComboBox", "GroupBox2", {125, 92, 68, 21}, nullptr},
-    {"ComboBox5", "QComboBox", "GroupBox2", {144, 28, 58, 21}, nullptr},
-};
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString CaptionOf(const QWidget* control) {
     if (auto label = qobject_cast<const QLabel*>(control))
@@ -94,20 +39,54 @@ QString CaptionOf(const QWidget* control) {
     return {};
 }
 
-TEST_F(MainWindowTest, HasTheDesignedControlsWithTheirNamesKindsPlacesAndCaptions) {
-    ASSERT_EQ(std::size(designedControls), 33u);
-    for (const ControlCase& c : designedControls) {
-        SCOPED_TRACE(c.name);
-        auto* control = form1_->findChild<QWidget*>(QString::fromLatin1(c.name));
+const char* QtClassOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::GroupBox:
+        return "QGroupBox";
+    case ControlKind::Label:
+        return "QLabel";
+    case ControlKind::Edit:
+        return "QLineEdit";
+    case ControlKind::List:
+        return "QComboBox";
+    case ControlKind::Button:
+        return "QPushButton";
+    }
+    return "";
+}
+
+// Every control of the design table is built with its name, kind, box,
+// place, size, caption, face, colour and hint; nothing else is on the window.
+TEST_F(MainWindowTest, IsBuiltFromTheDesignTable) {
+    const auto designs = MainWindowControls();
+    int named = 0;
+    for (QWidget* widget : form1_->findChildren<QWidget*>())
+        named += FindControl(widget->objectName().toStdString()) != nullptr ? 1 : 0;
+    EXPECT_EQ(named, static_cast<int>(designs.size()));
+    for (const ControlDesign& design : designs) {
+        SCOPED_TRACE(std::string(design.name));
+        auto* control = form1_->findChild<QWidget*>(FromView(design.name));
         ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(control->inherits(c.kind)) << control->metaObject()->className();
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(c.parent));
-        EXPECT_EQ(control->pos(), c.geometry.topLeft());
-        if (!c.geometry.size().isNull()) {
-            EXPECT_EQ(control->size(), c.geometry.size());
+        EXPECT_TRUE(control->inherits(QtClassOf(design.kind)))
+            << control->metaObject()->className();
+        EXPECT_EQ(control->parentWidget()->objectName(),
+                  design.box.empty() ? QString("TForm1") : FromView(design.box));
+        EXPECT_EQ(control->pos(), QPoint(design.place.left, design.place.top));
+        if (design.fitsText) {
+            // As wide as its text in the face it is shown in.
+            EXPECT_EQ(control->width(), control->sizeHint().width());
+        } else {
+            EXPECT_EQ(control->size(), QSize(design.place.width, design.place.height));
         }
-        if (c.caption) {
-            EXPECT_EQ(CaptionOf(control), QString::fromLatin1(c.caption));
+        EXPECT_EQ(CaptionOf(control), FromView(design.caption));
+        EXPECT_EQ(control->toolTip(), FromView(design.hint));
+        EXPECT_EQ(control->font().italic(), design.face == ControlFace::Italic);
+        EXPECT_EQ(control->font().pixelSize(), design.face == ControlFace::Credit
+                                                   ? MainWindowDesign().creditFaceHeight
+                                                   : MainWindowDesign().windowFaceHeight);
+        if (design.colour) {
+            EXPECT_EQ(control->palette().color(QPalette::WindowText),
+                      QColor(design.colour->red, design.colour->green, design.colour->blue));
         }
     }
     // The members are the controls of those names.
@@ -115,6 +94,24 @@ TEST_F(MainWindowTest, HasTheDesignedControlsWithTheirNamesKindsPlacesAndCaption
     EXPECT_EQ(form1_->ComboBox6, form1_->findChild<QComboBox*>("ComboBox6"));
     EXPECT_EQ(form1_->Label14, form1_->findChild<QLabel*>("Label14"));
     EXPECT_EQ(form1_->GroupBox3, form1_->findChild<QGroupBox*>("GroupBox3"));
+    EXPECT_EQ(form1_->Button4, form1_->findChild<QPushButton*>("Button4"));
+}
+
+// Each input is read from, and shown in, the control the table gives it.
+TEST_F(MainWindowTest, EachInputLivesInItsDesignedControl) {
+    for (const SunPathField field : AllInputs()) {
+        SCOPED_TRACE(std::string(ControlOfInput(field).name));
+        InputTexts texts = form1_->ReadInputs();
+        TextOfInput(texts, field) = "marker";
+        form1_->ShowInputs(texts);
+        auto* control = form1_->findChild<QWidget*>(FromView(ControlOfInput(field).name));
+        ASSERT_NE(control, nullptr);
+        const QString shown = qobject_cast<QLineEdit*>(control)
+                                  ? qobject_cast<QLineEdit*>(control)->text()
+                                  : qobject_cast<QComboBox*>(control)->currentText();
+        EXPECT_EQ(shown, "marker");
+        EXPECT_EQ(TextOfInput(form1_->ReadInputs(), field), "marker");
+    }
 }
 
 TEST_F(MainWindowTest, CreditAndGazetteerArePlainLabelsWithAnAddress) {
@@ -129,10 +126,12 @@ TEST_F(MainWindowTest, CreditAndGazetteerArePlainLabelsWithAnAddress) {
 }
 
 TEST_F(MainWindowTest, IsAFixedSizeWindowWithOnlyTheCloseButton) {
-    EXPECT_EQ(form1_->windowTitle(), "Horolux ");
-    EXPECT_EQ(form1_->size(), QSize(331, 498));
-    EXPECT_EQ(form1_->minimumSize(), QSize(331, 498));
-    EXPECT_EQ(form1_->maximumSize(), QSize(331, 498));
+    const WindowDesign& window = MainWindowDesign();
+    const QSize designed(window.clientWidth, window.clientHeight);
+    EXPECT_EQ(form1_->windowTitle(), FromView(window.title));
+    EXPECT_EQ(form1_->size(), designed);
+    EXPECT_EQ(form1_->minimumSize(), designed);
+    EXPECT_EQ(form1_->maximumSize(), designed);
     const Qt::WindowFlags flags = form1_->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
@@ -216,10 +215,12 @@ TEST_F(MainWindowTest, TabWalksTheDesignedOrderStartingInTheLatitudeField) {
     form1_->show();
     QApplication::setActiveWindow(form1_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
-    EXPECT_EQ(FocusedControl(), "Edit1");
-    const QStringList expected = {"Edit2",     "Edit3",     "Button4",   "ComboBox6", "ComboBox7",
-                                  "ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5",
-                                  "Button1",   "Button2",   "Button3",   "Edit1"};
+    const std::vector<const ControlDesign*> order = TabOrder();
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(FocusedControl(), FromView(order.front()->name));
+    QStringList expected;
+    for (std::size_t i = 1; i <= order.size(); ++i)
+        expected.append(FromView(order[i % order.size()]->name));
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -229,15 +230,10 @@ TEST_F(MainWindowTest, TabWalksTheDesignedOrderStartingInTheLatitudeField) {
 }
 
 TEST_F(MainWindowTest, OnlyTheLocationFieldsAndFindShowHints) {
-    EXPECT_EQ(form1_->Edit1->toolTip(), "Latitude in decimal degrees, ie 48.867 for Paris, France");
-    EXPECT_EQ(form1_->Edit2->toolTip(), "Longitude in decimal degrees, ie 2.333 for Paris, France");
-    EXPECT_EQ(form1_->Edit3->toolTip(),
-              "Used for sunrise / sunset calculations only. Leave 0 if not known");
-    EXPECT_EQ(form1_->Button4->toolTip(), "Find a place by name (Ctrl+F): fills in latitude, "
-                                          "longitude, time zone and daylight saving");
+    // The hints themselves are checked against the table above.
     for (QWidget* control : form1_->findChildren<QWidget*>()) {
-        if (control != form1_->Edit1 && control != form1_->Edit2 && control != form1_->Edit3 &&
-            control != form1_->Button4) {
+        const ControlDesign* design = FindControl(control->objectName().toStdString());
+        if (design == nullptr || design->hint.empty()) {
             EXPECT_TRUE(control->toolTip().isEmpty()) << control->objectName().toStdString();
         }
     }
@@ -253,7 +249,7 @@ TEST_F(MainWindowTest, OnlyTheLocationFieldsAndFindShowHints) {
         QApplication::sendEvent(control, &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(rest(form1_->Edit1), "Latitude in decimal degrees, ie 48.867 for Paris, France");
+    EXPECT_EQ(rest(form1_->Edit1), FromView(FindControl("Edit1")->hint));
     EXPECT_EQ(rest(form1_->ComboBox4), QString());
     QToolTip::hideText();
 }
@@ -294,7 +290,7 @@ TEST_F(MainWindowTest, ListsHoldTheirEntriesInOrderAndBehaveAlike) {
     for (QComboBox* box : form1_->findChildren<QComboBox*>()) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_TRUE(box->isEditable());
-        EXPECT_EQ(box->maxVisibleItems(), 8);
+        EXPECT_EQ(box->maxVisibleItems(), MainWindowDesign().visibleEntries);
         EXPECT_EQ(box->insertPolicy(), QComboBox::NoInsert);
     }
 }

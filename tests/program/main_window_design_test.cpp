@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's design table holds together (every box exists before its
+// contents, nothing sticks out or overlaps, tab stops and inputs are each
+// given once), the inputs map to their controls and texts both ways, and the
+// completion rule completes only typing at the end.
+#include "program/main_window_design.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace horolux {
+namespace {
+
+bool Overlap(const DesignedRect& a, const DesignedRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+TEST(MainWindowDesign, NamesAreUniqueAndBoxesComeBeforeTheirContents) {
+    std::set<std::string_view> seen;
+    for (const ControlDesign& control : MainWindowControls()) {
+        SCOPED_TRACE(std::string(control.name));
+        EXPECT_TRUE(seen.insert(control.name).second) << "named twice";
+        if (!control.box.empty()) {
+            EXPECT_TRUE(seen.contains(control.box)) << "its box comes later or is missing";
+            const ControlDesign* box = FindControl(control.box);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->kind, ControlKind::GroupBox);
+        }
+        EXPECT_EQ(FindControl(control.name), &control);
+    }
+    EXPECT_EQ(FindControl("Button5"), nullptr);
+}
+
+TEST(MainWindowDesign, EveryControlLiesInsideItsBoxAndTheWindow) {
+    const WindowDesign& window = MainWindowDesign();
+    for (const ControlDesign& control : MainWindowControls()) {
+        SCOPED_TRACE(std::string(control.name));
+        const DesignedRect place = PlaceOnWindow(control);
+        EXPECT_GE(place.left, 0);
+        EXPECT_GE(place.top, 0);
+        EXPECT_LE(place.left + place.width, window.clientWidth);
+        EXPECT_LE(place.top + place.height, window.clientHeight);
+        if (const ControlDesign* box = FindControl(control.box)) {
+            EXPECT_LE(control.place.left + control.place.width, box->place.width);
+            EXPECT_LE(control.place.top + control.place.height, box->place.height);
+            EXPECT_EQ(place.left, box->place.left + control.place.left);
+            EXPECT_EQ(place.top, box->place.top + control.place.top);
+        } else {
+            EXPECT_EQ(place, control.place);
+        }
+    }
+}
+
+TEST(MainWindowDesign, NoTwoControlsOfOneBoxOverlap) {
+    const auto controls = MainWindowControls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (controls[i].box == controls[j].box) {
+                EXPECT_FALSE(Overlap(controls[i].place, controls[j].place))
+                    << controls[i].name << " and " << controls[j].name;
+            }
+}
+
+TEST(MainWindowDesign, TabStopsRunWithoutGapsOverTheControlsThatTakeInput) {
+    const std::vector<const ControlDesign*> order = TabOrder();
+    ASSERT_FALSE(order.empty());
+    for (const ControlDesign* stop : order)
+        ASSERT_NE(stop, nullptr) << "a gap in the tab order";
+    for (const ControlDesign& control : MainWindowControls()) {
+        const bool takesInput = control.kind == ControlKind::Edit ||
+                                control.kind == ControlKind::List ||
+                                control.kind == ControlKind::Button;
+        EXPECT_EQ(control.tabStop.has_value(), takesInput) << control.name;
+    }
+    // The first stop is the latitude: the focus is there at start.
+    EXPECT_EQ(order.front(), &ControlOfInput(SunPathField::Latitude));
+}
+
+TEST(MainWindowDesign, EachInputHasOneControlAndOneText) {
+    const ListEntries lists(2006);
+    std::set<std::string_view> controls;
+    InputTexts texts;
+    for (const SunPathField field : AllInputs()) {
+        const ControlDesign& control = ControlOfInput(field);
+        SCOPED_TRACE(std::string(control.name));
+        EXPECT_EQ(control.input, field);
+        EXPECT_TRUE(controls.insert(control.name).second) << "holds two inputs";
+        // A list holds an input with entries, an edit field one without.
+        EXPECT_EQ(control.kind == ControlKind::List, !lists.Of(field).empty());
+        EXPECT_TRUE(control.kind == ControlKind::List || control.kind == ControlKind::Edit);
+        // Each input has a text of its own.
+        TextOfInput(texts, field) = control.name;
+    }
+    for (const SunPathField field : AllInputs())
+        EXPECT_EQ(TextOfInput(texts, field), ControlOfInput(field).name);
+    int holding = 0;
+    for (const ControlDesign& control : MainWindowControls())
+        holding += control.input ? 1 : 0;
+    EXPECT_EQ(holding, static_cast<int>(AllInputs().size()));
+}
+
+TEST(MainWindowDesign, ListsAreTheInputListsAndTheYearsOfTheRun) {
+    const InputLists& fixed = TheInputLists();
+    const ListEntries lists(2031);
+    EXPECT_TRUE(std::ranges::equal(lists.Of(SunPathField::Month), fixed.month));
+    EXPECT_TRUE(std::ranges::equal(lists.Of(SunPathField::Zone), fixed.zone));
+    EXPECT_TRUE(std::ranges::equal(lists.Of(SunPathField::Year), YearList(2031)));
+    EXPECT_TRUE(lists.Of(SunPathField::Latitude).empty());
+}
+
+struct CompletionCase {
+    const char* name;
+    TypedField field;
+    std::optional<std::string> completed;
+};
+
+TEST(MainWindowDesign, CompletesOnlyTypingAtTheEndWithoutSelection) {
+    const std::vector<std::string> months = TheInputLists().month;
+    const CompletionCase cases[] = {
+        {"at the end", {"ju", 2, 2, 2, false}, "Jun"},
+        {"a whole entry, other case", {"jul", 3, 3, 3, false}, "Jul"},
+        {"after erasing", {"ju", 2, 2, 2, true}, std::nullopt},
+        {"caret inside", {"ju", 2, 1, 1, false}, std::nullopt},
+        {"text selected", {"ju", 2, 0, 2, false}, std::nullopt},
+        {"no entry begins so", {"jux", 3, 3, 3, false}, std::nullopt},
+        {"empty", {"", 0, 0, 0, false}, std::nullopt},
+    };
+    for (const CompletionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Completion> completion = CompleteTyping(months, c.field);
+        ASSERT_EQ(completion.has_value(), c.completed.has_value());
+        if (completion) {
+            EXPECT_EQ(completion->text, *c.completed);
+            EXPECT_EQ(months[static_cast<std::size_t>(completion->entry)], *c.completed);
+        }
+    }
+}
+
+} // namespace
+} // namespace horolux
