@@ -16,7 +16,7 @@ namespace horolux {
 namespace {
 
 constexpr int January = 0, February = 1, April = 3, June = 5, November = 10, December = 11;
-constexpr int Gmt = 0, GmtPlus1 = 1, GmtPlus10 = 17;
+constexpr int Gmt = 0, GmtPlus10 = 17;
 
 // Paris on 21 June 2006, the program's usual example.
 SunPathInputs Paris() {
