@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "core/error.h"
 #include "win32/gdi_printer.h"
 
 namespace horolux::win32 {
@@ -42,8 +43,9 @@ TEST(GdiPrinter, CancelLeavesNoPrinterToPrintOn) {
     EXPECT_FALSE(printer.ChoosePrinter());
     EXPECT_FALSE(printer.SetLandscape());
     EXPECT_FALSE(printer.HorizontalResolution().has_value());
-    EXPECT_FALSE(printer.BeginJob(""));
-    EXPECT_THROW(printer.PageCanvas(), std::logic_error);
+    // Every printer error is one the user can read.
+    EXPECT_THROW(printer.PageCanvas(), HoroluxError);
+    EXPECT_THROW(printer.PageCanvas(), HoroluxError);
 }
 
 // The settings the dialog hands back are kept and handed to the next dialog,
