@@ -65,7 +65,8 @@ std::int64_t RuleDay(const TableZoneOffsets::DayRule& rule, std::int64_t year) {
     }
     const std::int64_t first = DaysFromCivil(year, rule.month, 1);
     const int firstWeekday = static_cast<int>(((first % 7) + 11) % 7); // 1970-01-01 was a Thursday
-    std::int64_t day = first + (rule.weekday - firstWeekday + 7) % 7 + 7 * (rule.week - 1);
+    std::int64_t day =
+        first + (rule.weekday - firstWeekday + 7) % 7 + std::int64_t{7} * (rule.week - 1);
     const std::int64_t nextMonth =
         rule.month == 12 ? DaysFromCivil(year + 1, 1, 1) : DaysFromCivil(year, rule.month + 1, 1);
     while (day >= nextMonth) // week 5 is the last such weekday

@@ -246,7 +246,8 @@ std::string SheetFileName(const places::Place& place, SheetFormat format,
             return stem + extension;
     }
     for (int number = 2;; ++number) {
-        const std::string name = stem + " " + std::to_string(number) + extension;
+        std::string name = stem;
+        name.append(" ").append(std::to_string(number)).append(extension);
         if (!isTaken(name))
             return name;
     }
