@@ -46,10 +46,6 @@ std::vector<std::string> FoldedWords(std::string_view text) {
     return result;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 } // namespace
 
 void GeonamesGazetteer::BuildIndex() const {
@@ -94,23 +90,8 @@ void GeonamesGazetteer::BuildIndex() const {
 
 bool GeonamesGazetteer::Matches(const Entry& entry,
                                 const std::vector<std::string>& queryWords) const {
-    if (queryWords.size() > entry.wordCount)
-        return false;
-    const std::string_view text(text_);
-    const std::size_t lastStart = entry.wordCount - queryWords.size();
-    for (std::size_t start = 0; start <= lastStart; ++start) {
-        bool all = true;
-        for (std::size_t q = 0; q < queryWords.size() && all; ++q) {
-            const Word& word = words_[entry.firstWord + start + q];
-            all = StartsWith(text.substr(word.offset, word.length), queryWords[q]) ||
-                  (word.asciiLength != 0 &&
-                   StartsWith(text.substr(word.offset + word.length, word.asciiLength),
-                              queryWords[q]));
-        }
-        if (all)
-            return true;
-    }
-    return false;
+    return NameMatches(text_, std::span(words_).subspan(entry.firstWord, entry.wordCount),
+                       queryWords);
 }
 
 std::vector<PlaceMatch> GeonamesGazetteer::Match(std::string_view query) const {

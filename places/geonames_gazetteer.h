@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "places/gazetteer.h"
+#include "places/name_words.h"
 
 namespace horolux::places {
 
@@ -36,11 +37,7 @@ public:
     std::size_t Size() const;
 
 private:
-    struct Word {
-        std::uint32_t offset = 0;      // into text_: the folded word, then its ASCII form
-        std::uint16_t length = 0;      // of the folded word
-        std::uint16_t asciiLength = 0; // 0 when the folded word is ASCII already
-    };
+    using Word = NameWord;
     struct Entry {
         std::uint32_t firstWord = 0;
         std::uint32_t wordCount = 0;

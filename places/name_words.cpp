@@ -25,4 +25,27 @@ bool AsciiWords(std::string_view text, std::vector<std::string>& words) {
     return true;
 }
 
+bool NameMatches(std::string_view text, std::span<const NameWord> name,
+                 const std::vector<std::string>& queryWords) {
+    if (queryWords.size() > name.size())
+        return false;
+    const auto startsWith = [](std::string_view word, std::string_view prefix) {
+        return word.substr(0, prefix.size()) == prefix;
+    };
+    const std::size_t lastStart = name.size() - queryWords.size();
+    for (std::size_t start = 0; start <= lastStart; ++start) {
+        bool all = true;
+        for (std::size_t q = 0; q < queryWords.size() && all; ++q) {
+            const NameWord& word = name[start + q];
+            all = startsWith(text.substr(word.offset, word.length), queryWords[q]) ||
+                  (word.asciiLength != 0 &&
+                   startsWith(text.substr(word.offset + word.length, word.asciiLength),
+                              queryWords[q]));
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
 } // namespace horolux::places

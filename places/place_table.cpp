@@ -149,10 +149,6 @@ private:
     std::string_view bytes_;
 };
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 void AppendUtf8(std::string& text, char32_t code) {
     if (code < 0x80) {
         text += static_cast<char>(code);
@@ -509,23 +505,8 @@ std::vector<std::string> TableGazetteer::QueryWords(std::string_view query) cons
 }
 
 bool TableGazetteer::Matches(const Entry& entry, const std::vector<std::string>& queryWords) const {
-    if (queryWords.size() > entry.wordCount)
-        return false;
-    const std::string_view text(text_);
-    const std::size_t lastStart = entry.wordCount - queryWords.size();
-    for (std::size_t start = 0; start <= lastStart; ++start) {
-        bool all = true;
-        for (std::size_t q = 0; q < queryWords.size() && all; ++q) {
-            const Word& word = words_[entry.firstWord + start + q];
-            all = StartsWith(text.substr(word.offset, word.length), queryWords[q]) ||
-                  (word.asciiLength != 0 &&
-                   StartsWith(text.substr(word.offset + word.length, word.asciiLength),
-                              queryWords[q]));
-        }
-        if (all)
-            return true;
-    }
-    return false;
+    return NameMatches(text_, std::span(words_).subspan(entry.firstWord, entry.wordCount),
+                       queryWords);
 }
 
 std::vector<PlaceMatch> TableGazetteer::Match(std::string_view query) const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "places/gazetteer.h"
+#include "places/name_words.h"
 #include "places/zone_offsets.h"
 
 namespace horolux::places {
@@ -50,11 +51,7 @@ private:
         std::uint32_t firstWord = 0;
         std::uint32_t wordCount = 0;
     };
-    struct Word {
-        std::uint32_t offset = 0; // into text_: the folded word, then its ASCII form
-        std::uint16_t length = 0;
-        std::uint16_t asciiLength = 0; // 0 when the folded word is ASCII already
-    };
+    using Word = NameWord;
     struct Fold {
         char32_t code = 0;
         std::string folded;
