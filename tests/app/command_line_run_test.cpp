@@ -24,6 +24,7 @@
 #include "program/error_report_text.h"
 #include "program/sundial_model.h"
 #include "tests/support/job_line_widths.h"
+#include "tests/support/paris_input_texts.h"
 #include "tests/support/recording_canvas.h"
 #include "ui/qt_canvas.h"
 
@@ -126,22 +127,6 @@ QString Tool(const QString& program, const QStringList& arguments) {
 const QStringList ParisDay = {"--latitude", "48.867", "--longitude", "2.333", "--date",
                               "2006-06-21", "--zone", "GMT+1",       "--dst", "no"};
 
-// The window's inputs for ParisDay.
-InputTexts ParisTexts() {
-    InputTexts texts;
-    texts.latitude = "48.867";
-    texts.latitudeHemisphere = "North";
-    texts.longitude = "2.333";
-    texts.longitudeHemisphere = "East";
-    texts.elevation = "0";
-    texts.day = "21";
-    texts.month = "Jun";
-    texts.year = "2006";
-    texts.zone = "GMT+1";
-    texts.daylightSaving = "No";
-    return texts;
-}
-
 const char* const ParisValidityLine =
     "Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006";
 
@@ -219,7 +204,7 @@ TEST_F(CommandLineRunTest, TheSvgHoldsDrawDialsLinesAtTheSheetsTrueSize) {
 
     // The same day drawn by DrawDial on the same A4 sheet at 300 dpi.
     SundialModel model;
-    model.ComputeSunPath(ParisTexts(), '.');
+    model.ComputeSunPath(ParisInputTexts(), '.');
     RecordingWithRealText canvas(SheetResolution);
     const std::int32_t width = PixelsAcross(297.0, SheetResolution);
     const std::int32_t height = PixelsAcross(210.0, SheetResolution);
@@ -233,7 +218,7 @@ TEST_F(CommandLineRunTest, TheSvgHoldsDrawDialsLinesAtTheSheetsTrueSize) {
     EXPECT_EQ(lines.size(), expected.size());
     EXPECT_TRUE(lines == expected);
     // Another day's lines are not these.
-    InputTexts winter = ParisTexts();
+    InputTexts winter = ParisInputTexts();
     winter.month = "Dec";
     model.ComputeSunPath(winter, '.');
     RecordingWithRealText other(SheetResolution);
@@ -320,7 +305,7 @@ TEST_F(CommandLineRunTest, ARefusedInputGivesExitTwoAndTheWindowsMessage) {
         InputTexts texts;
     };
     const auto with = [](auto change) {
-        InputTexts texts = ParisTexts();
+        InputTexts texts = ParisInputTexts();
         change(texts);
         return texts;
     };
