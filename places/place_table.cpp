@@ -210,6 +210,18 @@ std::optional<char32_t> NextCode(std::string_view text, std::size_t& at) {
     return code;
 }
 
+// A run of decimal digits (at most four are taken).
+std::optional<int> ParseNumber(std::string_view& text) {
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return std::nullopt;
+    int value = 0;
+    while (!text.empty() && text[0] >= '0' && text[0] <= '9' && value < 1000) {
+        value = value * 10 + (text[0] - '0');
+        text.remove_prefix(1);
+    }
+    return value;
+}
+
 // A TZ string's offset: [+-]hh[:mm[:ss]], west of Greenwich positive. Returns
 // seconds east, as the rest of the program counts.
 std::optional<int> ParseClock(std::string_view& text, int maxHours) {
@@ -225,14 +237,10 @@ std::optional<int> ParseClock(std::string_view& text, int maxHours) {
                 break;
             text.remove_prefix(1);
         }
-        if (text.empty() || text[0] < '0' || text[0] > '9')
+        const std::optional<int> value = ParseNumber(text);
+        if (!value)
             return std::nullopt;
-        int value = 0;
-        while (!text.empty() && text[0] >= '0' && text[0] <= '9' && value < 1000) {
-            value = value * 10 + (text[0] - '0');
-            text.remove_prefix(1);
-        }
-        parts[part] = value;
+        parts[part] = *value;
     }
     if (parts[0] > maxHours || parts[1] > 59 || parts[2] > 59)
         return std::nullopt;
@@ -253,17 +261,6 @@ bool SkipZoneName(std::string_view& text) {
         ++length;
     text.remove_prefix(length);
     return length >= 3;
-}
-
-std::optional<int> ParseNumber(std::string_view& text) {
-    if (text.empty() || text[0] < '0' || text[0] > '9')
-        return std::nullopt;
-    int value = 0;
-    while (!text.empty() && text[0] >= '0' && text[0] <= '9' && value < 1000) {
-        value = value * 10 + (text[0] - '0');
-        text.remove_prefix(1);
-    }
-    return value;
 }
 
 std::optional<TableZoneOffsets::DayRule> ParseDayRule(std::string_view& text) {
