@@ -44,7 +44,8 @@ protected:
     static void TearDownTestSuite() {
         // Hidden first: Wine without a window manager waits seconds for each
         // visible window that goes.
-        ShowWindow(form1->handle(), SW_HIDE);
+        if (form1 != nullptr)
+            ShowWindow(form1->handle(), SW_HIDE);
         delete form2;
         delete form1;
         delete printer;
