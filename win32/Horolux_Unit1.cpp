@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "program/place_choice.h"
@@ -89,18 +90,19 @@ void SetListText(HWND combo, std::span<const std::string> entries, const std::st
         SetWindowTextUtf8(combo, text);
 }
 
-int TextWidth(HWND control, HFONT font) {
-    // Measured as the label draws it, on its own device context.
-    HDC dc = GetDC(control);
+// The width of a label's text in its font, as the label draws it: on the
+// screen, where every control of the window draws.
+int TextWidth(const std::string& text, HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
     if (dc == nullptr)
         return -1;
     HGDIOBJ old = SelectObject(dc, font);
-    const std::wstring text = Widen(WindowText(control));
+    const std::wstring wide = Widen(text);
     RECT extent{};
-    const bool measured = DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+    const bool measured = DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &extent,
                                     DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX) != 0;
     SelectObject(dc, old);
-    ReleaseDC(control, dc);
+    DeleteDC(dc);
     return measured ? static_cast<int>(extent.right - extent.left) : -1;
 }
 
@@ -113,9 +115,10 @@ TForm1::TForm1(SundialModel& model, GdiPrinter& printer, ShowPreview showPreview
     RegisterClassOnce(kClassName, GetSysColorBrush(COLOR_BTNFACE),
                       LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
     const WindowDesign& window = MainWindowDesign();
-    const int dpi = WindowDpi(nullptr);
-    const SIZE size = WindowSizeForClient(
-        {Scaled(window.clientWidth, dpi), Scaled(window.clientHeight, dpi)}, kStyle, kExStyle, dpi);
+    dpi_ = WindowDpi(nullptr);
+    const SIZE size =
+        WindowSizeForClient({Scaled(window.clientWidth, dpi_), Scaled(window.clientHeight, dpi_)},
+                            kStyle, kExStyle, dpi_);
     // The system places the window where it puts new windows.
     Create(kClassName, Wide(window.title).c_str(), kStyle, kExStyle, CW_USEDEFAULT, CW_USEDEFAULT,
            size.cx, size.cy, nullptr);
@@ -160,11 +163,19 @@ bool TForm1::HandleShortcut(const MSG& message) {
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
+    case WM_CREATE: {
+        // Made once, at their place, size and font: under Wine every move
+        // or resize of a list also moves its drop-down, a window of its own.
+        const int dpi = WindowDpi(handle());
+        if (dpi != dpi_)
+            LayOut(dpi); // opened on a monitor of another resolution
+        else
+            MakeFonts(dpi);
         CreateControls();
-        LayOut(WindowDpi(handle()));
+        AddHints();
         FormCreate();
         return 0;
+    }
     case WM_COMMAND: {
         const auto source = reinterpret_cast<HWND>(lParam);
         const int notification = HIWORD(wParam);
@@ -228,11 +239,50 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultHandling(message, wParam, lParam);
 }
 
+void TForm1::MakeFonts(int dpi) {
+    const WindowDesign& window = MainWindowDesign();
+    windowFont_ = MakeTahoma(window.windowFaceHeight, dpi);
+    italicFont_ = MakeTahoma(window.windowFaceHeight, dpi, true);
+    creditFont_ = MakeTahoma(window.creditFaceHeight, dpi);
+}
+
+RECT TForm1::ControlBox(const ControlDesign& design, int dpi, const std::string& text) const {
+    const DesignedRect place = PlaceOnWindow(design);
+    int width = Scaled(place.width, dpi);
+    int height = Scaled(place.height, dpi);
+    if (design.fitsText) {
+        // These labels grow to their text's width where a face is wider
+        // than designed, and keep the designed width otherwise: small
+        // faces draw a few pixels beyond the width they measure.
+        width = std::max(width, TextWidth(text, FontOf(design.face)));
+    }
+    if (design.kind == ControlKind::List) {
+        // The height given to a list is its field's and its drop-down's.
+        height = Scaled(place.height * (MainWindowDesign().visibleEntries + 2), dpi);
+    }
+    const int left = Scaled(place.left, dpi);
+    const int top = Scaled(place.top, dpi);
+    return {left, top, left + width, top + height};
+}
+
 void TForm1::CreateControls() {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
+    // Windows keeps a window's controls in the order they are made, and that
+    // order is both the tab order and the stacking: the stops come first, in
+    // the designed order, then the labels, and the boxes last, so that no box
+    // is drawn over its contents.
     const std::span<const ControlDesign> designs = MainWindowControls();
-    controls_.reserve(designs.size());
-    for (const ControlDesign& design : designs) {
+    std::vector<const ControlDesign*> order = TabOrder();
+    for (const ControlDesign& design : designs)
+        if (!design.tabStop && design.kind != ControlKind::GroupBox)
+            order.push_back(&design);
+    for (const ControlDesign& design : designs)
+        if (!design.tabStop && design.kind == ControlKind::GroupBox)
+            order.push_back(&design);
+
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    controls_.reserve(order.size());
+    for (const ControlDesign* designed : order) {
+        const ControlDesign& design = *designed;
         const wchar_t* className = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
         DWORD exStyle = 0;
@@ -261,10 +311,14 @@ void TForm1::CreateControls() {
         }
         if (design.tabStop)
             style |= WS_TABSTOP | WS_GROUP;
-        HWND control = CreateWindowExW(exStyle, className, Wide(design.caption).c_str(), style, 0,
-                                       0, 0, 0, handle(), nullptr, instance, nullptr);
+        const std::string caption(design.caption);
+        const RECT box = ControlBox(design, dpi_, caption);
+        HWND control = CreateWindowExW(exStyle, className, Widen(caption).c_str(), style, box.left,
+                                       box.top, box.right - box.left, box.bottom - box.top,
+                                       handle(), nullptr, instance, nullptr);
         if (control == nullptr)
             throw std::runtime_error("A control of the main window could not be created");
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design.face)), FALSE);
         this->*MemberOf(design.name) = control;
         controls_.push_back({control, &design});
         if (design.kind == ControlKind::List) {
@@ -278,70 +332,41 @@ void TForm1::CreateControls() {
             }
         }
     }
+}
 
-    // Tab order is the order of the windows: the stops first, in the
-    // designed order, then the labels, and the boxes at the bottom, so that
-    // no box is drawn over its contents.
-    HWND previous = HWND_TOP;
-    auto stack = [&](HWND control) {
-        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = control;
-    };
-    for (const ControlDesign* stop : TabOrder())
-        stack(Control(stop->name));
-    for (const BuiltControl& built : controls_)
-        if (built.design->kind == ControlKind::Label)
-            stack(built.handle);
-    for (const BuiltControl& built : controls_)
-        if (built.design->kind == ControlKind::GroupBox)
-            stack(built.handle);
-
+void TForm1::AddHints() {
     // The hints, over the controls the design gives one.
-    tooltip_ =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, handle(), nullptr, instance, nullptr);
-    if (tooltip_ != nullptr) {
-        for (const BuiltControl& built : controls_) {
-            if (built.design->hint.empty())
-                continue;
-            std::wstring hint = Wide(built.design->hint);
-            TTTOOLINFOW tool{};
-            tool.cbSize = sizeof(tool);
-            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            tool.hwnd = handle();
-            tool.uId = reinterpret_cast<UINT_PTR>(built.handle);
-            tool.lpszText = hint.data(); // copied by the tooltip control
-            SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle(), nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    if (tooltip_ == nullptr)
+        return;
+    SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
+    for (const BuiltControl& built : controls_) {
+        if (built.design->hint.empty())
+            continue;
+        std::wstring hint = Wide(built.design->hint);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(built.handle);
+        tool.lpszText = hint.data(); // copied by the tooltip control
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
 void TForm1::LayOut(int dpi) {
     const WindowDesign& window = MainWindowDesign();
     dpi_ = dpi;
-    windowFont_ = MakeTahoma(window.windowFaceHeight, dpi);
-    italicFont_ = MakeTahoma(window.windowFaceHeight, dpi, true);
-    creditFont_ = MakeTahoma(window.creditFaceHeight, dpi);
+    MakeFonts(dpi);
     for (const BuiltControl& built : controls_) {
-        const ControlDesign& design = *built.design;
-        HFONT font = FontOf(design.face);
-        SendMessageW(built.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        const DesignedRect place = PlaceOnWindow(design);
-        int width = Scaled(place.width, dpi);
-        int height = Scaled(place.height, dpi);
-        if (design.fitsText) {
-            // These labels grow to their text's width where a face is wider
-            // than designed, and keep the designed width otherwise: small
-            // faces draw a few pixels beyond the width they measure.
-            width = std::max(width, TextWidth(built.handle, font));
-        }
-        if (design.kind == ControlKind::List) {
-            // The height given to a list is its field's and its drop-down's.
-            height = Scaled(place.height * (window.visibleEntries + 2), dpi);
-        }
-        SetWindowPos(built.handle, nullptr, Scaled(place.left, dpi), Scaled(place.top, dpi), width,
-                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(built.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(built.design->face)),
+                     FALSE);
+        const RECT box = ControlBox(*built.design, dpi, WindowText(built.handle));
+        SetWindowPos(built.handle, nullptr, box.left, box.top, box.right - box.left,
+                     box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (tooltip_ != nullptr)
         SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);

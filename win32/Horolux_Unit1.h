@@ -80,7 +80,12 @@ private:
         const ControlDesign* design;
     };
 
+    void MakeFonts(int dpi);
+    // Where a control with this text goes at this resolution, in its font.
+    RECT ControlBox(const ControlDesign& design, int dpi, const std::string& text) const;
     void CreateControls();
+    void AddHints();
+    // Fonts, places and sizes for another resolution.
     void LayOut(int dpi);
     void FormCreate();
     void Button3Click();

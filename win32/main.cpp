@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Horolux for Windows: prints a paper sundial for one place on one day.
 //
-// Start-up makes the program's state and the printer, creates the main window
-// (which fills its lists and starting values while it is created) and then the
-// preview window, hidden; the message loop runs until Exit or until the main
-// window is closed, and the program ends with exit code 0.
+// Start-up makes the program's state and the printer and creates the main
+// window (which fills its lists and starting values while it is created); the
+// preview window is made on the first preview. The message loop runs until
+// Exit or until the main window is closed, and the program ends with exit
+// code 0.
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include <optional>
 
 #include "program/sundial_model.h"
 #include "win32/Horolux_Unit1.h"
@@ -50,13 +53,16 @@ int Run(int showCommand) {
 
     SundialModel model;
     GdiPrinter printer;
-    TForm2* preview = nullptr;
-    TForm1 form1(model, printer, [&preview] {
-        if (preview != nullptr)
-            preview->ShowModal();
+    // The preview window is made when it is first asked for: a start that
+    // only makes the main window shows it sooner (under Wine each window of
+    // its own costs milliseconds) and holds less memory.
+    std::optional<TForm2> preview;
+    TForm1 form1(model, printer, [&model, &preview, &form1] {
+        if (!preview)
+            preview.emplace(model, form1.handle(),
+                            [&form1](HWND asking) { form1.Button1Click(asking); });
+        preview->ShowModal();
     });
-    TForm2 form2(model, form1.handle(), [&form1](HWND asking) { form1.Button1Click(asking); });
-    preview = &form2;
 
     ShowMainWindow(form1.handle(), showCommand);
 
