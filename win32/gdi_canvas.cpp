@@ -93,41 +93,49 @@ GdiCanvas::~GdiCanvas() {
         SelectObject(dc_, previousBrush_);
     if (previousFont_ != nullptr)
         SelectObject(dc_, previousFont_);
-    DeleteObject(pen_);
+    for (const MadePen& made : pens_)
+        DeleteObject(made.pen);
     DeleteObject(brush_);
-    DeleteObject(font_);
+    for (const MadeFont& made : fonts_)
+        DeleteObject(made.font);
 }
 
 void GdiCanvas::ReplacePen() {
-    LOGBRUSH stroke{BS_SOLID, ToColorRef(penColor_), 0};
     HPEN pen = nullptr;
-    if (penStyle_ == PenStyle::Dotted && penWidth_ <= 1) {
-        // Every other pixel: the finest dotted line a device can show.
-        pen = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &stroke, 0, nullptr);
-    } else if (penWidth_ <= 1) {
-        // One pixel: the cosmetic pen is exactly that, ends included (a line
-        // stops before its end point), and is drawn far faster than a
-        // geometric pen of width 1.
-        pen = ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &stroke, 0, nullptr);
-    } else {
-        const DWORD style = (penStyle_ == PenStyle::Dotted ? PS_DOT : PS_SOLID);
-        // Flat ends: a line stops at its end point, whatever its width.
-        pen = ExtCreatePen(PS_GEOMETRIC | style | PS_ENDCAP_FLAT | PS_JOIN_MITER,
-                           static_cast<DWORD>(std::max<std::int32_t>(penWidth_, 1)), &stroke, 0,
-                           nullptr);
+    for (const MadePen& made : pens_)
+        if (made.color == penColor_ && made.style == penStyle_ && made.width == penWidth_)
+            pen = made.pen;
+    if (pen == nullptr) {
+        LOGBRUSH stroke{BS_SOLID, ToColorRef(penColor_), 0};
+        if (penStyle_ == PenStyle::Dotted && penWidth_ <= 1) {
+            // Every other pixel: the finest dotted line a device can show.
+            pen = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &stroke, 0, nullptr);
+        } else if (penWidth_ <= 1) {
+            // One pixel: the cosmetic pen is exactly that, ends included (a
+            // line stops before its end point), and is drawn far faster than
+            // a geometric pen of width 1.
+            pen = ExtCreatePen(PS_COSMETIC | PS_SOLID, 1, &stroke, 0, nullptr);
+        } else {
+            const DWORD style = (penStyle_ == PenStyle::Dotted ? PS_DOT : PS_SOLID);
+            // Flat ends: a line stops at its end point, whatever its width.
+            pen = ExtCreatePen(PS_GEOMETRIC | style | PS_ENDCAP_FLAT | PS_JOIN_MITER,
+                               static_cast<DWORD>(std::max<std::int32_t>(penWidth_, 1)), &stroke, 0,
+                               nullptr);
+        }
+        if (pen == nullptr)
+            throw GdiError("ExtCreatePen");
+        try {
+            pens_.push_back({penColor_, penStyle_, penWidth_, pen});
+        } catch (...) {
+            DeleteObject(pen);
+            throw;
+        }
     }
-    if (pen == nullptr)
-        throw GdiError("ExtCreatePen");
     HGDIOBJ old = SelectObject(dc_, pen);
-    if (old == nullptr || old == HGDI_ERROR) {
-        DeleteObject(pen);
+    if (old == nullptr || old == HGDI_ERROR)
         throw GdiError("SelectObject");
-    }
     if (previousPen_ == nullptr)
         previousPen_ = old;
-    else
-        DeleteObject(old);
-    pen_ = pen;
 }
 
 void GdiCanvas::ReplaceBrush() {
@@ -149,22 +157,29 @@ void GdiCanvas::ReplaceBrush() {
 }
 
 void GdiCanvas::ReplaceFont() {
-    HFONT font = CreateFontW(FontHeight(fontPoints_, verticalResolution_), 0, 0, 0,
-                             bold_ ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_SWISS, kFaceName);
-    if (font == nullptr)
-        throw GdiError("CreateFontW");
-    HGDIOBJ old = SelectObject(dc_, font);
-    if (old == nullptr || old == HGDI_ERROR) {
-        DeleteObject(font);
-        throw GdiError("SelectObject");
+    HFONT font = nullptr;
+    for (const MadeFont& made : fonts_)
+        if (made.points == fontPoints_ && made.bold == bold_)
+            font = made.font;
+    if (font == nullptr) {
+        font = CreateFontW(FontHeight(fontPoints_, verticalResolution_), 0, 0, 0,
+                           bold_ ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_SWISS, kFaceName);
+        if (font == nullptr)
+            throw GdiError("CreateFontW");
+        try {
+            fonts_.push_back({fontPoints_, bold_, font});
+        } catch (...) {
+            DeleteObject(font);
+            throw;
+        }
     }
+    HGDIOBJ old = SelectObject(dc_, font);
+    if (old == nullptr || old == HGDI_ERROR)
+        throw GdiError("SelectObject");
     if (previousFont_ == nullptr)
         previousFont_ = old;
-    else
-        DeleteObject(old);
-    font_ = font;
 }
 
 void GdiCanvas::SetBrushColor(Color color) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "dial/canvas.h"
 
@@ -88,9 +89,23 @@ private:
     std::int32_t fontPoints_ = 8;
     bool bold_ = false;
 
-    HPEN pen_ = nullptr;
+    // Every pen and font made is kept until the canvas goes: the dial turns
+    // bold on and off and changes sizes for each hour label, and making a
+    // font anew each time costs more than drawing the label.
+    struct MadePen {
+        Color color;
+        PenStyle style;
+        std::int32_t width;
+        HPEN pen;
+    };
+    struct MadeFont {
+        std::int32_t points;
+        bool bold;
+        HFONT font;
+    };
+    std::vector<MadePen> pens_;
+    std::vector<MadeFont> fonts_;
     HBRUSH brush_ = nullptr;
-    HFONT font_ = nullptr;
     HGDIOBJ previousPen_ = nullptr;
     HGDIOBJ previousBrush_ = nullptr;
     HGDIOBJ previousFont_ = nullptr;
