@@ -276,30 +276,54 @@ int Print(int runs) {
                 "ended %.1f ms, document ended %.1f ms\n",
                 Median(beforeJob), Median(drawing), Median(handing));
     // The same queue, one page with one line of text: the driver's own cost.
-    std::vector<double> lineMs;
-    for (int run = 0; run < runs; ++run) {
-        PRINTDLGW dialog{};
-        dialog.lStructSize = sizeof(dialog);
-        dialog.Flags = PD_RETURNDC;
-        if (!horolux::win32::AcceptDefaultPrinter(dialog) || dialog.hDC == nullptr)
-            throw std::runtime_error("no default printer");
-        const auto begin = Clock::now();
-        DOCINFOW document{};
-        document.cbSize = sizeof(document);
-        StartDocW(dialog.hDC, &document);
-        StartPage(dialog.hDC);
-        TextOutW(dialog.hDC, 100, 100, L"One line of text", 16);
-        EndPage(dialog.hDC);
-        EndDoc(dialog.hDC);
-        lineMs.push_back(Milliseconds(Clock::now() - begin));
-        DeleteDC(dialog.hDC);
-        GlobalFree(dialog.hDevMode);
-        GlobalFree(dialog.hDevNames);
-    }
-    const double sheet = Median(ms), line = Median(lineMs);
+    // Once in the device's own font, the figures' yardstick, and once as
+    // a line in each of the sheet's two faces (Tahoma and Tahoma bold): a
+    // PostScript driver embeds every TrueType face a page uses, so this is
+    // what any page in those faces costs the driver before its first label.
+    auto printLines = [&](bool inSheetFaces) {
+        std::vector<double> lineMs;
+        for (int run = 0; run < runs; ++run) {
+            PRINTDLGW dialog{};
+            dialog.lStructSize = sizeof(dialog);
+            dialog.Flags = PD_RETURNDC;
+            if (!horolux::win32::AcceptDefaultPrinter(dialog) || dialog.hDC == nullptr)
+                throw std::runtime_error("no default printer");
+            const auto begin = Clock::now();
+            DOCINFOW document{};
+            document.cbSize = sizeof(document);
+            StartDocW(dialog.hDC, &document);
+            StartPage(dialog.hDC);
+            if (inSheetFaces) {
+                const int height = -MulDiv(10, GetDeviceCaps(dialog.hDC, LOGPIXELSY), 72);
+                for (const int weight : {FW_NORMAL, FW_BOLD}) {
+                    HFONT font =
+                        CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+                    HGDIOBJ old = SelectObject(dialog.hDC, font);
+                    TextOutW(dialog.hDC, 100, weight == FW_BOLD ? 200 : 100, L"One line of text",
+                             16);
+                    SelectObject(dialog.hDC, old);
+                    DeleteObject(font);
+                }
+            } else {
+                TextOutW(dialog.hDC, 100, 100, L"One line of text", 16);
+            }
+            EndPage(dialog.hDC);
+            EndDoc(dialog.hDC);
+            lineMs.push_back(Milliseconds(Clock::now() - begin));
+            DeleteDC(dialog.hDC);
+            GlobalFree(dialog.hDevMode);
+            GlobalFree(dialog.hDevNames);
+        }
+        return Median(lineMs);
+    };
+    const double sheet = Median(ms), line = printLines(false), faces = printLines(true);
     std::printf("print, accepted dialog to job handed over: %.1f ms, one line of text %.1f ms: "
                 "%.2f x (median of %d)\n",
                 sheet, line, sheet / line, runs);
+    std::printf("  one line in each of the sheet's faces (Tahoma, Tahoma bold) %.1f ms: %.2f x\n",
+                faces, sheet / faces);
     return 0;
 }
 
