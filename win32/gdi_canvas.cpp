@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace horolux::win32 {
 namespace {
@@ -19,12 +20,10 @@ COLORREF ToColorRef(Color c) {
 // and it is the windows' own face.
 constexpr wchar_t kFaceName[] = L"Tahoma";
 
-// Wide arcs are drawn in pieces of about this length (see Arc).
-constexpr double kArcPieceLength = 96.0;
-constexpr int kMaxArcPieces = 4096;
-// Far enough for a ray's direction to be exact to 1/30000 of a radian,
-// near enough for the arithmetic of every GDI (Wine's overflows beyond 2^16).
-constexpr double kRayLength = 1 << 15;
+// A wide arc's band is filled as a polygon with a corner about every this
+// many pixels along it: closer than the eye can tell from the curve.
+constexpr double kArcStepLength = 4.0;
+constexpr int kMaxArcSteps = 8192;
 
 } // namespace
 
@@ -243,45 +242,63 @@ void GdiCanvas::Arc(std::int32_t left, std::int32_t top, std::int32_t right, std
     // GDI's own convention is the canvas's: counter-clockwise (set above)
     // from the ray through the start point to the ray through the end point,
     // the whole ellipse when the rays coincide.
-    // On a screen or a bitmap, a wide arc is drawn as consecutive pieces of about kArcPieceLength
-    // pixels, each by GDI's own Arc with the same pen: the pieces meet with
-    // their flat ends on the same rays, so together they are the same arc.
-    // Wine builds a wide pen's outline as a region, one union per pixel of
-    // length, which grows with the square of the length: in pieces, the
-    // dial's long arcs take a tenth of the time.
     const double cx = (double(left) + double(right)) / 2.0;
     const double cy = (double(top) + double(bottom)) / 2.0;
+    const double a = std::abs(double(right) - double(left)) / 2.0;
+    const double b = std::abs(double(bottom) - double(top)) / 2.0;
     const double startAngle = std::atan2(cy - startY, startX - cx);
     double span = std::atan2(cy - endY, endX - cx) - startAngle;
     while (span <= 0.0)
         span += 2.0 * std::numbers::pi; // counter-clockwise; equal rays: all of it
-    const double radius =
-        std::max(std::abs(double(right) - double(left)), std::abs(double(bottom) - double(top))) /
-        2.0;
-    const int pieces = penWidth_ <= 1 || !rasterDisplay_
-                           ? 1
-                           : static_cast<int>(std::clamp(std::ceil(span * radius / kArcPieceLength),
-                                                         1.0, double(kMaxArcPieces)));
-    // A point far out on a ray: only its direction counts.
-    auto rayPoint = [&](double angle) {
-        return POINT{static_cast<LONG>(std::lround(cx + kRayLength * std::cos(angle))),
-                     static_cast<LONG>(std::lround(cy - kRayLength * std::sin(angle)))};
-    };
-    // Each piece but the last runs two pixels into the next: where two flat
-    // ends met exactly, the pixels on the joint would belong to neither.
-    const double overlap = radius > 0.0 ? 2.0 / radius : 0.0;
-    POINT from{startX, startY};
-    for (int piece = 1; piece <= pieces; ++piece) {
-        POINT to{endX, endY}, next{endX, endY};
-        if (piece < pieces) {
-            const double joint = startAngle + span * piece / pieces;
-            to = rayPoint(joint + overlap);
-            next = rayPoint(joint);
-        }
-        if (!::Arc(dc_, left, top, right, bottom, from.x, from.y, to.x, to.y))
+    const double halfWidth = penWidth_ / 2.0;
+    // On a screen or a bitmap, a wide solid arc is filled as the band it
+    // covers: Wine strokes a wide pen by building its outline as a region,
+    // one union per pixel of length, which took half of a preview's time.
+    // Printers take arcs as they are (as curves, in their own language).
+    if (!rasterDisplay_ || penWidth_ <= 1 || penStyle_ != PenStyle::Solid || a <= halfWidth ||
+        b <= halfWidth) {
+        if (!::Arc(dc_, left, top, right, bottom, startX, startY, endX, endY))
             throw GdiError("Arc");
-        from = next;
+        return;
     }
+    // The band's edges are the points of the ellipse on each ray, moved half
+    // the pen's width out and in along the ellipse's normal there: so the
+    // band ends square to the curve, as a flat-ended pen does.
+    const bool whole = span >= 2.0 * std::numbers::pi;
+    const int steps = static_cast<int>(
+        std::clamp(std::ceil(span * std::max(a, b) / kArcStepLength), 8.0, double(kMaxArcSteps)));
+    std::vector<POINT> points(2 * (static_cast<std::size_t>(steps) + 1));
+    for (int step = 0; step <= steps; ++step) {
+        const double angle = startAngle + span * step / steps;
+        const double dx = std::cos(angle), dy = -std::sin(angle); // y down on the device
+        const double t = 1.0 / std::hypot(dx / a, dy / b);
+        const double px = t * dx, py = t * dy; // from the centre
+        const double nx = px / (a * a), ny = py / (b * b);
+        const double n = std::hypot(nx, ny);
+        const double ox = halfWidth * nx / n, oy = halfWidth * ny / n;
+        // Outer edge forward; inner edge backward (a ring: after the outer).
+        points[static_cast<std::size_t>(step)] = {static_cast<LONG>(std::lround(cx + px + ox)),
+                                                  static_cast<LONG>(std::lround(cy + py + oy))};
+        const std::size_t inner = whole ? static_cast<std::size_t>(steps) + 1 + step
+                                        : points.size() - 1 - static_cast<std::size_t>(step);
+        points[inner] = {static_cast<LONG>(std::lround(cx + px - ox)),
+                         static_cast<LONG>(std::lround(cy + py - oy))};
+    }
+    HBRUSH band = CreateSolidBrush(ToColorRef(penColor_));
+    if (band == nullptr)
+        throw GdiError("CreateSolidBrush");
+    HGDIOBJ pen = SelectObject(dc_, GetStockObject(NULL_PEN));
+    HGDIOBJ brush = SelectObject(dc_, band);
+    // The whole ellipse is two rings, outer and inner, and the band between
+    // them is what the alternate rule fills.
+    const INT counts[2] = {steps + 1, steps + 1};
+    const BOOL filled = whole ? PolyPolygon(dc_, points.data(), counts, 2)
+                              : Polygon(dc_, points.data(), static_cast<int>(points.size()));
+    SelectObject(dc_, brush);
+    SelectObject(dc_, pen);
+    DeleteObject(band);
+    if (!filled)
+        throw GdiError(whole ? "PolyPolygon" : "Polygon");
 }
 
 void GdiCanvas::WriteText(std::int32_t x, std::int32_t y, const std::string& text) {
