@@ -187,7 +187,7 @@ int Start(const wchar_t* exe, int runs) {
 // Horolux and the bare window in turn, so that both see the same load.
 int Compare(const wchar_t* horolux, const wchar_t* bare, int runs) {
     std::vector<double> horoluxMs, bareMs;
-    double horoluxPeak = 0, barePeak = 0;
+    double horoluxPeak = 0, horoluxStartPeak = 0, barePeak = 0;
     for (int run = 0; run < runs; ++run) {
         const StartFigures h = MeasureStart(horolux, L"HoroluxTForm1", 1, run == 0);
         const StartFigures b = MeasureStart(bare, L"HoroluxBareWindow", 1, false);
@@ -196,6 +196,8 @@ int Compare(const wchar_t* horolux, const wchar_t* bare, int runs) {
         horoluxMs.push_back(h.startMs);
         bareMs.push_back(b.startMs);
         horoluxPeak = std::max(horoluxPeak, h.peakMb);
+        if (run > 0) // the runs without a preview
+            horoluxStartPeak = std::max(horoluxStartPeak, h.peakMb);
         barePeak = std::max(barePeak, b.peakMb);
     }
     const double h = Median(horoluxMs), b = Median(bareMs);
@@ -204,6 +206,9 @@ int Compare(const wchar_t* horolux, const wchar_t* bare, int runs) {
                 h, b, h / b, runs);
     std::printf("peak working set: %.1f MB (after a preview), bare window %.1f MB: +%.1f MB\n",
                 horoluxPeak, barePeak, horoluxPeak - barePeak);
+    if (runs > 1)
+        std::printf("peak working set at start (no preview): %.1f MB: +%.1f MB\n", horoluxStartPeak,
+                    horoluxStartPeak - barePeak);
     return 0;
 }
 
