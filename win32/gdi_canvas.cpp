@@ -25,6 +25,27 @@ constexpr wchar_t kFaceName[] = L"Tahoma";
 constexpr double kArcStepLength = 4.0;
 constexpr int kMaxArcSteps = 8192;
 
+// Adds a newly made GDI object to the list that keeps it; the object is
+// deleted if the list cannot take it.
+template <class Made> void Keep(std::vector<Made>& kept, Made made, HGDIOBJ object) {
+    try {
+        kept.push_back(made);
+    } catch (...) {
+        DeleteObject(object);
+        throw;
+    }
+}
+
+// Selects a kept object; the context's own object of that kind is remembered
+// the first time, to be put back when the canvas goes.
+void SelectKept(HDC dc, HGDIOBJ object, HGDIOBJ& previous) {
+    HGDIOBJ old = SelectObject(dc, object);
+    if (old == nullptr || old == HGDI_ERROR)
+        throw GdiError("SelectObject");
+    if (previous == nullptr)
+        previous = old;
+}
+
 } // namespace
 
 GdiError::GdiError(const char* call)
@@ -123,18 +144,9 @@ void GdiCanvas::ReplacePen() {
         }
         if (pen == nullptr)
             throw GdiError("ExtCreatePen");
-        try {
-            pens_.push_back({penColor_, penStyle_, penWidth_, pen});
-        } catch (...) {
-            DeleteObject(pen);
-            throw;
-        }
+        Keep(pens_, MadePen{penColor_, penStyle_, penWidth_, pen}, pen);
     }
-    HGDIOBJ old = SelectObject(dc_, pen);
-    if (old == nullptr || old == HGDI_ERROR)
-        throw GdiError("SelectObject");
-    if (previousPen_ == nullptr)
-        previousPen_ = old;
+    SelectKept(dc_, pen, previousPen_);
 }
 
 void GdiCanvas::ReplaceBrush() {
@@ -167,18 +179,9 @@ void GdiCanvas::ReplaceFont() {
                            DEFAULT_PITCH | FF_SWISS, kFaceName);
         if (font == nullptr)
             throw GdiError("CreateFontW");
-        try {
-            fonts_.push_back({fontPoints_, bold_, font});
-        } catch (...) {
-            DeleteObject(font);
-            throw;
-        }
+        Keep(fonts_, MadeFont{fontPoints_, bold_, font}, font);
     }
-    HGDIOBJ old = SelectObject(dc_, font);
-    if (old == nullptr || old == HGDI_ERROR)
-        throw GdiError("SelectObject");
-    if (previousFont_ == nullptr)
-        previousFont_ = old;
+    SelectKept(dc_, font, previousFont_);
 }
 
 void GdiCanvas::SetBrushColor(Color color) {
