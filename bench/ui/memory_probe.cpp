@@ -5,13 +5,24 @@
 // outside for its peak memory:
 //   /usr/bin/time -v build/default/bench/ui/horolux_memory_probe
 // ("Maximum resident set size").
+//
+// With --preview-sizes the preview is then put through the stress test's
+// thousand window sizes, and the probe prints its peak resident size after
+// the first hundred (once the caches and the allocator have settled) and at
+// the end: the growth a test cannot check, as it depends on the machine's
+// load.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "bench/ui/first_paint.h"
 #include "program/sundial_model.h"
+#include "tests/support/preview_sizes.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/program.h"
@@ -23,6 +34,32 @@ void ShowUntilPainted(QWidget& window) {
     window.show();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The peak resident size of the process so far (VmHWM), in MB.
+double PeakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void PutThroughSizes(QWidget& preview) {
+    constexpr int Repeats = 1000, SettledAfter = 100;
+    const auto round = horolux::testing::RoundOfPreviewSizes(50);
+    double settled = 0;
+    for (int resize = 1; resize <= Repeats; ++resize) {
+        preview.resize(round[static_cast<size_t>(resize - 1) % round.size()]);
+        QCoreApplication::processEvents();
+        preview.repaint();
+        if (resize == SettledAfter)
+            settled = PeakResidentMb();
+    }
+    const double last = PeakResidentMb();
+    std::printf("peak resident: %.1f MB after %d sizes, %.1f MB after %d (%+.2f MB)\n", settled,
+                SettledAfter, last, Repeats, last - settled);
 }
 
 } // namespace
@@ -49,6 +86,8 @@ int main(int argc, char* argv[]) {
     mainWindow->ComboBox4->setCurrentIndex(0);  // No
     model.ComputeSunPath(mainWindow->ReadInputs(), '.');
     ShowUntilPainted(*previewWindow);
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--preview-sizes") == 0)
+        PutThroughSizes(*previewWindow);
     previewWindow->hide();
 
     previewWindow.reset();
