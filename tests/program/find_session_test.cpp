@@ -19,8 +19,8 @@ namespace {
 using places::Place;
 
 const Place Paris{"Paris", "Île-de-France", "France", "Europe/Paris", 48.85341, 2.3488, 2138551};
-const Place ParisTx{"Paris", "Texas", "United States", "America/Chicago",
-                    33.66094, -95.55551, 24782};
+const Place ParisTx{"Paris",   "Texas", "United States", "America/Chicago", 33.66094,
+                    -95.55551, 24782};
 const Place Pau{"Pau", "Nouvelle-Aquitaine", "France", "Europe/Paris", 43.3, -0.36667, 77130};
 // The list has no GMT-4.5: choosing Caracas leaves the zone alone.
 const Place Caracas{"Caracas", "Capital", "Venezuela", "America/Caracas",
@@ -57,14 +57,14 @@ protected:
 enum class Act { Type, Pause, Select, Accept, Cancel };
 struct Step {
     Act act;
-    std::string text = {};                 // Type: the field's whole text
-    std::optional<std::size_t> row = {};   // Select: the row made current
-    std::vector<std::string> names = {};   // the rows, "name, region"
+    std::string text = {};                   // Type: the field's whole text
+    std::optional<std::size_t> row = {};     // Select: the row made current
+    std::vector<std::string> names = {};     // the rows, "name, region"
     std::optional<std::size_t> current = {}; // the current row
-    std::string status = {};               // the line under the list
-    bool ok = false;                       // whether OK can be pressed
-    std::vector<std::string> searched = {}; // every search so far, in order
-    bool chosen = false;                   // whether a place has been chosen
+    std::string status = {};                 // the line under the list
+    bool ok = false;                         // whether OK can be pressed
+    std::vector<std::string> searched = {};  // every search so far, in order
+    bool chosen = false;                     // whether a place has been chosen
 };
 
 TEST_F(FindPlaceSessionTest, WhatTheDialogShowsAsTheUserGoes) {
