@@ -190,33 +190,33 @@ TEST_F(FindPlaceSessionTest, AFullListSaysHowManyMoreThereAre) {
 }
 
 TEST_F(FindPlaceSessionTest, TheChosenPlaceIsWrittenIntoTheMainWindowsInputs) {
+    // The window's elevation and date stay; a zone the list lacks (Caracas)
+    // leaves the zone and daylight saving as they are too.
     const InputTexts window = testing::ParisInputTexts();
-    {
-        FindPlaceSession session = Open(',');
-        session.QueryChanged("Paris");
+    const struct {
+        const char* query;
+        std::size_t row;
+        char separator;
+        InputTexts expected;
+    } cases[] = {
+        {"Paris",
+         1,
+         ',',
+         {"33,6609", "North", "95,5555", "West", "0", "21", "Jun", "2006", "GMT-6", "Yes"}},
+        {"Caracas",
+         0,
+         '.',
+         {"10.4880", "North", "66.8792", "West", "0", "21", "Jun", "2006", "GMT+1", "No"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        FindPlaceSession session = Open(c.separator);
+        session.QueryChanged(c.query);
         session.DebounceElapsed();
-        session.SelectRow(1);
+        session.SelectRow(c.row);
+        EXPECT_FALSE(session.ChosenInputs(window)) << "nothing chosen yet";
         ASSERT_TRUE(session.Accept());
-        InputTexts expected = window;
-        expected.latitude = "33,6609";
-        expected.latitudeHemisphere = "North";
-        expected.longitude = "95,5555";
-        expected.longitudeHemisphere = "West";
-        expected.zone = "GMT-6";
-        expected.daylightSaving = "Yes";
-        EXPECT_EQ(session.ChosenInputs(window), expected);
-    }
-    {
-        // A zone the list lacks leaves the zone and daylight saving alone.
-        FindPlaceSession session = Open();
-        session.QueryChanged("Caracas");
-        ASSERT_TRUE(session.Accept());
-        InputTexts expected = window;
-        expected.latitude = "10.4880";
-        expected.latitudeHemisphere = "North";
-        expected.longitude = "66.8792";
-        expected.longitudeHemisphere = "West";
-        EXPECT_EQ(session.ChosenInputs(window), expected);
+        EXPECT_EQ(session.ChosenInputs(window), c.expected);
         session.Cancel();
         EXPECT_FALSE(session.ChosenInputs(window));
     }
