@@ -119,6 +119,10 @@ LRESULT FindPlaceDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         break;
     case WM_NOTIFY:
         return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case DM_GETDEFID:
+        // OK is the default button, which the system's dialog keys give its
+        // look back when the focus leaves another button.
+        return MAKELRESULT(IDOK, DC_HASDEFID);
     case WM_CLOSE:
         Cancel();
         return 0;
