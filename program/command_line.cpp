@@ -8,6 +8,7 @@
 
 #include "places/fill_in.h"
 #include "places/place_search.h"
+#include "program/find_place_texts.h"
 #include "program/place_choice.h"
 
 namespace horolux {
@@ -314,7 +315,7 @@ std::vector<SheetJob> PlanSheets(const CommandLineRequest& request,
         job.inputs = start;
         const places::PlaceSearchResult found = places::FindPlaces(*sources.gazetteer, name, 1);
         if (found.places.empty()) {
-            job.refusal = std::string(NoPlaceFound) + ": '" + name + "'";
+            job.refusal = std::string(find_place::NoPlaceFound) + ": '" + name + "'";
             job.path = request.output.value_or(std::string());
             jobs.push_back(std::move(job));
             continue;

@@ -37,9 +37,6 @@ enum ExitCode : int {
 
 // Every message of the command line starts with this, on standard error.
 inline constexpr std::string_view MessagePrefix = "Horolux: ";
-// What a search for a place by name gives when nothing matches; the Find
-// dialog says the same.
-inline constexpr std::string_view NoPlaceFound = "No place found";
 
 enum class SheetFormat { Pdf, Svg, Png };
 

@@ -18,14 +18,16 @@ std::string StandardTimeText(const places::PlaceZone& zone) {
 
 std::string StatusText(const std::string& zoneNote, std::string_view query, bool searchPending,
                        std::size_t matchCount, std::size_t shownCount) {
+    if (searchPending)
+        return {};
     // Told before choosing, not after: the zone boxes will be left alone.
     if (!zoneNote.empty())
         return zoneNote;
     const bool blank = query.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
-    if (blank || searchPending)
+    if (blank)
         return {};
     if (matchCount == 0)
-        return "No place found";
+        return std::string(NoPlaceFound);
     if (matchCount > shownCount)
         return "The " + std::to_string(shownCount) + " biggest of " + std::to_string(matchCount) +
                " places";

@@ -19,6 +19,11 @@ inline constexpr std::string_view Prompt = "&Name of the place:";
 inline constexpr std::string_view Placeholder = "for example Paris, Sao Paulo or New York";
 inline constexpr std::array<std::string_view, 5> Columns = {"Place", "Region", "Country",
                                                             "Coordinates", "Standard time"};
+inline constexpr std::string_view OkCaption = "OK";
+inline constexpr std::string_view CancelCaption = "Cancel";
+// What a search for a place by name says when nothing matches: under the
+// dialog's list, and in the command line's refusal.
+inline constexpr std::string_view NoPlaceFound = "No place found";
 
 // The GeoNames credit their licence asks for, with its two links in the
 // markup both Qt's labels and Windows' link controls read.
@@ -39,9 +44,10 @@ std::string CoordinatesText(const places::Place& place, char decimalSeparator);
 // A place's standard time in its cell: "GMT+1", or "?" for an unknown zone.
 std::string StandardTimeText(const places::PlaceZone& zone);
 
-// The line under the list. zoneNote is the current place's (empty when none
-// is current or its zone fills in); the rest says what the search found,
-// once the typing has been searched and not while the field is blank.
+// The line under the list: empty while the typing waits for its search, so
+// that nothing found for an older text stays up; else the current place's
+// zoneNote (empty when none is current or its zone fills in), or what the
+// search found, and nothing for a blank field.
 std::string StatusText(const std::string& zoneNote, std::string_view query, bool searchPending,
                        std::size_t matchCount, std::size_t shownCount);
 

@@ -298,8 +298,10 @@ void TForm1::Button4Click() {
         horolux::DialDay(ReadInputs(), {today.year(), today.month(), today.day()}, separator);
     const horolux::QtZoneOffsets zones;
     horolux::FindPlaceDialog dialog(*gazetteer_, zones, day, separator, this);
-    if (dialog.exec() == QDialog::Accepted && dialog.Choice())
-        ShowInputs(horolux::WithPlace(ReadInputs(), *dialog.Choice()));
+    dialog.exec();
+    if (const std::optional<horolux::InputTexts> chosen =
+            dialog.Session().ChosenInputs(ReadInputs()))
+        ShowInputs(*chosen);
 }
 
 void TForm1::Button2Click() {

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "places/place_search.h"
 #include "program/find_place_texts.h"
 
 namespace horolux {
@@ -71,9 +70,9 @@ FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
                                  const places::ZoneOffsetSource& zones,
                                  const places::CivilDate& dialDay, char decimalSeparator,
                                  QWidget* parent)
-    : QDialog(parent), gazetteer_(gazetteer), zones_(zones), dialDay_(dialDay),
-      decimalSeparator_(decimalSeparator), search_(new QLineEdit(this)),
-      results_(new QTreeWidget(this)), status_(new QLabel(this)), credit_(new QLabel(this)),
+    : QDialog(parent), session_(gazetteer, zones, dialDay, decimalSeparator),
+      search_(new QLineEdit(this)), results_(new QTreeWidget(this)), status_(new QLabel(this)),
+      credit_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       debounce_(new QTimer(this)) {
     setWindowTitle(FromUtf8(find_place::Title));
@@ -85,7 +84,7 @@ FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
     // A pasted text is searched whole, as with the main window's fields.
     search_->setMaxLength(std::numeric_limits<int>::max());
 
-    results_->setColumnCount(5);
+    results_->setColumnCount(static_cast<int>(find_place::Columns.size()));
     QStringList headers;
     for (const std::string_view column : find_place::Columns)
         headers.append(FromUtf8(column));
@@ -115,85 +114,81 @@ FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
     layout->addWidget(status_);
     layout->addWidget(credit_);
     layout->addWidget(buttons_);
+    buttons_->button(QDialogButtonBox::Ok)->setText(FromUtf8(find_place::OkCaption));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(FromUtf8(find_place::CancelCaption));
     resize(780, 420);
 
     debounce_->setSingleShot(true);
     debounce_->setInterval(DebounceMilliseconds);
-    connect(search_, &QLineEdit::textChanged, debounce_, qOverload<>(&QTimer::start));
-    connect(debounce_, &QTimer::timeout, this, &FindPlaceDialog::ShowResults);
+    connect(search_, &QLineEdit::textChanged, this, &FindPlaceDialog::QueryChanged);
+    connect(debounce_, &QTimer::timeout, this, &FindPlaceDialog::SearchNow);
     connect(results_, &QTreeWidget::itemDoubleClicked, this, &FindPlaceDialog::accept);
-    connect(results_, &QTreeWidget::currentItemChanged, this, &FindPlaceDialog::ShowStatus);
+    connect(results_, &QTreeWidget::currentItemChanged, this, &FindPlaceDialog::CurrentRowChanged);
     connect(buttons_, &QDialogButtonBox::accepted, this, &FindPlaceDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &FindPlaceDialog::reject);
 
     search_->setFocus();
-    ShowStatus();
+    ShowState();
 }
 
 FindPlaceDialog::~FindPlaceDialog() = default;
 
+void FindPlaceDialog::QueryChanged() {
+    session_.QueryChanged(search_->text().toStdString());
+    debounce_->start();
+    ShowState();
+}
+
 void FindPlaceDialog::SearchNow() {
-    if (debounce_->isActive()) {
-        debounce_->stop();
-        ShowResults();
-    }
+    debounce_->stop();
+    if (session_.DebounceElapsed())
+        ShowRows();
+    ShowState();
 }
 
-places::PlaceZone FindPlaceDialog::ZoneOf(const std::string& zone) {
-    auto found = zoneCache_.find(zone);
-    if (found == zoneCache_.end())
-        found = zoneCache_.emplace(zone, places::PlaceZoneOn(zone, dialDay_, zones_)).first;
-    return found->second;
-}
-
-QString FindPlaceDialog::CoordinatesText(const places::Place& place) const {
-    return FromUtf8(find_place::CoordinatesText(place, decimalSeparator_));
-}
-
-void FindPlaceDialog::ShowResults() {
-    const places::PlaceSearchResult found =
-        places::FindPlaces(gazetteer_, search_->text().toStdString(), ShownPlaces);
-    places_ = found.places;
-    matchCount_ = found.matchCount;
-
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<qsizetype>(places_.size()));
-    for (const places::Place& place : places_) {
-        const QString offset = FromUtf8(find_place::StandardTimeText(ZoneOf(place.timeZone)));
-        rows.append(new QTreeWidgetItem(QStringList{FromUtf8(place.name), FromUtf8(place.region),
-                                                    FromUtf8(place.country), CoordinatesText(place),
-                                                    offset}));
-    }
-    results_->clear();
-    results_->addTopLevelItems(rows);
-    if (!rows.isEmpty())
-        results_->setCurrentItem(rows.front());
-    ShowStatus();
-}
-
-void FindPlaceDialog::ShowStatus() {
+void FindPlaceDialog::CurrentRowChanged() {
+    if (listing_)
+        return;
     const int row =
         results_->currentItem() ? results_->indexOfTopLevelItem(results_->currentItem()) : -1;
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(row >= 0);
-    std::string zoneNote;
-    if (row >= 0)
-        zoneNote = places::FillInPlace(places_[static_cast<std::size_t>(row)], dialDay_,
-                                       decimalSeparator_, zones_)
-                       .zoneNote;
-    status_->setText(
-        FromUtf8(find_place::StatusText(zoneNote, search_->text().toStdString(),
-                                        debounce_->isActive(), matchCount_, places_.size())));
+    session_.SelectRow(row >= 0 ? std::optional<std::size_t>(row) : std::nullopt);
+    ShowState();
+}
+
+void FindPlaceDialog::ShowRows() {
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(session_.Rows().size()));
+    for (const FindPlaceSession::RowTexts& texts : session_.Rows()) {
+        QStringList cells;
+        for (const std::string& text : texts)
+            cells.append(FromUtf8(text));
+        rows.append(new QTreeWidgetItem(cells));
+    }
+    // The list's own changes of its current row while it is refilled are not
+    // the user's: the session's current row is shown at the end.
+    listing_ = true;
+    results_->clear();
+    results_->addTopLevelItems(rows);
+    if (const std::optional<std::size_t> current = session_.CurrentRow())
+        results_->setCurrentItem(rows[static_cast<qsizetype>(*current)]);
+    listing_ = false;
+}
+
+void FindPlaceDialog::ShowState() {
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(session_.OkEnabled());
+    status_->setText(FromUtf8(session_.Status()));
 }
 
 void FindPlaceDialog::accept() {
     SearchNow();
-    const int row =
-        results_->currentItem() ? results_->indexOfTopLevelItem(results_->currentItem()) : -1;
-    if (row < 0)
-        return;
-    choice_ = places::FillInPlace(places_[static_cast<std::size_t>(row)], dialDay_,
-                                  decimalSeparator_, zones_);
-    QDialog::accept();
+    if (session_.Accept())
+        QDialog::accept();
+}
+
+void FindPlaceDialog::reject() {
+    debounce_->stop();
+    session_.Cancel();
+    QDialog::reject();
 }
 
 } // namespace horolux

@@ -8,14 +8,12 @@
 
 #include <QDialog>
 #include <cstddef>
-#include <map>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "places/fill_in.h"
 #include "places/gazetteer.h"
 #include "program/find_place_texts.h"
+#include "program/find_session.h"
 
 class QDialogButtonBox;
 class QLabel;
@@ -40,8 +38,9 @@ public:
                     QWidget* parent = nullptr);
     ~FindPlaceDialog() override;
 
+    const FindPlaceSession& Session() const { return session_; }
     // What the chosen place fills in; set when the dialog was accepted.
-    const std::optional<places::PlaceFill>& Choice() const { return choice_; }
+    const std::optional<places::PlaceFill>& Choice() const { return session_.Choice(); }
 
     // Runs a search the debounce still holds back, at once.
     void SearchNow();
@@ -53,17 +52,16 @@ public:
     // Chooses the current place (Enter, a double-click, OK); does nothing
     // while no place is listed.
     void accept() override;
+    // Chooses nothing (Escape, Cancel, the close box).
+    void reject() override;
 
 private:
-    void ShowResults();
-    void ShowStatus();
-    places::PlaceZone ZoneOf(const std::string& zone);
-    QString CoordinatesText(const places::Place& place) const;
+    void QueryChanged();
+    void CurrentRowChanged();
+    void ShowRows();
+    void ShowState();
 
-    const places::Gazetteer& gazetteer_;
-    const places::ZoneOffsetSource& zones_;
-    const places::CivilDate dialDay_;
-    const char decimalSeparator_;
+    FindPlaceSession session_;
 
     QLineEdit* search_;
     QTreeWidget* results_;
@@ -71,12 +69,7 @@ private:
     QLabel* credit_;
     QDialogButtonBox* buttons_;
     QTimer* debounce_;
-
-    std::vector<places::Place> places_; // by row
-    std::size_t matchCount_ = 0;
-    // The zones seen in this dialog: the day does not change while it is up.
-    std::map<std::string, places::PlaceZone> zoneCache_;
-    std::optional<places::PlaceFill> choice_;
+    bool listing_ = false; // the list is being filled from the session
 };
 
 } // namespace horolux

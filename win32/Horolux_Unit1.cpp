@@ -461,8 +461,9 @@ void TForm1::OpenFindPlace() {
     // The zone and daylight saving are those of the day the date inputs make.
     const places::CivilDate day = DialDay(ReadInputs(), Today(), separator);
     FindPlaceDialog dialog(placeTable_->places, placeTable_->zones, day, separator, handle());
-    if (const std::optional<places::PlaceFill> choice = dialog.ShowModal())
-        ShowInputs(WithPlace(ReadInputs(), *choice));
+    dialog.ShowModal();
+    if (const std::optional<InputTexts> chosen = dialog.Session().ChosenInputs(ReadInputs()))
+        ShowInputs(*chosen);
 }
 
 void TForm1::ShowInputs(const InputTexts& inputs) {

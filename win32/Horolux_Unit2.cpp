@@ -213,60 +213,11 @@ void TForm2::FormResize() {
 
 void TForm2::ShowModal() {
     image_->Redraw(); // the sheet just computed
-    EnableWindow(mainWindow_, FALSE);
-    shownModally_ = true;
-    ShowWindow(handle(), SW_SHOW);
-    SetForegroundWindow(handle());
-    MSG message{};
-    while (shownModally_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            // The program is ending: leave the quit message to the main loop.
-            PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (got == -1)
-            break;
-        if (PressesAButton(message))
-            continue;
-        if (!IsDialogMessageW(handle(), &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    shownModally_ = false;
-    // The main window takes input again before this one goes, so that the
-    // system activates it and not some other program's window.
-    EnableWindow(mainWindow_, TRUE);
-    ShowWindow(handle(), SW_HIDE);
-    SetActiveWindow(mainWindow_);
-}
-
-bool TForm2::PressesAButton(const MSG& message) {
-    if (message.message != WM_KEYDOWN || GetAncestor(message.hwnd, GA_ROOT) != handle())
-        return false;
-    // The system's dialog keys make Enter press the focused button only when
-    // it is the default one, which a window that is no dialog has to keep
-    // track of itself; they pressed Close every other time, and Print not at
-    // all once a window manager moved the activation. Enter on a focused
-    // button and Escape anywhere in the window are therefore taken here, and
-    // sent on as the buttons' own clicks.
-    HWND button = nullptr;
-    if (message.wParam == VK_RETURN && (message.hwnd == Button1 || message.hwnd == Button2))
-        button = message.hwnd;
-    else if (message.wParam == VK_ESCAPE)
-        button = Button2;
-    if (button == nullptr)
-        return false;
-    SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
-    return true;
+    modal_.Run(handle(), mainWindow_);
 }
 
 void TForm2::Button2Click() {
-    shownModally_ = false;
-    // Wakes the modal loop if no other message is on its way.
-    PostMessageW(handle(), WM_NULL, 0, 0);
+    modal_.End(handle());
 }
 
 void TForm2::Button1Click() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "program/sundial_model.h"
+#include "win32/modal_loop.h"
 #include "win32/window_support.h"
 
 namespace horolux::win32 {
@@ -79,9 +80,6 @@ protected:
 private:
     void CreateControls();
     void FormResize();
-    // Enter on a focused button presses it, Escape presses Close: true when
-    // the message was one of these keys and has been handled.
-    bool PressesAButton(const MSG& message);
 
     const SundialModel& model_;
     HWND mainWindow_;
@@ -90,7 +88,8 @@ private:
     std::unique_ptr<PreviewImage> image_;
     UniqueFont font_;
     int dpi_ = kDesignedDpi;
-    bool shownModally_ = false;
+    // Enter presses the focused button; no button is the default one.
+    ModalLoop modal_{EnterElsewhere::DoesNothing};
 };
 
 } // namespace horolux::win32

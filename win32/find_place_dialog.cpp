@@ -8,7 +8,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "places/place_search.h"
 #include "program/find_place_texts.h"
 #include "win32/gdi_canvas.h"
 
@@ -74,8 +73,7 @@ FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
                                  const places::ZoneOffsetSource& zones,
                                  const places::CivilDate& dialDay, char decimalSeparator,
                                  HWND owner)
-    : gazetteer_(gazetteer), zones_(zones), dialDay_(dialDay), decimalSeparator_(decimalSeparator),
-      owner_(owner) {
+    : session_(gazetteer, zones, dialDay, decimalSeparator), owner_(owner) {
     // The list and the link control of the credit.
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
@@ -100,21 +98,17 @@ LRESULT FindPlaceDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_CREATE:
         CreateControls();
         LayOut(WindowDpi(handle()));
-        ShowStatus();
+        ShowState();
         return 0;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         const auto source = reinterpret_cast<HWND>(lParam);
         if (id == IDOK)
-            Accept(); // also Enter, by way of the dialog keys
+            Accept(); // also Enter, by way of the modal loop
         else if (id == IDCANCEL)
-            Close(); // also Escape
-        else if (source == search_ && HIWORD(wParam) == EN_CHANGE) {
-            // The search follows the typing after a pause.
-            searchPending_ = true;
-            SetTimer(handle(), kSearchTimer, find_place::DebounceMilliseconds, nullptr);
-            ShowStatus();
-        }
+            Cancel(); // also Escape
+        else if (source == search_ && HIWORD(wParam) == EN_CHANGE)
+            QueryChanged();
         return 0;
     }
     case WM_TIMER:
@@ -126,10 +120,11 @@ LRESULT FindPlaceDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_NOTIFY:
         return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
     case DM_GETDEFID:
-        // Enter chooses, wherever the focus is.
+        // OK is the default button, which the system's dialog keys give its
+        // look back when the focus leaves another button.
         return MAKELRESULT(IDOK, DC_HASDEFID);
     case WM_CLOSE:
-        Close();
+        Cancel();
         return 0;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -165,11 +160,10 @@ LRESULT FindPlaceDialog::OnNotify(const NMHDR& header) {
             }
             return CDRF_DODEFAULT;
         }
-        if (header.code == NM_DBLCLK && CurrentRow() >= 0) {
+        if (header.code == NM_DBLCLK && session_.CurrentRow()) {
             Accept();
         } else if (header.code == LVN_ITEMCHANGED || header.code == LVN_ODSTATECHANGED) {
-            if (!listing_)
-                ShowStatus();
+            CurrentRowChanged();
         } else if (header.code == LVN_GETDISPINFOW) {
             // The list holds no texts of its own: it asks for the rows it
             // shows, so a keystroke fills in only what is on the screen.
@@ -240,8 +234,10 @@ void FindPlaceDialog::CreateControls() {
                               instance, nullptr);
     if (credit_ == nullptr)
         credit_ = make(0, L"STATIC", PlainCredit(), SS_LEFT | SS_NOPREFIX);
-    ok_ = make(0, L"BUTTON", L"OK", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDOK);
-    cancel_ = make(0, L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+    ok_ = make(0, L"BUTTON", W(find_place::OkCaption), WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
+               IDOK);
+    cancel_ =
+        make(0, L"BUTTON", W(find_place::CancelCaption), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
 }
 
 void FindPlaceDialog::LayOut(int dpi) {
@@ -272,76 +268,44 @@ void FindPlaceDialog::LayOut(int dpi) {
 }
 
 std::optional<places::PlaceFill> FindPlaceDialog::ShowModal() {
-    choice_.reset();
-    open_ = true;
-    if (owner_ != nullptr)
-        EnableWindow(owner_, FALSE);
-    ShowWindow(handle(), SW_SHOW);
-    SetForegroundWindow(handle());
-    SetFocus(search_);
-    MSG message{};
-    while (open_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            // The program is ending: leave the quit message to the main loop.
-            PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (got == -1)
-            break;
-        if (!IsDialogMessageW(handle(), &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
-    open_ = false;
+    modal_.Run(handle(), owner_, search_);
     KillTimer(handle(), kSearchTimer);
-    // The owner takes input again before this one goes, so that the system
-    // activates it and not some other program's window.
-    if (owner_ != nullptr) {
-        EnableWindow(owner_, TRUE);
-        SetActiveWindow(owner_);
-    }
-    ShowWindow(handle(), SW_HIDE);
-    return choice_;
+    return session_.Choice();
 }
 
-void FindPlaceDialog::Close() {
-    open_ = false;
-    // Wakes the modal loop if no other message is on its way.
-    PostMessageW(handle(), WM_NULL, 0, 0);
+void FindPlaceDialog::QueryChanged() {
+    session_.QueryChanged(WindowText(search_));
+    // The search follows the typing after a pause.
+    SetTimer(handle(), kSearchTimer, find_place::DebounceMilliseconds, nullptr);
+    ShowState();
 }
 
 void FindPlaceDialog::SearchNow() {
-    if (!searchPending_)
-        return;
     KillTimer(handle(), kSearchTimer);
-    searchPending_ = false;
-    ShowResults();
+    if (session_.DebounceElapsed())
+        ShowRows();
+    ShowState();
 }
 
-places::PlaceZone FindPlaceDialog::ZoneOf(const std::string& zone) {
-    auto found = zoneCache_.find(zone);
-    if (found == zoneCache_.end())
-        found = zoneCache_.emplace(zone, places::PlaceZoneOn(zone, dialDay_, zones_)).first;
-    return found->second;
+void FindPlaceDialog::CurrentRowChanged() {
+    if (listing_)
+        return;
+    const int row = ListView_GetNextItem(results_, -1, LVNI_SELECTED);
+    session_.SelectRow(row >= 0 ? std::optional<std::size_t>(row) : std::nullopt);
+    ShowState();
 }
 
-void FindPlaceDialog::ShowResults() {
-    const places::PlaceSearchResult found =
-        places::FindPlaces(gazetteer_, WindowText(search_), find_place::ShownPlaces);
-    places_ = found.places;
-    matchCount_ = found.matchCount;
-
+void FindPlaceDialog::ShowRows() {
     cells_.clear();
-    cells_.reserve(places_.size());
-    for (const places::Place& place : places_)
-        cells_.push_back({Widen(place.name), Widen(place.region), Widen(place.country),
-                          Widen(find_place::CoordinatesText(place, decimalSeparator_)),
-                          Widen(find_place::StandardTimeText(ZoneOf(place.timeZone)))});
+    cells_.reserve(session_.Rows().size());
+    for (const FindPlaceSession::RowTexts& row : session_.Rows()) {
+        auto& cells = cells_.emplace_back();
+        for (std::size_t column = 0; column < row.size(); ++column)
+            cells[column] = Widen(row[column]);
+    }
     // The rows are the list's only by number; their texts come from cells_.
-    // The list tells of each row's change of state: the line under it is
-    // written once, at the end.
+    // The list tells of each row's change of state, which is not the user's
+    // while it is refilled: the session's current row is shown at the end.
     listing_ = true;
     // Only the current row to clear: clearing every row costs a
     // notification each.
@@ -353,43 +317,32 @@ void FindPlaceDialog::ShowResults() {
     const int count = static_cast<int>(cells_.size());
     if (ListView_GetItemCount(results_) != count)
         ListView_SetItemCountEx(results_, count, LVSICF_NOSCROLL);
-    if (!places_.empty()) {
-        // The biggest place is the current one, ready for Enter.
-        ListView_SetItemState(results_, 0, LVIS_SELECTED | LVIS_FOCUSED,
+    if (const std::optional<std::size_t> row = session_.CurrentRow()) {
+        const int shown = static_cast<int>(*row);
+        ListView_SetItemState(results_, shown, LVIS_SELECTED | LVIS_FOCUSED,
                               LVIS_SELECTED | LVIS_FOCUSED);
-        ListView_EnsureVisible(results_, 0, FALSE);
+        ListView_EnsureVisible(results_, shown, FALSE);
     }
     listing_ = false;
     InvalidateRect(results_, nullptr, TRUE);
-    ShowStatus();
 }
 
-int FindPlaceDialog::CurrentRow() const {
-    const int row = ListView_GetNextItem(results_, -1, LVNI_SELECTED);
-    return row >= 0 && static_cast<std::size_t>(row) < places_.size() ? row : -1;
-}
-
-void FindPlaceDialog::ShowStatus() {
-    const int row = CurrentRow();
-    EnableWindow(ok_, row >= 0 || searchPending_);
-    std::string zoneNote;
-    if (row >= 0)
-        zoneNote = places::FillInPlace(places_[static_cast<std::size_t>(row)], dialDay_,
-                                       decimalSeparator_, zones_)
-                       .zoneNote;
-    SetWindowTextUtf8(status_, find_place::StatusText(zoneNote, WindowText(search_), searchPending_,
-                                                      matchCount_, places_.size()));
+void FindPlaceDialog::ShowState() {
+    EnableWindow(ok_, session_.OkEnabled());
+    SetWindowTextUtf8(status_, session_.Status());
 }
 
 void FindPlaceDialog::Accept() {
-    // Enter chooses also while the list still waits for the typing's pause.
+    // Shows what the search the pause held back found, if the dialog stays.
     SearchNow();
-    const int row = CurrentRow();
-    if (row < 0)
-        return;
-    choice_ = places::FillInPlace(places_[static_cast<std::size_t>(row)], dialDay_,
-                                  decimalSeparator_, zones_);
-    Close();
+    if (session_.Accept())
+        modal_.End(handle());
+}
+
+void FindPlaceDialog::Cancel() {
+    KillTimer(handle(), kSearchTimer);
+    session_.Cancel();
+    modal_.End(handle());
 }
 
 } // namespace horolux::win32

@@ -4,20 +4,22 @@
 // biggest places first; Enter, a double-click or OK chooses the current
 // place, Escape or Cancel changes nothing. The dialog itself changes nothing
 // outside: ShowModal gives what the chosen place fills in, and the owner
-// writes it into its inputs. Its words are the program layer's
-// (find_place_texts.h), as on Linux.
+// writes it into its inputs. Its rules and words are the program layer's
+// (find_session.h, find_place_texts.h), as on Linux: the dialog shows the
+// session and runs the typing's timer.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "places/fill_in.h"
 #include "places/gazetteer.h"
+#include "program/find_session.h"
+#include "win32/modal_loop.h"
 #include "win32/window_support.h"
 
 namespace horolux::win32 {
@@ -35,8 +37,9 @@ public:
     // What the chosen place fills in when accepted, else nullopt.
     std::optional<places::PlaceFill> ShowModal();
 
+    const FindPlaceSession& Session() const { return session_; }
     // What the chosen place fills in; set once the dialog was accepted.
-    const std::optional<places::PlaceFill>& Choice() const { return choice_; }
+    const std::optional<places::PlaceFill>& Choice() const { return session_.Choice(); }
 
     // Runs a search the typing's pause still holds back, at once.
     void SearchNow();
@@ -53,33 +56,26 @@ protected:
 private:
     void CreateControls();
     void LayOut(int dpi);
-    void ShowResults();
-    void ShowStatus();
-    int CurrentRow() const;
-    places::PlaceZone ZoneOf(const std::string& zone);
+    void QueryChanged();
+    void CurrentRowChanged();
+    void ShowRows();
+    void ShowState();
     void Accept();
-    void Close();
+    void Cancel();
     LRESULT OnNotify(const NMHDR& header);
 
-    const places::Gazetteer& gazetteer_;
-    const places::ZoneOffsetSource& zones_;
-    const places::CivilDate dialDay_;
-    const char decimalSeparator_;
+    FindPlaceSession session_;
     HWND owner_;
 
     HWND prompt_ = nullptr, search_ = nullptr, results_ = nullptr, status_ = nullptr,
          credit_ = nullptr, ok_ = nullptr, cancel_ = nullptr;
     UniqueFont font_;
-    bool searchPending_ = false;
-    bool listing_ = false; // the list is being filled
-    bool open_ = false;
-
-    std::vector<places::Place> places_;              // by row
-    std::vector<std::array<std::wstring, 5>> cells_; // the rows' texts, by column
-    std::size_t matchCount_ = 0;
-    // The zones seen in this dialog: the day does not change while it is up.
-    std::map<std::string, places::PlaceZone> zoneCache_;
-    std::optional<places::PlaceFill> choice_;
+    bool listing_ = false; // the list is being filled from the session
+    // Enter chooses also while the list still waits for the typing's pause,
+    // when OK is off.
+    ModalLoop modal_{EnterElsewhere::PressesOk};
+    // The rows' texts, by column, as the list asks for them.
+    std::vector<std::array<std::wstring, find_place::Columns.size()>> cells_;
 };
 
 } // namespace horolux::win32

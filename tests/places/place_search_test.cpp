@@ -3,36 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "places/place_search.h"
+#include "tests/places/fake_gazetteer.h"
 
 namespace horolux::places {
 namespace {
-
-// A gazetteer that matches by the start of the name and counts the places it
-// had to build.
-class FakeGazetteer final : public Gazetteer {
-public:
-    explicit FakeGazetteer(std::vector<Place> places) : places_(std::move(places)) {}
-
-    std::vector<PlaceMatch> Match(std::string_view query) const override {
-        std::vector<PlaceMatch> matches;
-        if (query.empty())
-            return matches;
-        for (std::size_t id = 0; id < places_.size(); ++id)
-            if (std::string_view(places_[id].name).substr(0, query.size()) == query)
-                matches.push_back({id, places_[id].population});
-        return matches;
-    }
-
-    Place PlaceAt(std::size_t id) const override {
-        ++built;
-        return places_.at(id);
-    }
-
-    mutable int built = 0;
-
-private:
-    std::vector<Place> places_;
-};
 
 Place Named(const char* name, std::uint32_t population) {
     return Place{name, "", "", "", 0, 0, population};

@@ -7,31 +7,17 @@
 #include "core/sun_path.h"
 #include "places/fill_in.h"
 #include "program/command_line.h"
+#include "program/find_place_texts.h"
 #include "program/place_choice.h"
 #include "program/sundial_model.h"
+#include "tests/places/fake_gazetteer.h"
 #include "tests/places/fake_zones.h"
 
 namespace horolux {
 namespace {
 
+using places::FakeGazetteer;
 using places::Place;
-
-// Matches a query by the start of a place's name.
-class FakeGazetteer final : public places::Gazetteer {
-public:
-    explicit FakeGazetteer(std::vector<Place> places) : places_(std::move(places)) {}
-    std::vector<places::PlaceMatch> Match(std::string_view query) const override {
-        std::vector<places::PlaceMatch> matches;
-        for (std::size_t id = 0; id < places_.size(); ++id)
-            if (!query.empty() && places_[id].name.starts_with(query))
-                matches.push_back({id, places_[id].population});
-        return matches;
-    }
-    Place PlaceAt(std::size_t id) const override { return places_.at(id); }
-
-private:
-    std::vector<Place> places_;
-};
 
 const Place Paris{"Paris", "Île-de-France", "France", "Europe/Paris", 48.85341, 2.3488, 2138551};
 const Place SpringfieldMo{"Springfield", "Missouri", "United States", "America/Chicago",
@@ -239,7 +225,8 @@ TEST_F(CommandLineTest, NoPlaceFoundAndAZoneTheListLacksRefuseThatSheetOnly) {
     const std::vector<SheetJob> jobs = Plan(request);
     ASSERT_EQ(jobs.size(), 3u);
     ASSERT_TRUE(jobs[0].refusal);
-    EXPECT_NE(jobs[0].refusal->find(NoPlaceFound), std::string::npos) << *jobs[0].refusal;
+    EXPECT_NE(jobs[0].refusal->find(find_place::NoPlaceFound), std::string::npos)
+        << *jobs[0].refusal;
     ASSERT_TRUE(jobs[1].refusal);
     EXPECT_NE(jobs[1].refusal->find("GMT-4.5"), std::string::npos) << *jobs[1].refusal;
     EXPECT_NE(jobs[1].refusal->find("--zone"), std::string::npos) << *jobs[1].refusal;

@@ -23,11 +23,15 @@ TEST(FindPlaceTexts, TheLineUnderTheListSaysWhatTheSearchFound) {
         {"", "Paris", false, 1, 1, "1 place"},
         {"", "Paris", false, 42, 42, "42 places"},
         {"", "San", false, 1234, 100, "The 100 biggest of 1234 places"},
-        // The current place's zone note comes first, also while searching.
+        // The current place's zone note comes before what the search found.
         {"The time-zone list has no GMT+0:20: the time zone and daylight saving stay as they are.",
-         "Amsterdam", true, 3, 3,
+         "Amsterdam", false, 3, 3,
          "The time-zone list has no GMT+0:20: the time zone and daylight saving stay as they "
          "are."},
+        // While the typing waits for its search, nothing is said of an older
+        // text, not even the note of the place still current from it.
+        {"The time-zone list has no GMT+0:20: the time zone and daylight saving stay as they are.",
+         "Amsterdamx", true, 3, 3, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StatusText(c.note, c.query, c.pending, c.matches, c.shown), c.expected)

@@ -143,6 +143,22 @@ TEST_F(FindPlaceDialogTest, NoPlaceFoundAndNothingToChoose) {
     EXPECT_FALSE(dialog->Choice());
 }
 
+// What was found for an older text does not stay up while the user types,
+// and OK waits for a listed place (Enter still chooses what was typed).
+TEST_F(FindPlaceDialogTest, TypingClearsTheLineAndOkWaitsForAPlace) {
+    auto dialog = Open();
+    Search(*dialog, "xyzzyq");
+    EXPECT_EQ(Text(dialog->StatusLine()), "No place found");
+    SetWindowTextW(dialog->SearchField(), L"xyzzy"); // not yet searched
+    EXPECT_EQ(Text(dialog->StatusLine()), "");
+    EXPECT_FALSE(IsWindowEnabled(dialog->OkButton()));
+    Search(*dialog, "Caracas");
+    EXPECT_EQ(Text(dialog->StatusLine()), "1 place");
+    SetWindowTextW(dialog->SearchField(), L"Caracasx");
+    EXPECT_EQ(Text(dialog->StatusLine()), "");
+    EXPECT_TRUE(IsWindowEnabled(dialog->OkButton())) << "Caracas is still listed and current";
+}
+
 // Caracas kept half-hour time from 2007 to 2016: the list has no -4:30.
 TEST_F(FindPlaceDialogTest, AnOffsetTheListLacksIsSaidAndLeavesTheZoneAlone) {
     auto dialog = Open({2010, 6, 1});
@@ -186,6 +202,14 @@ TEST_F(FindPlaceDialogTest, EscapeChangesNothing) {
     auto dialog = Open();
     TypeLater(*dialog, L"Paris");
     KeyLater(*dialog, VK_ESCAPE);
+    EXPECT_FALSE(RunModal(*dialog));
+}
+
+// Enter on a focused button presses that button, not OK.
+TEST_F(FindPlaceDialogTest, EnterOnTheCancelButtonCancels) {
+    auto dialog = Open();
+    Search(*dialog, "Paris");
+    PostMessageW(GetDlgItem(dialog->handle(), IDCANCEL), WM_KEYDOWN, VK_RETURN, 1);
     EXPECT_FALSE(RunModal(*dialog));
 }
 

@@ -176,6 +176,25 @@ TEST_F(FindPlaceDialogTest, NothingToChooseForAnEmptyQueryOrNoMatch) {
     }
 }
 
+// What was found for an older text does not stay up while the user types,
+// and OK waits for a listed place (Enter still chooses what was typed).
+TEST_F(FindPlaceDialogTest, TypingClearsTheLineAndOkWaitsForAPlace) {
+    auto dialog = Open();
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    Search(*dialog, "Caracas");
+    EXPECT_EQ(dialog->StatusLine()->text(), "1 place");
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::keyClicks(dialog->SearchField(), "xyzzyq"); // within the debounce
+    EXPECT_EQ(dialog->StatusLine()->text(), "");
+    EXPECT_TRUE(ok->isEnabled()) << "Caracas is still listed and current";
+    dialog->SearchNow();
+    EXPECT_EQ(dialog->StatusLine()->text(), "No place found");
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClick(dialog->SearchField(), Qt::Key_Backspace);
+    EXPECT_EQ(dialog->StatusLine()->text(), "");
+    EXPECT_FALSE(ok->isEnabled());
+}
+
 TEST_F(FindPlaceDialogTest, EscapeAndCancelChooseNothing) {
     {
         auto dialog = Open();
