@@ -14,7 +14,7 @@
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
-#include "ui/program.h"
+#include "ui/connect_windows.h"
 
 namespace {
 
