@@ -23,9 +23,9 @@
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
+#include "ui/connect_windows.h"
 #include "ui/error_report.h"
 #include "ui/platform.h"
-#include "ui/program.h"
 
 namespace horolux::testing {
 
