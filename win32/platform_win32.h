@@ -27,6 +27,6 @@ int ScreenHorizontalResolution();
 std::string LocaleDecimalPoint();
 
 // Today's local date (GetLocalTime).
-CalendarDate Today();
+CivilDate Today();
 
 } // namespace horolux::win32
