@@ -74,8 +74,8 @@ TEST_F(PlaceTableTest, FindsWhatLibgeonamesFinds) {
 }
 
 TEST_F(PlaceTableTest, FindsNothingWhereLibgeonamesFindsNothing) {
-    for (const std::string query : {std::string(), std::string("  ,.;"), std::string("\xff\xfe"),
-                                    std::string("par\0is", 6), std::string("zzzzqqq")}) {
+    for (const std::string& query : {std::string(), std::string("  ,.;"), std::string("\xff\xfe"),
+                                     std::string("par\0is", 6), std::string("zzzzqqq")}) {
         EXPECT_EQ(Ids(Table().places, query), Ids(Geonames(), query));
     }
     // A long pasted text is searched safely.
