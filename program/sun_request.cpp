@@ -53,12 +53,7 @@ std::string ChooseFromTheList(std::string_view first, std::string_view second) {
     return "Choose " + std::string(first) + " or " + std::string(second) + " from the list";
 }
 
-// A coordinate typed as its magnitude, with the hemisphere list saying which
-// side: without a minus sign, within its range, and with a hemisphere that
-// is one of the list's two entries. Anything else would draw a dial for
-// another place. -0 passes: it is 0 typed with a sign, the same place, and
-// counts as 0 on the hemisphere's side. Returns the signed degrees, negative
-// on the list's second side (South, West).
+// A coordinate input: its field and hemisphere list, and its largest value.
 struct Coordinate {
     std::string_view name; // "latitude", "longitude"
     double most;           // 90, 180
@@ -66,6 +61,12 @@ struct Coordinate {
     std::string_view positive, negative; // the list's two entries
 };
 
+// A coordinate typed as its magnitude, with the hemisphere list saying which
+// side: without a minus sign, within its range, and with a hemisphere that
+// is one of the list's two entries. Anything else would draw a dial for
+// another place. -0 passes: it is 0 typed with a sign, the same place, and
+// counts as 0 on the hemisphere's side. Returns the signed degrees, negative
+// on the list's second side (South, West).
 double SignedDegrees(const Coordinate& c, double magnitude, const std::string& hemisphere) {
     const std::string name(c.name);
     if (magnitude < 0.0)
