@@ -170,7 +170,7 @@ StartFigures MeasureStart(const wchar_t* exe, const wchar_t* windowClass, int ru
         }
     }
     figures.startMs = Median(startMs);
-    figures.peakMb = peak / (1024.0 * 1024.0);
+    figures.peakMb = static_cast<double>(peak) / (1024.0 * 1024.0);
     figures.ended = true;
     return figures;
 }
@@ -374,7 +374,8 @@ int Find(int runs) {
                 horolux::places::FindPlaces(table.places,
                                             horolux::win32::Narrow(typed.substr(0, length)), 100);
             std::printf("  the search alone, per keystroke: %.1f ms\n",
-                        Milliseconds(Clock::now() - searchBegin) / (typed.size() - 1));
+                        Milliseconds(Clock::now() - searchBegin) /
+                            static_cast<double>(typed.size() - 1));
             PROCESS_MEMORY_COUNTERS before{}, after{};
             GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof(before));
             const auto readBegin = Clock::now();
