@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "places/name_words.h"
 
+#include "core/user_text.h"
+
 namespace horolux::places {
 
 bool AsciiWords(std::string_view text, std::vector<std::string>& words) {
@@ -14,7 +16,7 @@ bool AsciiWords(std::string_view text, std::vector<std::string>& words) {
         const bool letter = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
         const bool digit = byte >= '0' && byte <= '9';
         if (letter || digit) {
-            word += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+            word += LowerAscii(c);
         } else if (!word.empty()) {
             words.push_back(std::move(word));
             word.clear();

@@ -25,10 +25,10 @@ std::string LocaleDecimalPoint() {
     return Narrow(std::wstring(separator, static_cast<std::size_t>(length - 1)));
 }
 
-CalendarDate Today() {
+CivilDate Today() {
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    return CalendarDate{now.wYear, now.wMonth, now.wDay};
+    return CivilDate{now.wYear, now.wMonth, now.wDay};
 }
 
 } // namespace horolux::win32

@@ -17,6 +17,6 @@ namespace horolux::win32 {
 std::string LocaleDecimalPoint();
 
 // Today's local date (GetLocalTime).
-CalendarDate Today();
+CivilDate Today();
 
 } // namespace horolux::win32

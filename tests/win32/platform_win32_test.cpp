@@ -194,7 +194,7 @@ TEST(Today, IsTheLocalDateOfTheSystemZone) {
     GetSystemTime(&utc);
     const std::int64_t minutes =
         DaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * 1440 + utc.wHour * 60 + utc.wMinute;
-    const CalendarDate today = win32::Today();
+    const CivilDate today = win32::Today();
     const std::int64_t localDay = DaysFromCivil(today.year, today.month, today.day);
     const std::int64_t expected = (minutes + 9 * 60) / 1440;
     if (localDay != expected && utc.wHour == 14 && utc.wMinute == 59)

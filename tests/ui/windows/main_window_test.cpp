@@ -375,13 +375,13 @@ TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
     form1_->Button3->click();
     EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
 
-    SunPathInputs paris2030 = horolux::testing::ParisInputs();
-    paris2030.yearText = "2030";
+    SunRequest paris2030 = horolux::testing::ParisRequest();
+    paris2030.date.year = 2030;
     SunPathTable expected{};
     ComputeSunPath(paris2030, expected);
     EXPECT_EQ(model_.SunPath(), expected);
     SunPathTable in2020 = expected;
-    paris2030.yearText = "2020";
+    paris2030.date.year = 2020;
     ComputeSunPath(paris2030, in2020);
     EXPECT_NE(model_.SunPath(), in2020);
 }
