@@ -259,7 +259,7 @@ TEST_F(CommandLineTest, SeveralPlacesGetOneFileEachNamedAfterThePlace) {
 
 TEST(SheetFileName, NoCharacterAFileNameCannotHold) {
     const auto named = [](const char* name) {
-        return SheetFileName(Place{name, "", "", "", 0, 0, 1}, SheetFormat::Png, {});
+        return SheetFileName(Place{name, "", "", "", 0, 0, 1, ""}, SheetFormat::Png, {});
     };
     EXPECT_EQ(named("Ville/Marie"), "Ville_Marie.png");
     EXPECT_EQ(named("a\\b:c*d?e\"f<g>h|i\tj"), "a_b_c_d_e_f_g_h_i_j.png");

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "places/geonames_gazetteer.h"
+#include "places/embedded_place_table.h"
 #include "tests/support/windows_fixture.h"
 #include "ui/find_place_dialog.h"
 #include "ui/qt_zone_offsets.h"
@@ -22,8 +22,8 @@ namespace {
 
 using testing::WaitFor;
 
-const places::GeonamesGazetteer& Gazetteer() {
-    static const places::GeonamesGazetteer gazetteer;
+const places::EmbeddedGazetteer& Gazetteer() {
+    static const places::EmbeddedGazetteer gazetteer;
     return gazetteer;
 }
 
