@@ -19,15 +19,16 @@ namespace {
 using places::FakeGazetteer;
 using places::Place;
 
-const Place Paris{"Paris", "Île-de-France", "France", "Europe/Paris", 48.85341, 2.3488, 2138551};
+const Place Paris{"Paris",  "Île-de-France", "France", "Europe/Paris",
+                  48.85341, 2.3488,          2138551,  ""};
 const Place SpringfieldMo{"Springfield", "Missouri", "United States", "America/Chicago",
-                          37.21533,      -93.29824,  166810};
+                          37.21533,      -93.29824,  166810,          ""};
 const Place SpringfieldIl{"Springfield", "Illinois", "United States", "America/Chicago",
-                          39.80172,      -89.64371,  116250};
+                          39.80172,      -89.64371,  116250,          ""};
 const Place Caracas{"Caracas", "Capital", "Venezuela", "America/Caracas",
-                    10.48801,  -66.87919, 3000000};
+                    10.48801,  -66.87919, 3000000,     ""};
 const Place Hobart{"Hobart",  "Tasmania", "Australia", "Australia/Hobart",
-                   -42.87936, 147.32941,  216656};
+                   -42.87936, 147.32941,  216656,      ""};
 
 class CommandLineTest : public ::testing::Test {
 protected:
