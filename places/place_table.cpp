@@ -405,7 +405,9 @@ private:
         return index;
     }
 
-    static std::string_view ShortText(Bytes& bytes) { return bytes.Skip(bytes.Take<std::uint8_t>()); }
+    static std::string_view ShortText(Bytes& bytes) {
+        return bytes.Skip(bytes.Take<std::uint8_t>());
+    }
 
     static void ReadFolding(Bytes& bytes, TableGazetteer& places) {
         const std::uint32_t foldCount = bytes.Count(5);
@@ -519,9 +521,9 @@ std::string TableGazetteer::Fold(std::string_view text) const {
             append(" ");
             continue;
         }
-        const auto fold =
-            std::lower_bound(folds_.begin(), folds_.end(), *code,
-                             [](const FoldRule& entry, char32_t value) { return entry.code < value; });
+        const auto fold = std::lower_bound(
+            folds_.begin(), folds_.end(), *code,
+            [](const FoldRule& entry, char32_t value) { return entry.code < value; });
         if (fold != folds_.end() && fold->code == *code) {
             append(fold->folded);
         } else {

@@ -46,8 +46,8 @@ private:
     struct Entry {
         std::uint32_t name = 0; // into text_
         std::uint8_t nameLength = 0;
-        std::uint16_t area = 0; // into areas_
-        std::uint16_t zone = 0; // into strings_
+        std::uint16_t area = 0;    // into areas_
+        std::uint16_t zone = 0;    // into strings_
         std::int32_t latitude = 0; // 1e-5 degrees
         std::int32_t longitude = 0;
         std::uint32_t population = 0;
@@ -69,10 +69,10 @@ private:
 
     std::vector<std::string> strings_; // regions, countries, zones
     std::vector<Area> areas_;
-    std::vector<Entry> entries_; // in the table's order
-    std::string text_;           // names as written
-    std::vector<FoldRule> folds_;    // by code
-    char asciiFolds_[128] = {}; // what an ASCII character becomes; 0: nothing
+    std::vector<Entry> entries_;  // in the table's order
+    std::string text_;            // names as written
+    std::vector<FoldRule> folds_; // by code
+    char asciiFolds_[128] = {};   // what an ASCII character becomes; 0: nothing
     // Every name folded, each after a '\n', in the places' order; for each,
     // where it starts in keys_, its place, and where it stands in text_.
     std::string keys_;
