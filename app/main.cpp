@@ -23,7 +23,7 @@
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/app_icon.h"
-#include "ui/program.h"
+#include "ui/connect_windows.h"
 
 int main(int argc, char* argv[]) {
     try {

@@ -12,7 +12,7 @@ namespace {
 
 // Paris on 21 June 2006: one full table, as Preview and Print compute it.
 void BM_ComputeSunPathParis(benchmark::State& state) {
-    const horolux::SunPathInputs in = horolux::testing::ParisInputs();
+    const horolux::SunRequest in = horolux::testing::ParisRequest();
     horolux::SunPathTable table;
     for (auto _ : state) {
         horolux::ComputeSunPath(in, table);
@@ -25,7 +25,7 @@ BENCHMARK(BM_ComputeSunPathParis)->Unit(benchmark::kMicrosecond);
 // The same with the one-by-one column functions, as on a processor without
 // AVX2 or a system without glibc's vector maths (the Windows build).
 void BM_ComputeSunPathParisOneByOne(benchmark::State& state) {
-    const horolux::SunPathInputs in = horolux::testing::ParisInputs();
+    const horolux::SunRequest in = horolux::testing::ParisRequest();
     horolux::SunPathTable table;
     for (auto _ : state) {
         horolux::ComputeSunPath(in, table, horolux::ScalarColumns());
@@ -38,7 +38,7 @@ BENCHMARK(BM_ComputeSunPathParisOneByOne)->Unit(benchmark::kMicrosecond);
 // The same table from the plain step-by-step form the tests hold the program
 // to: the yardstick for the program's own speed, measured in the same run.
 void BM_PlainSunPathParis(benchmark::State& state) {
-    const horolux::SunPathInputs in = horolux::testing::ParisInputs();
+    const horolux::SunRequest in = horolux::testing::ParisRequest();
     horolux::SunPathTable table;
     for (auto _ : state) {
         horolux::testing::PlainSunPath(in, table);
@@ -57,17 +57,16 @@ namespace {
 // the North Pole on 1 June, 61 days. Every day of the span and one more each
 // way is computed besides the sheet's own; 60 days each way would be 122.
 void BM_SpanOfSheet(benchmark::State& state) {
-    horolux::SunPathInputs in = horolux::testing::ParisInputs();
+    horolux::SunRequest in = horolux::testing::ParisRequest();
     switch (state.range(0)) {
     case 0:
-        in.dayText = "20";
-        in.monthIndex = 2;
+        in.date = {2006, 3, 20};
         break;
     case 1:
         break;
     default:
-        in.latitudeText = "90";
-        in.dayText = "1";
+        in.latitude = 90;
+        in.date.day = 1;
         break;
     }
     horolux::SheetSpan span{};

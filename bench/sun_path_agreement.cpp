@@ -27,22 +27,20 @@ int main(int argc, char** argv) {
     std::uniform_real_distribution<double> latitude(0, 89.99), longitude(0, 180), day(1, 32),
         elevation(-100, 4000);
     std::uniform_int_distribution<int> zone(0, static_cast<int>(ZoneOffsets.size()) - 1),
-        month(0, 11), year(1900, 2100), coin(0, 1);
+        month(1, 12), year(1900, 2100), coin(0, 1);
     double worst = 0;
     std::string worstCase;
     long entries = 0, azimuths = 0, patternDifferences = 0, failures = 0;
     for (long n = 0; n < days; ++n) {
-        SunPathInputs in;
-        in.latitudeText = std::to_string(latitude(random));
-        in.latitudeHemisphere = coin(random) ? "North" : "South";
-        in.longitudeText = std::to_string(longitude(random));
-        in.longitudeHemisphere = coin(random) ? "East" : "West";
-        in.elevationText = std::to_string(elevation(random));
-        in.dayText = std::to_string(static_cast<int>(day(random)));
-        in.yearText = std::to_string(year(random));
-        in.zoneIndex = zone(random);
-        in.monthIndex = month(random);
-        in.dstText = coin(random) ? "Yes" : "No";
+        SunRequest in;
+        in.latitude = latitude(random) * (coin(random) ? 1 : -1);
+        in.longitude = longitude(random) * (coin(random) ? 1 : -1);
+        in.elevation = elevation(random);
+        in.date.day = static_cast<int>(day(random));
+        in.date.year = year(random);
+        in.zoneOffset = ZoneOffsets[static_cast<std::size_t>(zone(random))];
+        in.date.month = month(random);
+        in.daylightSaving = coin(random) == 1;
         SunPathTable quickest{}, oneByOne{}, plain{};
         try {
             ComputeSunPath(in, quickest, Columns());
@@ -66,12 +64,12 @@ int main(int argc, char** argv) {
                 const double difference = std::abs(fast[i] - plain[i]);
                 if (difference > worst) {
                     worst = difference;
-                    worstCase = in.latitudeText + " " + in.latitudeHemisphere + ", " +
-                                in.longitudeText + " " + in.longitudeHemisphere + ", " +
-                                in.dayText + "/" + std::to_string(in.monthIndex + 1) + "/" +
-                                in.yearText + ", zone " + std::to_string(in.zoneIndex) + ", DST " +
-                                in.dstText + ", entry " + std::to_string(i) + ": " +
-                                std::to_string(fast[i]);
+                    worstCase = std::to_string(in.latitude) + ", " + std::to_string(in.longitude) +
+                                ", " + std::to_string(in.date.day) + "/" +
+                                std::to_string(in.date.month) + "/" + std::to_string(in.date.year) +
+                                ", zone " + std::to_string(in.zoneOffset) + ", DST " +
+                                (in.daylightSaving ? "Yes" : "No") + ", entry " +
+                                std::to_string(i) + ": " + std::to_string(fast[i]);
                 }
             }
     }

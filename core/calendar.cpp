@@ -2,53 +2,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calendar.h"
 
-#include <charconv>
-#include <cmath>
+#include <cstddef>
 
 namespace horolux {
 
-bool IsLeapYear(double wholeYear) {
-    // fmod is exact, so this holds for years far beyond the 64-bit range.
-    const auto divisibleBy = [wholeYear](double n) { return std::fmod(wholeYear, n) == 0.0; };
-    return divisibleBy(4) && (!divisibleBy(100) || divisibleBy(400));
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-int DaysInMonth(int monthIndex, double wholeYear) {
+int DaysInMonth(int year, int month) {
     constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (monthIndex == 1 && IsLeapYear(wholeYear))
+    if (month == 2 && IsLeapYear(year))
         return 29;
-    return days[monthIndex];
+    return days[month - 1];
 }
 
-CalendarDay AddDays(CalendarDay date, int days) {
+bool IsCalendarDay(const CivilDate& date) {
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+           date.day <= DaysInMonth(date.year, date.month);
+}
+
+std::string_view MonthEntryText(int month) {
+    return MonthEntryTexts[static_cast<std::size_t>(month - 1)];
+}
+
+CivilDate AddDays(CivilDate date, int days) {
     for (; days > 0; --days) {
-        if (++date.day <= DaysInMonth(date.monthIndex, date.year))
+        if (++date.day <= DaysInMonth(date.year, date.month))
             continue;
         date.day = 1;
-        if (++date.monthIndex == 12) {
-            date.monthIndex = 0;
-            date.year += 1.0;
+        if (++date.month == 13) {
+            date.month = 1;
+            ++date.year;
         }
     }
     for (; days < 0; ++days) {
         if (--date.day >= 1)
             continue;
-        if (--date.monthIndex < 0) {
-            date.monthIndex = 11;
-            date.year -= 1.0;
+        if (--date.month < 1) {
+            date.month = 12;
+            --date.year;
         }
-        date.day = DaysInMonth(date.monthIndex, date.year);
+        date.day = DaysInMonth(date.year, date.month);
     }
     return date;
-}
-
-std::string WholeNumberText(double wholeNumber) {
-    // The largest double has 309 digits; the shortest form that reads back
-    // exactly, in fixed notation, never needs more.
-    char buffer[330];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, wholeNumber + 0.0, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
 }
 
 } // namespace horolux

@@ -3,11 +3,9 @@
 #include "core/sheet_span.h"
 
 #include <cmath>
-#include <string>
 
 #include "core/angle.h"
 #include "core/error.h"
-#include "core/number_text.h"
 
 namespace horolux {
 namespace {
@@ -36,27 +34,16 @@ std::optional<double> AzimuthRate(const SunPathTable& azimuths, std::size_t i) {
     return std::nullopt;
 }
 
-CalendarDay DateOf(const SunPathInputs& inputs) {
-    return {TextToFloat(inputs.yearText, inputs.decimalSeparator), inputs.monthIndex,
-            static_cast<int>(TextToFloat(inputs.dayText, inputs.decimalSeparator))};
-}
-
-SunPathInputs InputsOn(SunPathInputs inputs, const CalendarDay& date) {
-    inputs.dayText = std::to_string(date.day);
-    inputs.monthIndex = date.monthIndex;
-    // Whole numbers without a decimal separator read the same with either.
-    inputs.yearText = WholeNumberText(date.year);
-    return inputs;
-}
-
 // Whether the sheet reads right on the day that many days from its own.
-bool RightOnDay(const SunPathInputs& inputs, const SunDay& sheetDay, const CalendarDay& sheetDate,
-                int days) {
+bool RightOnDay(const SunRequest& request, const SunDay& sheetDay, int days) {
+    SunRequest other = request;
+    other.date = AddDays(request.date, days);
+    if (!IsWithinRange(other))
+        return false; // past the first or the last year the computation takes
     try {
-        return SheetReadsRightOn(sheetDay,
-                                 ComputeSunDay(InputsOn(inputs, AddDays(sheetDate, days))));
+        return SheetReadsRightOn(sheetDay, ComputeSunDay(other));
     } catch (const HoroluxError&) {
-        return false; // a day without sun, or one the computation refuses
+        return false; // a day without sun, or an arithmetic failure
     }
 }
 
@@ -82,18 +69,17 @@ bool SheetReadsRightOn(const SunDay& sheetDay, const SunDay& otherDay) {
     return read;
 }
 
-SheetSpan SpanOfSheet(const SunPathInputs& inputs) {
-    return SpanOfSheet(inputs, ComputeSunDay(inputs));
+SheetSpan SpanOfSheet(const SunRequest& request) {
+    return SpanOfSheet(request, ComputeSunDay(request));
 }
 
-SheetSpan SpanOfSheet(const SunPathInputs& inputs, const SunDay& sheetDay) {
-    const CalendarDay date = DateOf(inputs);
+SheetSpan SpanOfSheet(const SunRequest& request, const SunDay& sheetDay) {
     int before = 0, after = 0;
-    while (before < SpanMostDaysEachWay && RightOnDay(inputs, sheetDay, date, -(before + 1)))
+    while (before < SpanMostDaysEachWay && RightOnDay(request, sheetDay, -(before + 1)))
         ++before;
-    while (after < SpanMostDaysEachWay && RightOnDay(inputs, sheetDay, date, after + 1))
+    while (after < SpanMostDaysEachWay && RightOnDay(request, sheetDay, after + 1))
         ++after;
-    return {AddDays(date, -before), AddDays(date, after)};
+    return {AddDays(request.date, -before), AddDays(request.date, after)};
 }
 
 } // namespace horolux

@@ -32,17 +32,18 @@ inline constexpr int SpanMostDaysEachWay = 60;
 bool SheetReadsRightOn(const SunDay& sheetDay, const SunDay& otherDay);
 
 struct SheetSpan {
-    CalendarDay first, last; // both included; the sheet's day lies between
+    CivilDate first, last; // both included; the sheet's day lies between
 };
 
-// The span of the sheet computed from these inputs (which ComputeSunPath
-// accepts): the days around it on which SheetReadsRightOn, at most 60 each
-// way, with the same place, zone and daylight-saving choice. A day the
-// computation refuses (a polar night, a year out of range) ends the span.
-// Throws as ComputeSunPath for the sheet's own day.
-SheetSpan SpanOfSheet(const SunPathInputs& inputs);
+// The span of the sheet computed for this request: the days around its date
+// on which SheetReadsRightOn, at most 60 each way, with the same place, zone
+// and daylight-saving choice. The neighbouring days are the request with
+// another date, stepped as dates; a day outside the years the computation
+// takes, or one it refuses (a polar night), ends the span. Throws as
+// ComputeSunPath for the sheet's own day.
+SheetSpan SpanOfSheet(const SunRequest& request);
 
 // The span with the sheet's own day, already computed, handed in.
-SheetSpan SpanOfSheet(const SunPathInputs& inputs, const SunDay& sheetDay);
+SheetSpan SpanOfSheet(const SunRequest& request, const SunDay& sheetDay);
 
 } // namespace horolux

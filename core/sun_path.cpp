@@ -7,15 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <tuple>
 
 #include "core/angle.h"
 #include "core/calendar.h"
 #include "core/column_math.h"
-#include "core/hemispheres.h"
-#include "core/number_text.h"
 
 namespace horolux {
 namespace {
@@ -36,152 +32,65 @@ struct DayConstants {
     double sinLatitude, cosLatitude, sinHorizonAltitude;
 };
 
-// The advice added when a text fails with the user's decimal separator but
-// reads as a number with the other one: "48.867" typed where the locale
-// writes "48,867". Empty when the other separator does not help either.
-std::string SeparatorAdvice(std::string_view text, char separator) {
-    const char other = separator == '.' ? ',' : '.';
-    try {
-        TextToFloat(text, other);
-    } catch (const ConversionError&) {
-        return {};
-    } catch (const FloatError&) {
-        // A number with the other separator, only too large: the advice
-        // still holds, and the next attempt reports the overflow.
-    }
-    // The error report puts the full stop after the last sentence only.
-    return std::string(". Use '") + separator + "' as the decimal separator";
+bool IsZoneOffset(double hours) {
+    return std::find(ZoneOffsets.begin(), ZoneOffsets.end(), hours) != ZoneOffsets.end();
 }
 
-// A text converted to a number; a failure names the input it came from.
-double ReadNumber(const std::string& text, char separator, SunPathField field) {
-    try {
-        return TextToFloat(text, separator);
-    } catch (const ConversionError& error) {
-        throw InputError(field, error.what() + SeparatorAdvice(text, separator));
-    } catch (const FloatError& error) {
-        throw InputError(field, error.what()); // beyond the double range
-    }
+// Why the request cannot be computed, or nullptr when it can. The checks
+// written so that a NaN fails them.
+const char* RangeFault(const SunRequest& r) {
+    if (!(r.latitude >= -90.0 && r.latitude <= 90.0))
+        return "The latitude is outside -90 to 90 degrees";
+    if (!(r.longitude >= -180.0 && r.longitude <= 180.0))
+        return "The longitude is outside -180 to 180 degrees";
+    if (!(r.elevation >= MinElevation && r.elevation <= MaxElevation))
+        return "The elevation is outside -500 to 9000 meters";
+    if (!(r.date.year >= FirstYear && r.date.year <= LastYear) || !IsCalendarDay(r.date))
+        return "The date is no day of the years 1 to 9999";
+    if (!IsZoneOffset(r.zoneOffset))
+        return "The time-zone offset is none of the list's";
+    return nullptr;
 }
 
-bool IsWholeNumber(double x) {
-    return std::floor(x) == x;
-}
-
-// A coordinate as typed: without a minus sign (the hemisphere list says
-// which side), within its range, and with a hemisphere that is one of the
-// list's two entries. Anything else would draw a dial for another place, or
-// one whose arcs and validity line disagree. -0 passes: it is 0 typed with a
-// sign, the same place.
-void CheckPlace(double latitude, const std::string& latitudeHemisphere, double longitude,
-                const std::string& longitudeHemisphere) {
-    if (latitude < 0.0)
-        throw InputError(SunPathField::Latitude,
-                         "Type the latitude without a minus sign and choose South from the list");
-    if (latitude > 90.0)
-        throw InputError(SunPathField::Latitude, "The latitude must be between 0 and 90 degrees");
-    if (latitudeHemisphere != "North" && latitudeHemisphere != "South")
-        throw InputError(SunPathField::LatitudeHemisphere, "Choose North or South from the list");
-    if (longitude < 0.0)
-        throw InputError(SunPathField::Longitude,
-                         "Type the longitude without a minus sign and choose West from the list");
-    if (longitude > 180.0)
-        throw InputError(SunPathField::Longitude,
-                         "The longitude must be between 0 and 180 degrees");
-    if (longitudeHemisphere != "East" && longitudeHemisphere != "West")
-        throw InputError(SunPathField::LongitudeHemisphere, "Choose East or West from the list");
-}
-
-// The elevation within what any place on land has, from the shores below sea
-// level to the highest summits, with room to spare. Far beyond it the dip of
-// the horizon grows past the sun's whole path: a dial with arcs and no hour
-// line, drawn without a word of warning.
-void CheckElevation(double elevation) {
-    if (!(elevation >= MinElevation && elevation <= MaxElevation))
-        throw InputError(SunPathField::Elevation,
-                         "The elevation must be between -500 and 9000 meters");
-}
-
-// The year within the calendar's four digits. The sheet prints it, and far
-// beyond it the day count leaves the range of the arithmetic, which could
-// only report an invalid operation without naming the year.
-void CheckYear(double year) {
-    if (!(IsWholeNumber(year) && year >= FirstYear && year <= LastYear))
-        throw InputError(SunPathField::Year, "The year must be a whole number from 1 to 9999");
-}
-
-// The day as a day of its month: the day count below would otherwise run on
-// silently into the next month ("31 Feb" as 3 March).
-void CheckDay(double day, double year, int monthIndex) {
-    if (!(IsWholeNumber(day) && day >= 1.0 && day <= 31.0))
-        throw InputError(SunPathField::Day, "The day must be a whole number from 1 to 31");
-    const int days = DaysInMonth(monthIndex, year);
-    if (day > days)
-        throw InputError(SunPathField::Day,
-                         std::string(MonthEntryTexts[static_cast<std::size_t>(monthIndex)]) + " " +
-                             WholeNumberText(year) + " has " + std::to_string(days) + " days");
-}
-
-DayConstants ReadInputs(const SunPathInputs& in) {
-    const char separator = in.decimalSeparator;
+DayConstants DayConstantsOf(const SunRequest& r) {
+    if (const char* fault = RangeFault(r))
+        throw RequestOutOfRange(fault);
     DayConstants c{};
-    // Converted in this order so that the first bad text is the one reported.
-    c.longitude = ReadNumber(in.longitudeText, separator, SunPathField::Longitude);
-    c.latitude = ReadNumber(in.latitudeText, separator, SunPathField::Latitude);
-    const double elevation = ReadNumber(in.elevationText, separator, SunPathField::Elevation);
-    c.dayOfMonth = ReadNumber(in.dayText, separator, SunPathField::Day);
-    const double year = ReadNumber(in.yearText, separator, SunPathField::Year);
-
-    // A box without a selected entry has no offset or month to give; computing
-    // with an index outside the lists would read outside the zone table or
-    // silently take December of the year before.
-    if (in.zoneIndex < 0 || in.zoneIndex >= static_cast<int>(ZoneOffsets.size()))
-        throw InputError(SunPathField::Zone, "Choose a time zone from the list");
-    if (in.monthIndex < 0 || in.monthIndex > 11)
-        throw InputError(SunPathField::Month, "Choose a month from the list");
-    c.zoneOffset = ZoneOffsets[static_cast<std::size_t>(in.zoneIndex)];
-
-    CheckPlace(c.latitude, in.latitudeHemisphere, c.longitude, in.longitudeHemisphere);
-    CheckElevation(elevation);
-    CheckYear(year);
-    CheckDay(c.dayOfMonth, year, in.monthIndex);
-    if (in.dstText != "Yes" && in.dstText != "No")
-        throw InputError(SunPathField::Daylight, "Choose Yes or No from the list");
-
-    // Exactly 0 would put the observer on a pole of the formulas below.
+    // The formulas below count longitude positive west.
+    c.latitude = r.latitude;
+    c.longitude = -r.longitude;
+    c.dayOfMonth = r.date.day;
+    c.zoneOffset = r.zoneOffset;
+    // Exactly 0 would put the observer on a pole of the formulas below; the
+    // nudge keeps the side a signed zero gives.
     if (c.latitude == 0.0)
-        c.latitude = 0.000000001;
+        c.latitude = std::copysign(0.000000001, c.latitude);
     if (c.longitude == 0.0)
-        c.longitude = 0.000000001;
-    const Hemispheres hemispheres = ParseHemispheres(in.latitudeHemisphere, in.longitudeHemisphere);
-    if (hemispheres.eastLongitude)
-        c.longitude = -c.longitude;
-    if (hemispheres.southLatitude)
-        c.latitude = -c.latitude;
-    c.dstShift = in.dstText == "Yes" ? 1.0 : 0.0;
+        c.longitude = std::copysign(0.000000001, c.longitude);
+    c.dstShift = r.daylightSaving ? 1.0 : 0.0;
     c.zoneMeridian = c.zoneOffset * (-15.0);
 
     // The day count runs on a calendar that starts its year on 1 March, so the
     // leap day falls at the end of the counted year.
-    const int monthNumber = in.monthIndex + 1;
+    const int monthNumber = r.date.month;
     int shiftedMonth;
     double shiftedYear;
     if (monthNumber > 2) {
         shiftedMonth = monthNumber - 3;
-        shiftedYear = year;
+        shiftedYear = r.date.year;
     } else {
         shiftedMonth = monthNumber + 9;
-        shiftedYear = year - 1.0;
+        shiftedYear = r.date.year - 1.0;
     }
     c.monthDays = Floor(30.6 * shiftedMonth + 0.5);
-    // Within the checked years the count is a few million days at most.
+    // Within the years of the range the count is a few million days at most.
     c.yearDays = Floor((shiftedYear - 1976.0) * 365.25);
 
     c.sinLatitude = std::sin(Checked(c.latitude * k));
     c.cosLatitude = std::cos(c.latitude * k);
     // Below sea level there is no dip of the horizon: count it as sea level
     // rather than letting the square root fail into a whole-day window.
-    const double dipElevation = elevation > 0.0 ? elevation : 0.0;
+    const double dipElevation = r.elevation > 0.0 ? r.elevation : 0.0;
     const double horizonAltitude = Checked(-0.8333 - 0.0347 * SquareRoot(dipElevation));
     c.sinHorizonAltitude = std::sin(Checked(horizonAltitude * k));
     return c;
@@ -471,24 +380,21 @@ void QuickTable(const DayConstants& c, const ColumnMath& columns, SunPathTable& 
 
 } // namespace
 
-InputError::InputError(SunPathField field, const std::string& message)
-    : HoroluxError(message), field_(field) {}
-
-void CheckSunPathInputs(const SunPathInputs& inputs) {
-    ReadInputs(inputs);
+bool IsWithinRange(const SunRequest& request) {
+    return RangeFault(request) == nullptr;
 }
 
-void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table) {
-    ComputeSunPath(inputs, table, Columns());
+void ComputeSunPath(const SunRequest& request, SunPathTable& table) {
+    ComputeSunPath(request, table, Columns());
 }
 
 namespace {
 
 // The day into table, and where asked the altitudes' sines into
 // altitudeSines, with the refusals and the failure as ComputeSunPath states.
-void ComputeDay(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns,
+void ComputeDay(const SunRequest& request, SunPathTable& table, const ColumnMath& columns,
                 SunPathTable* altitudeSines) {
-    const DayConstants c = ReadInputs(inputs);
+    const DayConstants c = DayConstantsOf(request);
     SunPathTable day = table;
     try {
         QuickTable(c, columns, day, altitudeSines);
@@ -513,15 +419,15 @@ void ComputeDay(const SunPathInputs& inputs, SunPathTable& table, const ColumnMa
 
 } // namespace
 
-void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns) {
-    ComputeDay(inputs, table, columns, nullptr);
+void ComputeSunPath(const SunRequest& request, SunPathTable& table, const ColumnMath& columns) {
+    ComputeDay(request, table, columns, nullptr);
 }
 
-SunDay ComputeSunDay(const SunPathInputs& inputs) {
+SunDay ComputeSunDay(const SunRequest& request) {
     SunDay day;
     day.azimuths.fill(BelowHorizon);
     day.altitudeSines.fill(-1.0);
-    ComputeDay(inputs, day.azimuths, Columns(), &day.altitudeSines);
+    ComputeDay(request, day.azimuths, Columns(), &day.altitudeSines);
     for (std::size_t i = 0; i < day.azimuths.size(); ++i)
         if (day.azimuths[i] == BelowHorizon)
             day.altitudeSines[i] = -1.0;

@@ -6,23 +6,25 @@
 #pragma once
 
 #include <array>
-#include <string>
 
+#include "core/calendar.h"
 #include "core/float_checks.h"
 #include "core/time_zones.h"
 
 namespace horolux {
 
-// The texts and selected indices of the main window's inputs, exactly as the
-// controls hold them; nothing is interpreted before ComputeSunPath runs.
-struct SunPathInputs {
-    std::string longitudeText, latitudeText, elevationText, dayText,
-        yearText;      // Edit2, Edit1, Edit3, ComboBox1, ComboBox2
-    int zoneIndex = 0; // ComboBox3's selected index
-    std::string longitudeHemisphere, latitudeHemisphere,
-        dstText;        // ComboBox7, ComboBox6, ComboBox4 texts
-    int monthIndex = 0; // ComboBox5's selected index
-    char decimalSeparator = '.';
+// What the computation is asked for: one place on one day, as values. The
+// program makes it from the window's texts (or the command line's), checking
+// each with the user's words; nothing here is text.
+struct SunRequest {
+    double latitude = 0.0;       // degrees, positive north: -90 to 90
+    double longitude = 0.0;      // degrees, positive east: -180 to 180
+    double elevation = 0.0;      // metres, MinElevation to MaxElevation
+    CivilDate date;              // a day of the years FirstYear to LastYear
+    double zoneOffset = 0.0;     // hours, positive east: one of ZoneOffsets
+    bool daylightSaving = false; // the clock runs an hour ahead
+
+    friend bool operator==(const SunRequest&, const SunRequest&) = default;
 };
 
 using SunPathTable = std::array<double, 289>;
@@ -30,38 +32,11 @@ using SunPathTable = std::array<double, 289>;
 // Stored for a moment outside that day's sunrise-to-sunset window.
 inline constexpr double BelowHorizon = -1000.0;
 
-// The inputs of the computation, one for each control of the main window
-// that it reads.
-enum class SunPathField {
-    Latitude,
-    LatitudeHemisphere,
-    Longitude,
-    LongitudeHemisphere,
-    Elevation,
-    Day,
-    Month,
-    Year,
-    Zone,
-    Daylight
-};
-
 // The ranges the inputs are checked against.
 inline constexpr double MinElevation = -500.0; // metres; the Dead Sea shore is at -430
 inline constexpr double MaxElevation = 9000.0; // above the highest summit
-inline constexpr double FirstYear = 1.0;
-inline constexpr double LastYear = 9999.0;
-
-// An input the computation cannot use: a text that is no number, no zone or
-// month chosen, a value outside its range, a list's text that is none of its
-// entries. field() names the input the user has to correct; what() says how.
-class InputError : public HoroluxError {
-public:
-    InputError(SunPathField field, const std::string& message);
-    SunPathField field() const noexcept { return field_; }
-
-private:
-    SunPathField field_;
-};
+inline constexpr int FirstYear = 1;
+inline constexpr int LastYear = 9999;
 
 // A day with every moment below the horizon: polar night. Not an input to
 // correct, so it names none.
@@ -70,30 +45,27 @@ public:
     NoSunError();
 };
 
-// Reads every input first and refuses, with an InputError, what would give a
-// wrong dial; the first failure in this order is reported:
-//  - the five texts converted: longitude, latitude, elevation, day, year (a
-//    text that would convert with the other decimal separator says so);
-//  - a zone and a month chosen;
-//  - latitude typed without a minus sign, at most 90, "North" or "South";
-//  - longitude typed without a minus sign, at most 180, "East" or "West";
-//  - the elevation from MinElevation to MaxElevation metres (below 0 it
-//    counts as 0: there is no dip of the horizon);
-//  - the year a whole number from FirstYear to LastYear;
-//  - the day a whole number from 1 to 31, and within its month (Gregorian
-//    leap years);
-//  - daylight saving "Yes" or "No".
-// A failure while reading leaves the table untouched. Then computes the
-// entries in index order; an arithmetic failure (FloatError) at moment i
-// writes entries ..i-1 and leaves entries i.. as they were. A day on which the
-// sun is up at no moment is refused with NoSunError, leaving the table
-// untouched.
-void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table);
+// A request the computation could not answer soundly: a value that is not a
+// number, or outside its range, or a date that is no day. The program checks
+// every input before it asks, with the user's words, so this only says that
+// a caller skipped that step; the message names the value, for the error
+// report.
+class RequestOutOfRange : public HoroluxError {
+public:
+    using HoroluxError::HoroluxError;
+};
 
-// The reading step alone: throws the InputError that ComputeSunPath would
-// throw for these inputs, and computes nothing. For an action that has to
-// know the inputs are sound before it asks the user anything more.
-void CheckSunPathInputs(const SunPathInputs& inputs);
+// Whether every value of the request is within the ranges above (a
+// RequestOutOfRange otherwise).
+bool IsWithinRange(const SunRequest& request);
+
+// The day's table: for each moment, in index order, the sun's azimuth or
+// BelowHorizon. A request outside the ranges is refused with
+// RequestOutOfRange, leaving the table untouched. An arithmetic failure
+// (FloatError) at moment i writes entries ..i-1 and leaves entries i.. as
+// they were. A day on which the sun is up at no moment is refused with
+// NoSunError, leaving the table untouched.
+void ComputeSunPath(const SunRequest& request, SunPathTable& table);
 
 // A day's azimuths as ComputeSunPath gives them, with the sine of the sun's
 // altitude at each moment it is up (-1 at the others).
@@ -103,11 +75,11 @@ struct SunDay {
 };
 
 // The same computation, refusals and failures, keeping the altitudes too.
-SunDay ComputeSunDay(const SunPathInputs& inputs);
+SunDay ComputeSunDay(const SunRequest& request);
 
 struct ColumnMath;
 // The same with the given column functions (the tests hold both to the same
 // figures); the one above takes the quickest the processor has.
-void ComputeSunPath(const SunPathInputs& inputs, SunPathTable& table, const ColumnMath& columns);
+void ComputeSunPath(const SunRequest& request, SunPathTable& table, const ColumnMath& columns);
 
 } // namespace horolux

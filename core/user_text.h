@@ -29,4 +29,10 @@ inline constexpr std::size_t MaxQuotedCharacters = 40;
 // bytes, so a character is never cut in two.
 std::string QuotedExcerpt(std::string_view text);
 
+// The letter in lower case for A to Z, any other byte as it is: the case
+// folding of list entries, option values and file extensions, which are ASCII.
+constexpr char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 } // namespace horolux

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ComputeSunPath over arbitrary inputs: it returns with every entry an azimuth
-// in [-180, 180] or exactly BelowHorizon, at least one an azimuth, and only
-// for inputs a user can mean; or it refuses an input with a message that fits
-// it, writing nothing; or it refuses a day without sun, writing nothing; or
-// it fails with one of the arithmetic's messages. Nothing else.
+// The window's texts read into a request (ReadSunRequest) and computed
+// (ComputeSunPath), over arbitrary texts: the reading refuses an input with a
+// message that fits it, and nothing is written; or the computation returns
+// with every entry an azimuth in [-180, 180] or exactly BelowHorizon, at
+// least one an azimuth, and only for inputs a user can mean; or it refuses a
+// day without sun, writing nothing; or it fails with one of the arithmetic's
+// messages. Nothing else.
 //
 // Input: the fields one per line, in the order longitude, latitude,
 // elevation, day, year, zone index, longitude hemisphere, latitude
@@ -17,8 +19,9 @@
 #include <string>
 
 #include "core/calendar.h"
-#include "core/number_text.h"
 #include "core/sun_path.h"
+#include "program/inputs.h"
+#include "program/sun_request.h"
 
 namespace {
 
@@ -82,19 +85,16 @@ bool IsArithmeticMessage(const std::string& m) {
 
 // What a computation that went through has accepted: every input one the
 // user can mean, so the dial drawn from it is for a real place and day.
-bool AcceptedInputsAreSound(const horolux::SunPathInputs& in) {
-    const double latitude = horolux::TextToFloat(in.latitudeText, in.decimalSeparator);
-    const double longitude = horolux::TextToFloat(in.longitudeText, in.decimalSeparator);
-    const double elevation = horolux::TextToFloat(in.elevationText, in.decimalSeparator);
-    const double day = horolux::TextToFloat(in.dayText, in.decimalSeparator);
-    const double year = horolux::TextToFloat(in.yearText, in.decimalSeparator);
-    return latitude >= 0 && latitude <= 90 && longitude >= 0 && longitude <= 180 &&
-           elevation >= -500 && elevation <= 9000 && year >= 1 && year <= 9999 &&
-           (in.latitudeHemisphere == "North" || in.latitudeHemisphere == "South") &&
-           (in.longitudeHemisphere == "East" || in.longitudeHemisphere == "West") &&
-           (in.dstText == "Yes" || in.dstText == "No") && in.monthIndex >= 0 &&
-           in.monthIndex < 12 && std::floor(year) == year && std::floor(day) == day && day >= 1 &&
-           day <= horolux::DaysInMonth(in.monthIndex, year);
+bool AcceptedInputsAreSound(const horolux::InputTexts& texts, const horolux::SunRequest& r) {
+    return r.latitude >= -90 && r.latitude <= 90 && r.longitude >= -180 && r.longitude <= 180 &&
+           r.elevation >= -500 && r.elevation <= 9000 && r.date.year >= 1 && r.date.year <= 9999 &&
+           horolux::IsCalendarDay(r.date) &&
+           (texts.latitudeHemisphere == "North" || texts.latitudeHemisphere == "South") &&
+           (texts.longitudeHemisphere == "East" || texts.longitudeHemisphere == "West") &&
+           (texts.daylightSaving == "Yes" || texts.daylightSaving == "No") &&
+           r.daylightSaving == (texts.daylightSaving == "Yes") &&
+           std::signbit(r.latitude) == (texts.latitudeHemisphere == "South") &&
+           std::signbit(r.longitude) == (texts.longitudeHemisphere == "West");
 }
 
 int ToIndex(const std::string& text) {
@@ -119,38 +119,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto& f : field)
         std::getline(lines, f);
 
-    horolux::SunPathInputs in;
-    in.longitudeText = field[0];
-    in.latitudeText = field[1];
-    in.elevationText = field[2];
-    in.dayText = field[3];
-    in.yearText = field[4];
-    in.zoneIndex = ToIndex(field[5]);
+    horolux::InputTexts in;
+    in.longitude = field[0];
+    in.latitude = field[1];
+    in.elevation = field[2];
+    in.day = field[3];
+    in.year = field[4];
+    int zoneIndex = ToIndex(field[5]);
     in.longitudeHemisphere = field[6];
     in.latitudeHemisphere = field[7];
-    in.dstText = field[8];
-    in.monthIndex = ToIndex(field[9]);
-    in.decimalSeparator = field[10].empty() ? '.' : field[10][0];
+    in.daylightSaving = field[8];
+    int monthIndex = ToIndex(field[9]);
+    const char separator = field[10].empty() ? '.' : field[10][0];
     // Seeds spell the indices out: "#5" is index 5.
     if (field[5].size() > 1 && field[5][0] == '#')
-        in.zoneIndex = std::atoi(field[5].c_str() + 1);
+        zoneIndex = std::atoi(field[5].c_str() + 1);
     if (field[9].size() > 1 && field[9][0] == '#')
-        in.monthIndex = std::atoi(field[9].c_str() + 1);
+        monthIndex = std::atoi(field[9].c_str() + 1);
+    // An index outside a list leaves its box empty, with no entry selected.
+    const horolux::InputLists& lists = horolux::TheInputLists();
+    in.zone = horolux::EntryText(lists.zone, zoneIndex);
+    in.month = horolux::EntryText(lists.month, monthIndex);
 
+    horolux::SunRequest request;
+    try {
+        request = horolux::ReadSunRequest(in, separator);
+    } catch (const horolux::InputError& e) {
+        if (!FitsField(e.field(), e.what(), separator))
+            std::abort();
+        return 0;
+    }
+    if (!horolux::IsWithinRange(request) || !AcceptedInputsAreSound(in, request))
+        std::abort();
     horolux::SunPathTable table;
     table.fill(0.0);
     try {
-        horolux::ComputeSunPath(in, table);
-    } catch (const horolux::InputError& e) {
-        if (!FitsField(e.field(), e.what(), in.decimalSeparator))
-            std::abort();
-        for (double entry : table) // refused inputs write nothing
-            if (entry != 0.0)
-                std::abort();
-        return 0;
+        horolux::ComputeSunPath(request, table);
     } catch (const horolux::NoSunError&) {
-        if (!AcceptedInputsAreSound(in))
-            std::abort();
         for (double entry : table)
             if (entry != 0.0)
                 std::abort();
@@ -160,8 +165,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    if (!AcceptedInputsAreSound(in))
-        std::abort();
     bool up = false;
     for (double entry : table) {
         if (!(entry == horolux::BelowHorizon || (std::isfinite(entry) && std::abs(entry) <= 180.0)))

@@ -3,41 +3,14 @@
 #include "places/fill_in.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "core/number_text.h"
+#include "core/list_words.h"
 
 namespace horolux::places {
 namespace {
-
-constexpr int FirstYear = 1;
-constexpr int LastYear = 9999;
-
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : days[static_cast<std::size_t>(month - 1)];
-}
-
-// A whole number in [low, high] as the computation would read the text, else
-// nullopt: "15" and " 15 " count, "15.5", "" and "x" do not.
-std::optional<int> WholeNumber(std::string_view text, char decimalSeparator, int low, int high) {
-    double value = 0;
-    try {
-        value = TextToFloat(text, decimalSeparator);
-    } catch (const HoroluxError&) {
-        return std::nullopt;
-    }
-    if (!(value >= low && value <= high) || value != std::floor(value))
-        return std::nullopt;
-    return static_cast<int>(value);
-}
 
 // The list's entry for a bias, or nullopt when the list lacks it:
 // ZoneIndexForBias answers "GMT" then, and a place must not be put on
@@ -50,21 +23,6 @@ std::optional<int> ListedZoneIndex(int bias) {
 }
 
 } // namespace
-
-CivilDate DialDate(std::string_view dayText, int monthIndex, std::string_view yearText,
-                   const CivilDate& today, char decimalSeparator) {
-    if (monthIndex < 0 || monthIndex > 11)
-        return today;
-    const int month = monthIndex + 1;
-    const std::optional<int> year = WholeNumber(yearText, decimalSeparator, FirstYear, LastYear);
-    if (!year)
-        return today;
-    const std::optional<int> day =
-        WholeNumber(dayText, decimalSeparator, 1, DaysInMonth(*year, month));
-    if (!day)
-        return today;
-    return CivilDate{*year, month, *day};
-}
 
 std::string DegreesText(double degrees, char decimalSeparator) {
     if (!std::isfinite(degrees))
@@ -119,8 +77,8 @@ CoordinateTexts CoordinatesOf(const Place& place, char decimalSeparator) {
     const auto negative = [](double degrees, const std::string& text) {
         return degrees < 0 && text.find_first_of("123456789") != std::string::npos;
     };
-    texts.latitudeHemisphere = negative(place.latitude, texts.latitude) ? "South" : "North";
-    texts.longitudeHemisphere = negative(place.longitude, texts.longitude) ? "West" : "East";
+    texts.latitudeHemisphere = negative(place.latitude, texts.latitude) ? SouthEntry : NorthEntry;
+    texts.longitudeHemisphere = negative(place.longitude, texts.longitude) ? WestEntry : EastEntry;
     return texts;
 }
 
@@ -147,7 +105,7 @@ PlaceFill FillInPlace(const Place& place, const CivilDate& day, char decimalSepa
         return fill;
     }
     fill.zoneIndex = index;
-    fill.daylight = zone.facts->daylightInEffect ? "Yes" : "No";
+    fill.daylight = zone.facts->daylightInEffect ? YesEntry : NoEntry;
     return fill;
 }
 

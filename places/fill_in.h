@@ -16,13 +16,6 @@
 
 namespace horolux::places {
 
-// The dial's day from the texts of the day and year boxes and the month box's
-// selected entry (0 = "Jan", -1 = none), as the computation reads them. When
-// they make no valid date (the 31st of April, an empty or a non-numeric
-// year), today.
-CivilDate DialDate(std::string_view dayText, int monthIndex, std::string_view yearText,
-                   const CivilDate& today, char decimalSeparator);
-
 // An angle as the latitude and longitude fields want it: its magnitude with 4
 // decimals and the given separator ("48.8534", "68,3159"); the sign goes into
 // the hemisphere box.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/calendar.h"
 #include "core/error.h"
 
 namespace horolux::places {
@@ -42,10 +43,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-bool IsLeap(std::int64_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 // The local day (days from 1970-01-01) a rule names in a year.
 std::int64_t RuleDay(const TableZoneOffsets::DayRule& rule, std::int64_t year) {
     using Kind = TableZoneOffsets::DayRule::Kind;
@@ -53,7 +50,7 @@ std::int64_t RuleDay(const TableZoneOffsets::DayRule& rule, std::int64_t year) {
     case Kind::JulianNoLeap: {
         // 1 to 365; February 29 is never counted.
         std::int64_t days = DaysFromCivil(year, 1, 1) + rule.day - 1;
-        if (IsLeap(year) && rule.day >= 60)
+        if (IsLeapYear(static_cast<int>(year)) && rule.day >= 60)
             ++days;
         return days;
     }

@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/calendar.h"
+
 namespace horolux::places {
 
-// A day of the proleptic Gregorian calendar; month 1 to 12.
-struct CivilDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
+// The calendar's day type (core/calendar.h), which the places' callers also
+// name as places::CivilDate.
+using horolux::CivilDate;
 
 class ZoneOffsetSource {
 public:

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/list_words.h"
+#include "core/user_text.h"
 #include "places/fill_in.h"
 #include "places/place_search.h"
 #include "program/find_place_texts.h"
@@ -13,10 +15,6 @@
 
 namespace horolux {
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -114,7 +112,7 @@ void CheckTheOptionsGoTogether(const CommandLineRequest& request) {
 // standard time there.
 bool WriteZoneOfDay(InputTexts& inputs, const places::Place& place,
                     const CommandLineSources& sources) {
-    const places::CivilDate day =
+    const CivilDate day =
         DialDay(inputs, sources.today, '.'); // the command line's numbers take "."
     const places::PlaceFill fill = places::FillInPlace(place, day, '.', *sources.zones);
     const InputTexts filled = WithPlace(inputs, fill);
@@ -124,7 +122,7 @@ bool WriteZoneOfDay(InputTexts& inputs, const places::Place& place,
 }
 
 // Why a place's zone cannot be filled in, and what to do instead.
-std::string ZoneNotListed(const places::Place& place, const places::CivilDate& day,
+std::string ZoneNotListed(const places::Place& place, const CivilDate& day,
                           const places::ZoneOffsetSource& zones) {
     const places::PlaceZone zone = places::PlaceZoneOn(place.timeZone, day, zones);
     const std::string what = zone.standardOffsetSeconds
@@ -290,8 +288,10 @@ std::vector<SheetJob> PlanSheets(const CommandLineRequest& request,
     if (request.places.empty()) {
         SheetJob job = common;
         job.inputs = start;
-        const SignedCoordinate latitude = ReadSignedCoordinate(*request.latitude, "North", "South");
-        const SignedCoordinate longitude = ReadSignedCoordinate(*request.longitude, "East", "West");
+        const SignedCoordinate latitude =
+            ReadSignedCoordinate(*request.latitude, NorthEntry, SouthEntry);
+        const SignedCoordinate longitude =
+            ReadSignedCoordinate(*request.longitude, EastEntry, WestEntry);
         job.inputs.latitude = latitude.magnitude;
         job.inputs.latitudeHemisphere = latitude.hemisphere;
         job.inputs.longitude = longitude.magnitude;
@@ -323,7 +323,7 @@ std::vector<SheetJob> PlanSheets(const CommandLineRequest& request,
         const places::Place& place = found.places.front();
         if (found.matchCount > 1)
             job.chosenPlace = PlaceLine(place);
-        const places::CivilDate day = DialDay(start, sources.today, '.');
+        const CivilDate day = DialDay(start, sources.today, '.');
         const places::PlaceFill fill = places::FillInPlace(place, day, '.', *sources.zones);
         job.inputs = WithPlace(start, fill);
         if (!fill.zoneIndex && !request.zone)

@@ -77,7 +77,7 @@ struct CommandLineRequest {
 struct CommandLineSources {
     const places::Gazetteer* gazetteer = nullptr; // none: --place is refused
     const places::ZoneOffsetSource* zones = nullptr;
-    CalendarDate today;
+    CivilDate today;
     std::string systemZoneName; // IANA name; empty when the system does not say
     std::optional<TimeZoneFacts> systemZoneNow;
 };

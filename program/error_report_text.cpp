@@ -58,10 +58,8 @@ std::string ShortenedForDisplay(std::string_view text) {
 
 std::string ApplicationTitleFromFileName(std::string_view fileName) {
     std::string title(fileName.substr(0, fileName.find('.')));
-    for (std::size_t i = 1; i < title.size(); ++i) {
-        if (title[i] >= 'A' && title[i] <= 'Z')
-            title[i] = static_cast<char>(title[i] - 'A' + 'a');
-    }
+    for (std::size_t i = 1; i < title.size(); ++i)
+        title[i] = LowerAscii(title[i]);
     return title;
 }
 

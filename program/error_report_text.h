@@ -42,4 +42,9 @@ struct ErrorReport {
 };
 ErrorReport MakeErrorReport(std::string_view executableFileName, const std::exception_ptr& error);
 
+// The report when even wording one runs out of memory: fixed ASCII words,
+// which take no memory to make.
+inline constexpr const char* FallbackReportCaption = "Horolux";
+inline constexpr const char* FallbackReportText = "Out of memory.";
+
 } // namespace horolux

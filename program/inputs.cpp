@@ -5,13 +5,11 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/list_words.h"
+#include "core/user_text.h"
 
 namespace horolux {
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
@@ -28,15 +26,15 @@ std::vector<std::string> Numbers(int first, int last) {
 
 InputLists MakeInputLists() {
     InputLists lists;
-    lists.latitudeHemisphere = {"North", "South"};
-    lists.longitudeHemisphere = {"East", "West"};
+    lists.latitudeHemisphere = {std::string(NorthEntry), std::string(SouthEntry)};
+    lists.longitudeHemisphere = {std::string(EastEntry), std::string(WestEntry)};
     lists.day = Numbers(1, 31);
     // The computation's messages name a month by its entry ("Feb 2005 has
     // 28 days"): one table for both.
     lists.month.assign(MonthEntryTexts.begin(), MonthEntryTexts.end());
     for (double offset : ZoneOffsets)
         lists.zone.push_back(ZoneEntryText(offset));
-    lists.daylightSaving = {"No", "Yes"};
+    lists.daylightSaving = {std::string(NoEntry), std::string(YesEntry)};
     return lists;
 }
 
@@ -72,8 +70,7 @@ std::optional<int> CompletingEntry(std::span<const std::string> entries, std::st
     return std::nullopt;
 }
 
-InputTexts StartingInputs(const CalendarDate& today,
-                          const std::optional<TimeZoneFacts>& systemZone) {
+InputTexts StartingInputs(const CivilDate& today, const std::optional<TimeZoneFacts>& systemZone) {
     const InputLists& lists = TheInputLists();
     InputTexts texts;
     texts.latitude = "";
@@ -89,7 +86,7 @@ InputTexts StartingInputs(const CalendarDate& today,
     texts.zone =
         EntryText(lists.zone, ZoneIndexForBias(systemZone ? std::optional<int>(systemZone->bias)
                                                           : std::nullopt));
-    texts.daylightSaving = systemZone && systemZone->daylightInEffect ? "Yes" : "No";
+    texts.daylightSaving = systemZone && systemZone->daylightInEffect ? YesEntry : NoEntry;
     return texts;
 }
 
@@ -110,23 +107,6 @@ std::string ControlText(std::string_view text) {
             result += c;
     }
     return result;
-}
-
-SunPathInputs ReadSunPathInputs(const InputTexts& texts, char decimalSeparator) {
-    const InputLists& lists = TheInputLists();
-    SunPathInputs inputs;
-    inputs.longitudeText = ControlText(texts.longitude);
-    inputs.latitudeText = ControlText(texts.latitude);
-    inputs.elevationText = ControlText(texts.elevation);
-    inputs.dayText = ControlText(texts.day);
-    inputs.yearText = ControlText(texts.year);
-    inputs.zoneIndex = SelectedEntry(lists.zone, texts.zone);
-    inputs.longitudeHemisphere = ControlText(texts.longitudeHemisphere);
-    inputs.latitudeHemisphere = ControlText(texts.latitudeHemisphere);
-    inputs.dstText = ControlText(texts.daylightSaving);
-    inputs.monthIndex = SelectedEntry(lists.month, texts.month);
-    inputs.decimalSeparator = decimalSeparator;
-    return inputs;
 }
 
 DialTexts ValidityLineTexts(const InputTexts& texts) {

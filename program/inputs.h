@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's inputs as plain data: the entries of its lists, the rule
 // that ties a list's text to its selected entry, the values the inputs start
-// with, and how their texts are read for the computation and for the sheet.
+// with, and how their texts are shown on the sheet (program/sun_request.h
+// reads them for the computation).
 //
 // Every front end shows these inputs with its own controls; what the entries
 // are, what is chosen at start and how a text is read is decided here, once.
@@ -15,9 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/sun_path.h"
+#include "core/calendar.h"
 #include "core/time_zones.h"
 #include "dial/draw_dial.h"
+#include "program/input_error.h"
 
 namespace horolux {
 
@@ -78,20 +80,12 @@ std::optional<int> CompletingEntry(std::span<const std::string> entries, std::st
 
 // --- The values the inputs start with.
 
-// A day of the calendar, as the platform's clock gives today's local date.
-struct CalendarDate {
-    int year = 0;
-    int month = 0; // 1 ... 12
-    int day = 0;   // 1 ... 31
-};
-
 // The place empty (latitude and longitude), at sea level ("0"), north and
 // east; the day, month and year of today (a year outside YearList(today.year),
 // only before 2000, leaves the year empty); the zone whose offset is the system's base offset
 // ("GMT" when none is, or when the system could not say); daylight saving "Yes" only when the
 // system says daylight time is in effect now.
-InputTexts StartingInputs(const CalendarDate& today,
-                          const std::optional<TimeZoneFacts>& systemZone);
+InputTexts StartingInputs(const CivilDate& today, const std::optional<TimeZoneFacts>& systemZone);
 
 // --- Reading the texts.
 
@@ -99,15 +93,11 @@ InputTexts StartingInputs(const CalendarDate& today,
 // locale's decimal point when it is one ASCII character, else ".".
 char DecimalSeparatorFromLocale(std::string_view localeDecimalPoint);
 
-// A control's text as the computation and the sheet take it. Their errors
+// A control's text as the request and the sheet take it. Their errors
 // carry the text in a C string, where a NUL (pasting can put one into an edit
 // field) would cut the message short: it becomes U+FFFD, the mark of a
 // character that cannot be shown.
 std::string ControlText(std::string_view text);
-
-// The inputs of the sun-path computation: the texts, the selected entries of
-// the zone and month lists by the list rule, and the separator.
-SunPathInputs ReadSunPathInputs(const InputTexts& texts, char decimalSeparator);
 
 // The texts the sheet prints in its validity line.
 DialTexts ValidityLineTexts(const InputTexts& texts);

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as designed, once for every front end: each control's name,
-// kind, box, place and size at 96 dpi, caption, face, colour, hint, tab stop
-// and the input it holds; which list fills which control; and what typing
-// into a list completes. Each front end builds its window from this table and
-// its tests check the built window against it, so a wording or a position is
-// changed here and nowhere else.
+// kind, box, place and size at 96 dpi, caption, face, colour, hint, tab stop,
+// the input it holds and the label that names it; which list fills which
+// control; and what typing into a list completes. Each front end builds its
+// window from this table and its tests check the built window against it, so
+// a wording or a position is changed here and nowhere else. The controls
+// themselves are listed in main_window_controls.h.
 #pragma once
 
 #include <optional>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "core/sun_path.h"
+#include "dial/canvas.h"
 #include "program/inputs.h"
+#include "program/window_geometry.h"
 
 namespace horolux {
 
@@ -25,31 +28,24 @@ enum class ControlKind { GroupBox, Label, Edit, List, Button };
 // smaller face of the credit line.
 enum class ControlFace { Window, Italic, Credit };
 
-struct Colour {
-    int red = 0, green = 0, blue = 0;
-    friend bool operator==(const Colour&, const Colour&) = default;
-};
-
-// Pixels at 96 dpi; a control inside a box is placed relative to the box.
-struct DesignedRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    friend bool operator==(const DesignedRect&, const DesignedRect&) = default;
-};
-
 struct ControlDesign {
     std::string_view name{};
     ControlKind kind = ControlKind::Label;
     std::string_view box{}; // empty: on the window itself
-    DesignedRect place{};
+    // Pixels at 96 dpi; a control inside a box is placed relative to the box.
+    Rect place{};
     std::string_view caption{};
     ControlFace face = ControlFace::Window;
-    std::optional<Colour> colour{}; // none: the system's window text
-    std::string_view hint{};        // empty: none
+    std::optional<Color> colour{}; // none: the system's window text
+    std::string_view hint{};       // empty: none
     // Where the control comes in the tab order, from 0; none: no tab stop.
     std::optional<int> tabStop{};
     // The input the control holds; a list control is filled with that
     // input's list (ListEntries).
     std::optional<SunPathField> input{};
+    // The label whose caption names this field or list, for screen readers
+    // (its accessible name); empty for a control that names itself.
+    std::string_view labelledBy{};
     // A label that takes its text's width in the face the system gives,
     // keeping its designed place.
     bool fitsText = false;
@@ -58,6 +54,9 @@ struct ControlDesign {
 struct WindowDesign {
     std::string_view title{};
     int clientWidth = 0, clientHeight = 0;
+    // The typeface of the program's windows, the preview and the find dialog
+    // included.
+    std::string_view face{};
     // Character heights of the faces in designed pixels.
     int windowFaceHeight = 0;
     int creditFaceHeight = 0;
@@ -74,9 +73,12 @@ std::span<const ControlDesign> MainWindowControls();
 // The control of that name; nullptr when the window has none.
 const ControlDesign* FindControl(std::string_view name);
 
+// The label that names a field or list (labelledBy); nullptr for none.
+const ControlDesign* LabelOf(const ControlDesign& control);
+
 // The control's place on the window itself: a control in a box is moved by
 // the box's place.
-DesignedRect PlaceOnWindow(const ControlDesign& control);
+Rect PlaceOnWindow(const ControlDesign& control);
 
 // The tab stops in their order.
 std::vector<const ControlDesign*> TabOrder();

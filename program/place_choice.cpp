@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/place_choice.h"
 
+#include "program/sun_request.h"
+
 namespace horolux {
 
-places::CivilDate DialDay(const InputTexts& texts, const CalendarDate& today,
-                          char decimalSeparator) {
-    return places::DialDate(texts.day, SelectedEntry(TheInputLists().month, texts.month),
-                            texts.year, {today.year, today.month, today.day}, decimalSeparator);
+CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalSeparator) {
+    return ReadDialDate(texts, decimalSeparator).value_or(today);
 }
 
 InputTexts WithPlace(InputTexts texts, const places::PlaceFill& place) {

@@ -11,8 +11,7 @@ namespace horolux {
 // The day the date inputs make (day text, month entry, year text, read as the
 // computation reads them), for the zone and daylight saving of a place; today
 // when they make no valid day.
-places::CivilDate DialDay(const InputTexts& texts, const CalendarDate& today,
-                          char decimalSeparator);
+CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalSeparator);
 
 // The inputs with a chosen place written in: latitude, longitude and their
 // hemispheres always; the zone entry's text and daylight saving only when the

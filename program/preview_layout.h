@@ -7,22 +7,9 @@
 
 // The one Point of the program: a position in whole pixels.
 #include "dial/dial_geometry.h"
+#include "program/window_geometry.h"
 
 namespace horolux {
-
-struct Size {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Size&, const Size&) = default;
-};
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 // The designed distances, in pixels at 96 dots per inch: the panel keeps 8,
 // 16, 5 and 48 to the window's left, top, right and bottom edges, the image 8
@@ -35,10 +22,12 @@ struct PreviewMargins {
 };
 
 // The preview window as designed, for every front end: its title, its client
-// size at 96 dpi when first shown, and its two buttons.
+// size at 96 dpi when first shown, its font's character height in designed
+// pixels (in the windows' face, WindowDesign::face), and its two buttons.
 struct PreviewDesign {
     const char* title = "Sundial Preview";
     Size client{702, 577};
+    int fontHeight = 11;
     const char* printCaption = "Print";
     const char* closeCaption = "Close";
     Size button{75, 25};

@@ -8,9 +8,8 @@ namespace horolux {
 namespace {
 
 // "14 Jun": the day without a leading zero and the month as the list has it.
-std::string DayAndMonth(const CalendarDay& date) {
-    return std::to_string(date.day) + " " +
-           std::string(MonthEntryTexts[static_cast<std::size_t>(date.monthIndex)]);
+std::string DayAndMonth(const CivilDate& date) {
+    return std::to_string(date.day) + " " + std::string(MonthEntryText(date.month));
 }
 
 } // namespace
@@ -19,11 +18,11 @@ std::string SpanLineText(const SheetSpan& span) {
     const std::string within = "Within 2.5 minutes of clock time ";
     if (span.first == span.last)
         return within + "on this day only";
-    const std::string lastYear = WholeNumberText(span.last.year);
+    const std::string lastYear = std::to_string(span.last.year);
     if (span.first.year == span.last.year)
         return within + "from " + DayAndMonth(span.first) + " to " + DayAndMonth(span.last) + " " +
                lastYear;
-    return within + "from " + DayAndMonth(span.first) + " " + WholeNumberText(span.first.year) +
+    return within + "from " + DayAndMonth(span.first) + " " + std::to_string(span.first.year) +
            " to " + DayAndMonth(span.last) + " " + lastYear;
 }
 

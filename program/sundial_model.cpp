@@ -4,20 +4,21 @@
 
 #include "core/sheet_span.h"
 #include "program/span_line.h"
+#include "program/sun_request.h"
 
 namespace horolux {
 void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {
     DialTexts texts = ValidityLineTexts(inputs);
-    const SunPathInputs sunPathInputs = ReadSunPathInputs(inputs, decimalSeparator);
+    const SunRequest request = ReadSunRequest(inputs, decimalSeparator);
     SunPathTable table{};
-    compute_(sunPathInputs, table);
-    texts.span = SpanLineText(SpanOfSheet(sunPathInputs));
+    compute_(request, table);
+    texts.span = SpanLineText(SpanOfSheet(request));
     sunPath_ = table;
     sheetTexts_ = std::move(texts);
 }
 
 void SundialModel::CheckInputs(const InputTexts& inputs, char decimalSeparator) const {
-    CheckSunPathInputs(ReadSunPathInputs(inputs, decimalSeparator));
+    ReadSunRequest(inputs, decimalSeparator);
 }
 
 void SundialModel::DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,

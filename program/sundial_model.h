@@ -20,9 +20,9 @@
 
 namespace horolux {
 
-// How the table is computed from the inputs read (core's ComputeSunPath; a
+// How the table is computed from the request read (core's ComputeSunPath; a
 // test may hand in one that fails part-way).
-using SunPathComputation = void (*)(const SunPathInputs& inputs, SunPathTable& table);
+using SunPathComputation = void (*)(const SunRequest& request, SunPathTable& table);
 
 class SundialModel {
 public:

@@ -125,40 +125,11 @@ void TForm1::BuildControls() {
         QWidget* parent = design.box.empty() ? this : Built<QWidget>(*this, design.box);
         BuildControl(design, parent);
     }
-    GroupBox1 = Built<QGroupBox>(*this, "GroupBox1");
-    GroupBox2 = Built<QGroupBox>(*this, "GroupBox2");
-    GroupBox3 = Built<QGroupBox>(*this, "GroupBox3");
-    Button1 = Built<QPushButton>(*this, "Button1");
-    Button2 = Built<QPushButton>(*this, "Button2");
-    Button3 = Built<QPushButton>(*this, "Button3");
-    Button4 = Built<QPushButton>(*this, "Button4");
-    Label1 = Built<QLabel>(*this, "Label1");
-    Label2 = Built<QLabel>(*this, "Label2");
-    Label3 = Built<QLabel>(*this, "Label3");
-    Label4 = Built<QLabel>(*this, "Label4");
-    Label5 = Built<QLabel>(*this, "Label5");
-    Label6 = Built<QLabel>(*this, "Label6");
-    Label7 = Built<QLabel>(*this, "Label7");
-    Label8 = Built<QLabel>(*this, "Label8");
-    Label9 = Built<QLabel>(*this, "Label9");
-    Label10 = Built<QLabel>(*this, "Label10");
-    Label11 = Built<QLabel>(*this, "Label11");
-    Label12 = Built<QLabel>(*this, "Label12");
-    Label13 = Built<QLabel>(*this, "Label13");
-    Label14 = Built<QLabel>(*this, "Label14");
-    Label18 = Built<QLabel>(*this, "Label18");
-    Label19 = Built<QLabel>(*this, "Label19");
-    Label20 = Built<QLabel>(*this, "Label20");
-    Edit1 = Built<QLineEdit>(*this, "Edit1");
-    Edit2 = Built<QLineEdit>(*this, "Edit2");
-    Edit3 = Built<QLineEdit>(*this, "Edit3");
-    ComboBox1 = Built<QComboBox>(*this, "ComboBox1");
-    ComboBox2 = Built<QComboBox>(*this, "ComboBox2");
-    ComboBox3 = Built<QComboBox>(*this, "ComboBox3");
-    ComboBox4 = Built<QComboBox>(*this, "ComboBox4");
-    ComboBox5 = Built<QComboBox>(*this, "ComboBox5");
-    ComboBox6 = Built<QComboBox>(*this, "ComboBox6");
-    ComboBox7 = Built<QComboBox>(*this, "ComboBox7");
+#define HOROLUX_BIND_QT_CONTROL(NAME, KIND, ...)                                                   \
+    NAME = Built<horolux::QtWidgetOf<horolux::ControlKind::KIND>::Type>(*this, #NAME);
+    HOROLUX_MAIN_WINDOW_CONTROLS(HOROLUX_BIND_QT_CONTROL)
+#undef HOROLUX_BIND_QT_CONTROL
+    NameFieldsByTheirLabels();
 
     // Labels that take their text's width do so in whatever face the
     // system gives us.
@@ -170,6 +141,20 @@ void TForm1::BuildControls() {
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         setTabOrder(Built<QWidget>(*this, order[i]->name),
                     Built<QWidget>(*this, order[i + 1]->name));
+}
+
+void TForm1::NameFieldsByTheirLabels() {
+    for (const horolux::ControlDesign& design : horolux::MainWindowControls()) {
+        const horolux::ControlDesign* label = horolux::LabelOf(design);
+        if (!label)
+            continue;
+        auto* field = Built<QWidget>(*this, design.name);
+        field->setAccessibleName(ToQString(label->caption));
+        // A label has one buddy: the first field it names, the one beside it.
+        auto* labelControl = Built<QLabel>(*this, label->name);
+        if (!labelControl->buddy())
+            labelControl->setBuddy(field);
+    }
 }
 
 QWidget* TForm1::InputControl(horolux::SunPathField field) const {

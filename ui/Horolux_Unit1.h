@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "program/inputs.h"
+#include "program/main_window_controls.h"
+#include "program/main_window_design.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,7 +19,14 @@ class QLineEdit;
 class QPushButton;
 
 namespace horolux {
-struct ControlDesign;
+// The Qt class of each kind of control of the design table.
+template <ControlKind> struct QtWidgetOf;
+template <> struct QtWidgetOf<ControlKind::GroupBox> { using Type = QGroupBox; };
+template <> struct QtWidgetOf<ControlKind::Label> { using Type = QLabel; };
+template <> struct QtWidgetOf<ControlKind::Edit> { using Type = QLineEdit; };
+template <> struct QtWidgetOf<ControlKind::List> { using Type = QComboBox; };
+template <> struct QtWidgetOf<ControlKind::Button> { using Type = QPushButton; };
+
 class QtPrinter;
 class SundialModel;
 namespace places {
@@ -52,41 +61,13 @@ public:
     // The run's printer; print dialogs belong to this window.
     horolux::QtPrinter& printer();
 
-    // The window's 34 controls, named as in the design table.
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QPushButton* Button1; // "Print"
-    QPushButton* Button2; // "Exit"
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Edit1; // latitude
-    QLineEdit* Edit2; // longitude
-    QLineEdit* Edit3; // elevation
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QComboBox* ComboBox1; // day
-    QLabel* Label10;
-    QLabel* Label11;
-    QComboBox* ComboBox2; // year
-    QLabel* Label12;
-    QComboBox* ComboBox3; // time zone
-    QLabel* Label13;
-    QComboBox* ComboBox4; // daylight saving time
-    QComboBox* ComboBox5; // month
-    QPushButton* Button3; // "Preview"
-    QComboBox* ComboBox6; // "North" / "South"
-    QLabel* Label14;      // credit line
-    QComboBox* ComboBox7; // "East" / "West"
-    QGroupBox* GroupBox3; // the explanation
-    QPushButton* Button4; // "Find...": a place by name
-    QLabel* Label18;
-    QLabel* Label19;
-    QLabel* Label20;
+    // The window's controls, one member for each line of the design table
+    // (program/main_window_controls.h), of its name and kind: Edit1 is the
+    // QLineEdit of the latitude, ComboBox6 the QComboBox of its hemisphere.
+#define HOROLUX_QT_CONTROL_MEMBER(NAME, KIND, ...)                                                 \
+    horolux::QtWidgetOf<horolux::ControlKind::KIND>::Type* NAME = nullptr;
+    HOROLUX_MAIN_WINDOW_CONTROLS(HOROLUX_QT_CONTROL_MEMBER)
+#undef HOROLUX_QT_CONTROL_MEMBER
 
 signals:
     // The preview action has computed the table: the preview window shows it.
@@ -103,6 +84,8 @@ public slots:
 private:
     void BuildControls();
     QWidget* BuildControl(const horolux::ControlDesign& design, QWidget* parent);
+    // Each field and list takes its label's caption as its accessible name.
+    void NameFieldsByTheirLabels();
     void ConnectActions();
     // After the report of an error from an action: the input it names, if
     // any, takes the focus (InputToCorrect).

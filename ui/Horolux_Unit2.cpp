@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int WindowFontPixels = 11;
-
 // A painter on an image that carries a device pixel ratio scales everything
 // by it; the canvas draws in device pixels. The image is shown with its ratio
 // again once the drawing is over, however it ends.
@@ -67,7 +65,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     AnchorControls();
 
     setWindowIcon(horolux::ApplicationIcon());
-    setFont(horolux::WindowFont(WindowFontPixels));
+    setFont(horolux::WindowFont(design.fontHeight));
     // Sizeable, with the system menu, minimise and maximise; no minimum size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |

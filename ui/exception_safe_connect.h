@@ -50,21 +50,25 @@ template <typename Work> void RunReportedLater(Work&& work) noexcept {
     }
 }
 
+// Runs a handler with the signal's arguments, or with none when it takes
+// none, as a slot may: clicked(bool) runs Button1Click(). A function of its
+// own rather than a branch inside the connection's lambda: Clang compiles
+// both branches of an "if constexpr" in a lambda nested in a generic one.
+template <typename Handler, typename Receiver, typename... Args>
+void InvokeHandler(const Handler& handler, Receiver receiver, Args&&... args) {
+    if constexpr (std::is_invocable_v<const Handler&, Receiver, Args...>)
+        std::invoke(handler, receiver, std::forward<Args>(args)...);
+    else
+        std::invoke(handler, receiver);
+}
+
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection ExceptionSafeConnect(Sender sender, Signal signal, Receiver receiver,
                                              Handler handler, AfterReport afterReport = {}) {
     return QObject::connect(
         sender, signal, receiver, [receiver, handler, afterReport](auto&&... args) {
             RunReported(
-                [&] {
-                    // A handler may take fewer arguments than the signal
-                    // gives, as a slot may: clicked(bool) runs
-                    // Button1Click().
-                    if constexpr (std::is_invocable_v<Handler, Receiver, decltype(args)...>)
-                        std::invoke(handler, receiver, std::forward<decltype(args)>(args)...);
-                    else
-                        std::invoke(handler, receiver);
-                },
+                [&] { InvokeHandler(handler, receiver, std::forward<decltype(args)>(args)...); },
                 afterReport);
         });
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "win32/platform_win32.h"
+#include "program/windows_system.h"
 #endif
 
 namespace horolux {
@@ -36,7 +36,7 @@ QScreen* Screen() {
 
 int ScreenHorizontalResolution() {
 #ifdef _WIN32
-    return win32::ScreenHorizontalResolution();
+    return windows::ScreenHorizontalResolution();
 #else
     const QScreen* screen = Screen();
     return screen ? qRound(screen->logicalDotsPerInchX()) : DefaultResolution;
@@ -68,7 +68,7 @@ std::optional<TimeZoneFacts> SystemTimeZone() {
     if (const auto& zone = TimeZoneOverride())
         return zone();
 #ifdef _WIN32
-    return win32::QueryTimeZone();
+    return windows::QueryTimeZone();
 #else
     return TimeZoneFactsOn(QTimeZone::systemTimeZone(), QDateTime::currentDateTimeUtc());
 #endif

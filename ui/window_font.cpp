@@ -4,19 +4,25 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <string_view>
+
+#include "program/main_window_design.h"
 
 namespace horolux {
 
 QString WindowFontFamily() {
     // Checked against the installed families, not through QFont's matching:
-    // fontconfig answers a request for Tahoma with any sans face, and the wide
+    // fontconfig answers a request for the designed face with any sans face, and the wide
     // DejaVu Sans it usually picks cuts off captions at the designed sizes.
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const char* candidate :
-             {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans", "Nimbus Sans"}) {
-            if (installed.contains(QLatin1String(candidate), Qt::CaseInsensitive))
-                return QString::fromLatin1(candidate);
+        const std::string_view designed = MainWindowDesign().face;
+        for (const QString& candidate :
+             {QString::fromUtf8(designed.data(), static_cast<qsizetype>(designed.size())),
+              QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+              QStringLiteral("Nimbus Sans")}) {
+            if (installed.contains(candidate, Qt::CaseInsensitive))
+                return candidate;
         }
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "program/place_choice.h"
+#include "program/windows_system.h"
 #include "win32/find_place_dialog.h"
 #include "win32/gdi_canvas.h"
 #include "win32/place_resource.h"
@@ -31,25 +32,9 @@ struct Member {
     std::string_view name;
     HWND TForm1::*handle;
 };
-constexpr std::array kMembers = {
-    Member{"GroupBox1", &TForm1::GroupBox1}, Member{"GroupBox2", &TForm1::GroupBox2},
-    Member{"GroupBox3", &TForm1::GroupBox3}, Member{"Button1", &TForm1::Button1},
-    Member{"Button2", &TForm1::Button2},     Member{"Button3", &TForm1::Button3},
-    Member{"Button4", &TForm1::Button4},     Member{"Label1", &TForm1::Label1},
-    Member{"Label2", &TForm1::Label2},       Member{"Label3", &TForm1::Label3},
-    Member{"Label4", &TForm1::Label4},       Member{"Label5", &TForm1::Label5},
-    Member{"Label6", &TForm1::Label6},       Member{"Label7", &TForm1::Label7},
-    Member{"Label8", &TForm1::Label8},       Member{"Label9", &TForm1::Label9},
-    Member{"Label10", &TForm1::Label10},     Member{"Label11", &TForm1::Label11},
-    Member{"Label12", &TForm1::Label12},     Member{"Label13", &TForm1::Label13},
-    Member{"Label14", &TForm1::Label14},     Member{"Label18", &TForm1::Label18},
-    Member{"Label19", &TForm1::Label19},     Member{"Label20", &TForm1::Label20},
-    Member{"Edit1", &TForm1::Edit1},         Member{"Edit2", &TForm1::Edit2},
-    Member{"Edit3", &TForm1::Edit3},         Member{"ComboBox1", &TForm1::ComboBox1},
-    Member{"ComboBox2", &TForm1::ComboBox2}, Member{"ComboBox3", &TForm1::ComboBox3},
-    Member{"ComboBox4", &TForm1::ComboBox4}, Member{"ComboBox5", &TForm1::ComboBox5},
-    Member{"ComboBox6", &TForm1::ComboBox6}, Member{"ComboBox7", &TForm1::ComboBox7},
-};
+#define HOROLUX_WIN32_MEMBER_OF(NAME, ...) Member{#NAME, &TForm1::NAME},
+constexpr std::array kMembers = {HOROLUX_MAIN_WINDOW_CONTROLS(HOROLUX_WIN32_MEMBER_OF)};
+#undef HOROLUX_WIN32_MEMBER_OF
 
 HWND TForm1::*MemberOf(std::string_view name) {
     for (const Member& member : kMembers)
@@ -241,13 +226,13 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TForm1::MakeFonts(int dpi) {
     const WindowDesign& window = MainWindowDesign();
-    windowFont_ = MakeTahoma(window.windowFaceHeight, dpi);
-    italicFont_ = MakeTahoma(window.windowFaceHeight, dpi, true);
-    creditFont_ = MakeTahoma(window.creditFaceHeight, dpi);
+    windowFont_ = MakeWindowFont(window.windowFaceHeight, dpi);
+    italicFont_ = MakeWindowFont(window.windowFaceHeight, dpi, true);
+    creditFont_ = MakeWindowFont(window.creditFaceHeight, dpi);
 }
 
 RECT TForm1::ControlBox(const ControlDesign& design, int dpi, const std::string& text) const {
-    const DesignedRect place = PlaceOnWindow(design);
+    const Rect place = PlaceOnWindow(design);
     int width = Scaled(place.width, dpi);
     int height = Scaled(place.height, dpi);
     if (design.fitsText) {
@@ -265,19 +250,38 @@ RECT TForm1::ControlBox(const ControlDesign& design, int dpi, const std::string&
     return {left, top, left + width, top + height};
 }
 
-void TForm1::CreateControls() {
+namespace {
+
+std::vector<const ControlDesign*> CreationOrder() {
     // Windows keeps a window's controls in the order they are made, and that
-    // order is both the tab order and the stacking: the stops come first, in
-    // the designed order, then the labels, and the boxes last, so that no box
-    // is drawn over its contents.
+    // order is the tab order, the stacking and what names a field for a
+    // screen reader: the static text just before it. So the stops come
+    // first, in the designed order, each field right after the label that
+    // names it (a label takes no tab stop); then the other labels, and the
+    // boxes last, so that no box is drawn over its contents.
     const std::span<const ControlDesign> designs = MainWindowControls();
-    std::vector<const ControlDesign*> order = TabOrder();
+    std::vector<const ControlDesign*> order;
+    const auto add = [&order](const ControlDesign* design) {
+        if (std::ranges::find(order, design) == order.end())
+            order.push_back(design);
+    };
+    for (const ControlDesign* stop : TabOrder()) {
+        if (const ControlDesign* label = LabelOf(*stop))
+            add(label);
+        add(stop);
+    }
     for (const ControlDesign& design : designs)
-        if (!design.tabStop && design.kind != ControlKind::GroupBox)
-            order.push_back(&design);
+        if (design.kind != ControlKind::GroupBox)
+            add(&design);
     for (const ControlDesign& design : designs)
-        if (!design.tabStop && design.kind == ControlKind::GroupBox)
-            order.push_back(&design);
+        add(&design);
+    return order;
+}
+
+} // namespace
+
+void TForm1::CreateControls() {
+    const std::vector<const ControlDesign*> order = CreationOrder();
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
     controls_.reserve(order.size());
@@ -321,7 +325,12 @@ void TForm1::CreateControls() {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(design.face)), FALSE);
         this->*MemberOf(design.name) = control;
         controls_.push_back({control, &design});
+        // The fields and lists take a text of any length, typed or pasted,
+        // as on Linux; Windows would cut it at 32767 characters.
+        if (design.kind == ControlKind::Edit)
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
         if (design.kind == ControlKind::List) {
+            SendMessageW(control, CB_LIMITTEXT, 0, 0);
             SendMessageW(control, CB_SETMINVISIBLE,
                          static_cast<WPARAM>(MainWindowDesign().visibleEntries), 0);
             if (HWND field = ListField(control)) {
@@ -384,7 +393,7 @@ void TForm1::FormCreate() {
             SendMessageW(InputControl(field), CB_ADDSTRING, 0,
                          reinterpret_cast<LPARAM>(Widen(entry).c_str()));
 
-    ShowInputs(StartingInputs(Today(), QueryTimeZone()));
+    ShowInputs(StartingInputs(Today(), windows::QueryTimeZone()));
 }
 
 HWND TForm1::InputControl(SunPathField field) const {

@@ -17,6 +17,7 @@
 
 #include "places/place_table.h"
 #include "program/inputs.h"
+#include "program/main_window_controls.h"
 #include "program/main_window_design.h"
 #include "program/sundial_model.h"
 #include "win32/gdi_printer.h"
@@ -48,12 +49,11 @@ public:
     // The control of a name in the design table; nullptr for none.
     HWND Control(std::string_view name) const;
 
-    // The 34 controls, by their designed names (declaration order).
-    HWND GroupBox1{}, GroupBox2{}, Button1{}, Button2{}, Label1{}, Label2{}, Label3{}, Edit1{},
-        Edit2{}, Edit3{}, Label4{}, Label5{}, Label6{}, Label7{}, Label8{}, Label9{}, ComboBox1{},
-        Label10{}, Label11{}, ComboBox2{}, Label12{}, ComboBox3{}, Label13{}, ComboBox4{},
-        ComboBox5{}, Button3{}, ComboBox6{}, Label14{}, ComboBox7{}, GroupBox3{}, Button4{},
-        Label18{}, Label19{}, Label20{};
+    // The controls, one for each line of the design table
+    // (program/main_window_controls.h), by its name.
+#define HOROLUX_WIN32_CONTROL_MEMBER(NAME, ...) HWND NAME{};
+    HOROLUX_MAIN_WINDOW_CONTROLS(HOROLUX_WIN32_CONTROL_MEMBER)
+#undef HOROLUX_WIN32_CONTROL_MEMBER
 
     // --- Finding a place by name ---------------------------------------
     // "Find a place" over this window; a chosen place is written into the

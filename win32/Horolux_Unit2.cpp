@@ -163,7 +163,7 @@ TForm2::TForm2(const SundialModel& model, HWND mainWindow, PrintRequest print)
 
 void TForm2::CreateControls() {
     dpi_ = WindowDpi(handle());
-    font_ = MakeTahoma(11, dpi_);
+    font_ = MakeWindowFont(kDesign.fontHeight, dpi_);
     panel_ = std::make_unique<PreviewPanel>(handle());
     image_ = std::make_unique<PreviewImage>(model_, panel_->handle());
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -254,7 +254,7 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_DPICHANGED: {
         dpi_ = HIWORD(wParam);
-        font_ = MakeTahoma(11, dpi_);
+        font_ = MakeWindowFont(kDesign.fontHeight, dpi_);
         for (HWND button : {Button1, Button2})
             SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -241,7 +241,7 @@ void FindPlaceDialog::CreateControls() {
 }
 
 void FindPlaceDialog::LayOut(int dpi) {
-    font_ = MakeTahoma(11, dpi);
+    font_ = MakeWindowFont(11, dpi);
     const auto s = [dpi](int designed) { return Scaled(designed, dpi); };
     const int width = kDesignedClient.cx - 2 * kMargin;
     int top = kMargin;

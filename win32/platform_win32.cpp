@@ -15,31 +15,6 @@
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {
-namespace {
-
-// The resolution a screen is taken to have when it cannot be asked.
-constexpr int kFallbackResolution = 96;
-
-} // namespace
-
-std::optional<TimeZoneFacts> QueryTimeZone() {
-    TIME_ZONE_INFORMATION information{};
-    const DWORD result = GetTimeZoneInformation(&information);
-    if (result == TIME_ZONE_ID_INVALID)
-        return std::nullopt;
-    // Standard time and "unknown" (a zone without daylight rules) both mean
-    // that no daylight shift is in effect.
-    return TimeZoneFacts{static_cast<int>(information.Bias), result == TIME_ZONE_ID_DAYLIGHT};
-}
-
-int ScreenHorizontalResolution() {
-    HDC screen = GetDC(nullptr);
-    if (screen == nullptr)
-        return kFallbackResolution;
-    const int resolution = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return resolution;
-}
 
 std::string LocaleDecimalPoint() {
     wchar_t separator[8]{}; // at most four characters, with the terminator
@@ -50,10 +25,10 @@ std::string LocaleDecimalPoint() {
     return Narrow(std::wstring(separator, static_cast<std::size_t>(length - 1)));
 }
 
-CalendarDate Today() {
+CivilDate Today() {
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    return CalendarDate{now.wYear, now.wMonth, now.wDay};
+    return CivilDate{now.wYear, now.wMonth, now.wDay};
 }
 
 } // namespace horolux::win32

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "program/error_report_text.h"
+#include "program/main_window_design.h"
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {
@@ -73,11 +74,12 @@ SIZE WindowSizeForClient(SIZE client, DWORD style, DWORD exStyle, int dpi) {
     return {box.right - box.left, box.bottom - box.top};
 }
 
-UniqueFont MakeTahoma(int designedCharacterHeight, int dpi, bool italic) {
+UniqueFont MakeWindowFont(int designedCharacterHeight, int dpi, bool italic) {
+    static const std::wstring face = Widen(std::string(MainWindowDesign().face));
     return UniqueFont(CreateFontW(-Scaled(designedCharacterHeight, dpi), 0, 0, 0, FW_NORMAL,
                                   italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_SWISS, L"Tahoma"));
+                                  DEFAULT_PITCH | FF_SWISS, face.c_str()));
 }
 
 void ShowMainWindow(HWND window, int showCommand) {
@@ -98,7 +100,7 @@ void ShowErrorReport(HWND owner, const std::exception_ptr& error) noexcept {
                     Widen(report.caption).c_str(), MB_OK | MB_ICONERROR);
     } catch (...) {
         // Out of memory while wording the report: say what can still be said.
-        MessageBoxW(owner, L"Out of memory.", L"Horolux", MB_OK | MB_ICONERROR);
+        MessageBoxA(owner, FallbackReportText, FallbackReportCaption, MB_OK | MB_ICONERROR);
     }
 }
 

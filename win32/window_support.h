@@ -35,9 +35,9 @@ struct FontDeleter {
 };
 using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
-// Tahoma of the given character height in designed pixels (at 96 dpi),
-// at this resolution.
-UniqueFont MakeTahoma(int designedCharacterHeight, int dpi, bool italic = false);
+// The windows' face (WindowDesign::face) at the given character height in
+// designed pixels (at 96 dpi), at this resolution.
+UniqueFont MakeWindowFont(int designedCharacterHeight, int dpi, bool italic = false);
 
 // Shows the main window at start-up as the starting program asked (the show
 // command of wWinMain: normal, maximised, minimised with or without

@@ -39,6 +39,7 @@ int RunHorolux(const std::vector<std::string>& arguments) {
     std::vector<std::string> all{HOROLUX_EXECUTABLE};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (std::string& argument : all)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -59,7 +60,7 @@ int RunHorolux(const std::vector<std::string>& arguments) {
 }
 
 std::filesystem::path Scratch() {
-    const auto folder = std::filesystem::temp_directory_path() / "horolux-command-line-bench";
+    auto folder = std::filesystem::temp_directory_path() / "horolux-command-line-bench";
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -194,8 +195,8 @@ void HundredPlacesIntoAFolder(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     std::vector<std::string> arguments{"--date", "2006-06-21", "--output-dir", folder.string()};
     for (const char* city : Cities) {
-        arguments.push_back("--place");
-        arguments.push_back(city);
+        arguments.emplace_back("--place");
+        arguments.emplace_back(city);
     }
     TimeRun(state, arguments);
     state.counters["places"] = static_cast<double>(std::size(Cities));

@@ -60,7 +60,7 @@ BENCHMARK(BM_Preview1920x1080At96Dpi)
 void BM_PreviewAction1920x1080(benchmark::State& state) {
     const bool withSpan = state.range(0) != 0;
     QImage image(1920, 1080, QImage::Format_RGB32);
-    const horolux::SunPathInputs inputs = horolux::testing::ParisInputs();
+    const horolux::SunRequest inputs = horolux::testing::ParisRequest();
     horolux::DialTexts texts = horolux::testing::ParisTexts();
     texts.span = horolux::SpanLineText(horolux::SpanOfSheet(inputs));
     for (auto _ : state) {

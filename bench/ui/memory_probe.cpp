@@ -25,7 +25,7 @@
 #include "tests/support/preview_sizes.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
-#include "ui/program.h"
+#include "ui/connect_windows.h"
 
 namespace {
 

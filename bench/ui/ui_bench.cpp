@@ -24,9 +24,9 @@
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
 #include "ui/bitmap_view.h"
+#include "ui/connect_windows.h"
 #include "ui/error_report.h"
 #include "ui/platform.h"
-#include "ui/program.h"
 #include "ui/qt_printer.h"
 
 namespace {

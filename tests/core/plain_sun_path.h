@@ -9,30 +9,27 @@
 #include <cmath>
 
 #include "core/angle.h"
-#include "core/number_text.h"
 #include "core/sun_path.h"
 
 namespace horolux::testing {
 
-inline void PlainSunPath(const SunPathInputs& in, SunPathTable& table) {
+inline void PlainSunPath(const SunRequest& in, SunPathTable& table) {
     constexpr double k = DegreeFactor;
-    double longitude = TextToFloat(in.longitudeText, in.decimalSeparator);
-    double latitude = TextToFloat(in.latitudeText, in.decimalSeparator);
-    double elevation = TextToFloat(in.elevationText, in.decimalSeparator);
-    const double day = TextToFloat(in.dayText, in.decimalSeparator);
-    const double year = TextToFloat(in.yearText, in.decimalSeparator);
-    const double zoneOffset = ZoneOffsets.at(static_cast<std::size_t>(in.zoneIndex));
+    // The formulas count longitude positive west; exactly 0 is nudged off
+    // the pole of the formulas, on the side its sign gives.
+    double longitude = -in.longitude;
+    double latitude = in.latitude;
+    double elevation = in.elevation;
+    const double day = in.date.day;
+    const double year = in.date.year;
+    const double zoneOffset = in.zoneOffset;
     if (latitude == 0)
-        latitude = 0.000000001;
+        latitude = std::copysign(0.000000001, latitude);
     if (longitude == 0)
-        longitude = 0.000000001;
-    if (in.longitudeHemisphere == "East")
-        longitude = -longitude;
-    if (in.latitudeHemisphere == "South")
-        latitude = -latitude;
-    const double dst = in.dstText == "Yes" ? 1 : 0;
+        longitude = std::copysign(0.000000001, longitude);
+    const double dst = in.daylightSaving ? 1 : 0;
     const double zoneMeridian = zoneOffset * (-15);
-    const int monthNumber = in.monthIndex + 1;
+    const int monthNumber = in.date.month;
     const int shiftedMonth = monthNumber > 2 ? monthNumber - 3 : monthNumber + 9;
     const double shiftedYear = monthNumber > 2 ? year : year - 1;
     const double monthDays = Floor(30.6 * shiftedMonth + 0.5);

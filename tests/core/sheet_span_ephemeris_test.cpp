@@ -22,7 +22,7 @@ struct SpanPlace {
     const char* longitude;
     const char* longitudeHemisphere;
     int zoneIndex;
-    CalendarDay date;
+    CivilDate date;
 };
 
 double Signed(const char* text, const char* hemisphere, const char* negative) {
@@ -33,12 +33,11 @@ double Signed(const char* text, const char* hemisphere, const char* negative) {
 // The day as the reference sun has it: an azimuth at every clock moment with
 // the sun above the program's horizon altitude (0.8333 degrees down: the
 // refraction and the sun's half diameter), and its altitude's sine.
-SunDay ReferenceDay(ReferenceSun& reference, const SpanPlace& place, const CalendarDay& date) {
+SunDay ReferenceDay(ReferenceSun& reference, const SpanPlace& place, const CivilDate& date) {
     const double latitude = Signed(place.latitude, place.latitudeHemisphere, "South");
     const double longitude = Signed(place.longitude, place.longitudeHemisphere, "West");
     const double zone = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
-    const double midnight =
-        JulianDayAtMidnight(static_cast<int>(date.year), date.monthIndex + 1, date.day);
+    const double midnight = JulianDayAtMidnight(date.year, date.month, date.day);
     SunDay day;
     for (std::size_t i = 0; i < 289; ++i) {
         const double universalHours = 5.0 * static_cast<double>(i) / 60.0 - zone;
@@ -65,22 +64,16 @@ SheetSpan ReferenceSpan(const SpanPlace& place) {
 }
 
 SheetSpan ProgramSpan(const SpanPlace& place) {
-    SunPathInputs in;
-    in.latitudeText = place.latitude;
-    in.latitudeHemisphere = place.latitudeHemisphere;
-    in.longitudeText = place.longitude;
-    in.longitudeHemisphere = place.longitudeHemisphere;
-    in.elevationText = "0";
-    in.dayText = std::to_string(place.date.day);
-    in.monthIndex = place.date.monthIndex;
-    in.yearText = WholeNumberText(place.date.year);
-    in.zoneIndex = place.zoneIndex;
-    in.dstText = "No";
+    SunRequest in;
+    in.latitude = Signed(place.latitude, place.latitudeHemisphere, "South");
+    in.longitude = Signed(place.longitude, place.longitudeHemisphere, "West");
+    in.date = place.date;
+    in.zoneOffset = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
     return SpanOfSheet(in);
 }
 
 // Days between two dates, signed.
-int DaysFrom(const CalendarDay& from, const CalendarDay& to) {
+int DaysFrom(const CivilDate& from, const CivilDate& to) {
     for (int n = 0; n <= 400; ++n) {
         if (AddDays(from, n) == to)
             return n;
@@ -91,22 +84,22 @@ int DaysFrom(const CalendarDay& from, const CalendarDay& to) {
     return 1000;
 }
 
-std::string Text(const CalendarDay& d) {
+std::string Text(const CivilDate& d) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f-%02d-%02d", d.year, d.monthIndex + 1, d.day);
+    std::snprintf(text, sizeof text, "%d-%02d-%02d", d.year, d.month, d.day);
     return text;
 }
 
 TEST(SpanOfSheet, AgreesWithinADayWithTheHighPrecisionSun) {
     const SpanPlace places[] = {
-        {"Paris, June solstice", "48.867", "North", "2.333", "East", 1, {2006, 5, 21}},
-        {"Paris, December solstice", "48.867", "North", "2.333", "East", 1, {2006, 11, 21}},
-        {"Paris, March equinox", "48.867", "North", "2.333", "East", 1, {2006, 2, 20}},
-        {"Paris, across the new year", "48.867", "North", "2.333", "East", 1, {2006, 11, 30}},
-        {"Quito, June", "0.18", "South", "78.47", "West", 30, {2006, 5, 21}},
-        {"Quito, December", "0.18", "South", "78.47", "West", 30, {2006, 11, 21}},
-        {"Sydney, June", "33.87", "South", "151.21", "East", 17, {2006, 5, 21}},
-        {"68 N, June", "68", "North", "0", "East", 0, {2006, 5, 21}},
+        {"Paris, June solstice", "48.867", "North", "2.333", "East", 1, {2006, 6, 21}},
+        {"Paris, December solstice", "48.867", "North", "2.333", "East", 1, {2006, 12, 21}},
+        {"Paris, March equinox", "48.867", "North", "2.333", "East", 1, {2006, 3, 20}},
+        {"Paris, across the new year", "48.867", "North", "2.333", "East", 1, {2006, 12, 30}},
+        {"Quito, June", "0.18", "South", "78.47", "West", 30, {2006, 6, 21}},
+        {"Quito, December", "0.18", "South", "78.47", "West", 30, {2006, 12, 21}},
+        {"Sydney, June", "33.87", "South", "151.21", "East", 17, {2006, 6, 21}},
+        {"68 N, June", "68", "North", "0", "East", 0, {2006, 6, 21}},
     };
     for (const SpanPlace& place : places) {
         SCOPED_TRACE(place.name);

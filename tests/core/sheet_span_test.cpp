@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "core/angle.h"
 #include "core/calendar.h"
@@ -87,41 +86,38 @@ TEST(SheetReadsRightOn, AzimuthsAcrossNorthAndAStandingShadow) {
     EXPECT_FALSE(SheetReadsRightOn(standing, moved));
 }
 
-TEST(CalendarDay, AddDaysAcrossMonthsYearsAndLeapDays) {
+TEST(CivilDate, AddDaysAcrossMonthsYearsAndLeapDays) {
     const struct {
-        CalendarDay from;
+        CivilDate from;
         int days;
-        CalendarDay to;
+        CivilDate to;
     } cases[] = {
-        {{2006, 5, 21}, 7, {2006, 5, 28}},   {{2006, 5, 21}, 10, {2006, 6, 1}},
-        {{2006, 11, 30}, 3, {2007, 0, 2}},   {{2007, 0, 2}, -3, {2006, 11, 30}},
-        {{2004, 1, 28}, 1, {2004, 1, 29}},   {{2005, 1, 28}, 1, {2005, 2, 1}},
-        {{2000, 2, 1}, -1, {2000, 1, 29}},   {{1900, 2, 1}, -1, {1900, 1, 28}},
-        {{2006, 5, 21}, -60, {2006, 3, 22}}, {{2006, 5, 21}, 0, {2006, 5, 21}},
+        {{2006, 6, 21}, 7, {2006, 6, 28}},   {{2006, 6, 21}, 10, {2006, 7, 1}},
+        {{2006, 12, 30}, 3, {2007, 1, 2}},   {{2007, 1, 2}, -3, {2006, 12, 30}},
+        {{2004, 2, 28}, 1, {2004, 2, 29}},   {{2005, 2, 28}, 1, {2005, 3, 1}},
+        {{2000, 3, 1}, -1, {2000, 2, 29}},   {{1900, 3, 1}, -1, {1900, 2, 28}},
+        {{2006, 6, 21}, -60, {2006, 4, 22}}, {{2006, 6, 21}, 0, {2006, 6, 21}},
+        {{1, 1, 1}, -1, {0, 12, 31}},        {{9999, 12, 31}, 1, {10000, 1, 1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AddDays(c.from, c.days), c.to)
-            << c.from.year << "-" << c.from.monthIndex + 1 << "-" << c.from.day << " + " << c.days;
+            << c.from.year << "-" << c.from.month << "-" << c.from.day << " + " << c.days;
 }
 
-SunPathInputs ParisOn(const char* day, int monthIndex, const char* year = "2006") {
-    SunPathInputs in = testing::ParisInputs();
-    in.dayText = day;
-    in.monthIndex = monthIndex;
-    in.yearText = year;
+SunRequest ParisOn(int day, int month, int year = 2006) {
+    SunRequest in = testing::ParisRequest();
+    in.date = {year, month, day};
     return in;
 }
 
 // The span holds the sheet's day, each day in it reads right, and the days
 // just outside it (within the 60-day reach) do not.
-void ExpectSpanIsTheRunOfRightDays(const SunPathInputs& in, const SheetSpan& span) {
+void ExpectSpanIsTheRunOfRightDays(const SunRequest& in, const SheetSpan& span) {
     const SunDay sheet = ComputeSunDay(in);
-    const CalendarDay date{std::stod(in.yearText), in.monthIndex, std::stoi(in.dayText)};
-    const auto dayOn = [&](const CalendarDay& d) {
-        SunPathInputs other = in;
-        other.dayText = std::to_string(d.day);
-        other.monthIndex = d.monthIndex;
-        other.yearText = WholeNumberText(d.year);
+    const CivilDate date = in.date;
+    const auto dayOn = [&](const CivilDate& d) {
+        SunRequest other = in;
+        other.date = d;
         return ComputeSunDay(other);
     };
     int before = 0;
@@ -147,13 +143,13 @@ void ExpectSpanIsTheRunOfRightDays(const SunPathInputs& in, const SheetSpan& spa
 TEST(SpanOfSheet, LongAtTheSolsticesShortAtTheEquinoxes) {
     const struct {
         const char* name;
-        SunPathInputs in;
+        SunRequest in;
         int shortest, longest; // the span's length in days
     } cases[] = {
-        {"Paris, 21 Jun", ParisOn("21", 5), 10, 20},
-        {"Paris, 21 Dec", ParisOn("21", 11), 6, 12},
-        {"Paris, 20 Mar", ParisOn("20", 2), 1, 4},
-        {"Paris, 23 Sep", ParisOn("23", 8), 1, 4},
+        {"Paris, 21 Jun", ParisOn(21, 6), 10, 20},
+        {"Paris, 21 Dec", ParisOn(21, 12), 6, 12},
+        {"Paris, 20 Mar", ParisOn(20, 3), 1, 4},
+        {"Paris, 23 Sep", ParisOn(23, 9), 1, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,46 +164,59 @@ TEST(SpanOfSheet, LongAtTheSolsticesShortAtTheEquinoxes) {
 }
 
 TEST(SpanOfSheet, RunsAcrossTheNewYear) {
-    const SunPathInputs in = ParisOn("30", 11);
+    const SunRequest in = ParisOn(30, 12);
     const SheetSpan span = SpanOfSheet(in);
-    EXPECT_EQ(span.first.year, 2006.0);
-    EXPECT_EQ(span.last.year, 2007.0);
-    EXPECT_EQ(span.last.monthIndex, 0);
+    EXPECT_EQ(span.first.year, 2006);
+    EXPECT_EQ(span.last.year, 2007);
+    EXPECT_EQ(span.last.month, 1);
     ExpectSpanIsTheRunOfRightDays(in, span);
+}
+
+// The neighbouring days are the request with its date stepped; a step past
+// the first or the last year the computation takes ends the span there, on
+// the side it leaves, and the other side runs on as anywhere else.
+TEST(SpanOfSheet, EndsAtTheFirstAndTheLastDayOfTheYearsComputed) {
+    const SheetSpan last = SpanOfSheet(ParisOn(31, 12, LastYear));
+    EXPECT_EQ(last.last, (CivilDate{LastYear, 12, 31}));
+    EXPECT_EQ(last.first.year, LastYear);
+    EXPECT_LT(last.first.month * 100 + last.first.day, 1231); // runs back into December
+    const SheetSpan first = SpanOfSheet(ParisOn(1, 1, FirstYear));
+    EXPECT_EQ(first.first, (CivilDate{FirstYear, 1, 1}));
+    EXPECT_GT(first.last.day, 1); // runs on into January
+    EXPECT_EQ(first.last.month, 1);
 }
 
 TEST(SpanOfSheet, TheDayAloneWhereTheShadowStandsStill) {
     // 10 degrees north in June: the sun passes north of the zenith, and in
     // the morning and afternoon its azimuth turns back, standing still for a
     // moment well above the horizon. There no other day reads right.
-    SunPathInputs in = ParisOn("21", 5);
-    in.latitudeText = "10";
-    in.longitudeText = "0";
-    in.zoneIndex = 0;
+    SunRequest in = ParisOn(21, 6);
+    in.latitude = 10;
+    in.longitude = 0;
+    in.zoneOffset = 0;
     const SheetSpan span = SpanOfSheet(in);
-    EXPECT_EQ(span.first, (CalendarDay{2006, 5, 21}));
-    EXPECT_EQ(span.last, (CalendarDay{2006, 5, 21}));
+    EXPECT_EQ(span.first, (CivilDate{2006, 6, 21}));
+    EXPECT_EQ(span.last, (CivilDate{2006, 6, 21}));
 }
 
 TEST(SpanOfSheet, KeepsTheDaylightSavingChoiceAndStopsAtPolarNight) {
     // Daylight saving moves every day's clock alike: the same span.
-    SunPathInputs summer = ParisOn("21", 5);
+    SunRequest summer = ParisOn(21, 6);
     const SheetSpan standard = SpanOfSheet(summer);
-    summer.dstText = "Yes";
+    summer.daylightSaving = true;
     const SheetSpan saving = SpanOfSheet(summer);
     EXPECT_EQ(saving.first, standard.first);
     EXPECT_EQ(saving.last, standard.last);
 
     // Tromso's last days of sun before the polar night: the span never
     // reaches a day without sun.
-    SunPathInputs tromso = ParisOn("24", 10);
-    tromso.latitudeText = "69.65";
-    tromso.longitudeText = "18.96";
+    SunRequest tromso = ParisOn(24, 11);
+    tromso.latitude = 69.65;
+    tromso.longitude = 18.96;
     const SheetSpan span = SpanOfSheet(tromso);
-    for (CalendarDay d = span.first;; d = AddDays(d, 1)) {
-        SunPathInputs other = tromso;
-        other.dayText = std::to_string(d.day);
-        other.monthIndex = d.monthIndex;
+    for (CivilDate d = span.first;; d = AddDays(d, 1)) {
+        SunRequest other = tromso;
+        other.date = d;
         EXPECT_NO_THROW(ComputeSunDay(other));
         if (d == span.last)
             break;
@@ -215,7 +224,7 @@ TEST(SpanOfSheet, KeepsTheDaylightSavingChoiceAndStopsAtPolarNight) {
 }
 
 TEST(ComputeSunDay, AltitudesOfTheMomentsWithSun) {
-    const SunDay day = ComputeSunDay(testing::ParisInputs());
+    const SunDay day = ComputeSunDay(testing::ParisRequest());
     EXPECT_EQ(day.azimuths, testing::ParisSunPath());
     double highest = -1.0;
     for (std::size_t i = 0; i < 289; ++i) {

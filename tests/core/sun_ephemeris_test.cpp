@@ -84,17 +84,11 @@ Agreement MeasureAgreement(int daysPerPlace) {
         const double longitude = Signed(place.longitude, place.longitudeHemisphere, "West");
         for (int n = 0; n < daysPerPlace; ++n) {
             const int y = year(random), m = month(random), d = day(random);
-            SunPathInputs in;
-            in.latitudeText = place.latitude;
-            in.latitudeHemisphere = place.latitudeHemisphere;
-            in.longitudeText = place.longitude;
-            in.longitudeHemisphere = place.longitudeHemisphere;
-            in.elevationText = "0";
-            in.dayText = std::to_string(d);
-            in.monthIndex = m - 1;
-            in.yearText = std::to_string(y);
-            in.zoneIndex = place.zoneIndex;
-            in.dstText = "No";
+            SunRequest in;
+            in.latitude = latitude;
+            in.longitude = longitude;
+            in.date = {y, m, d};
+            in.zoneOffset = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
             SunPathTable table;
             try {
                 ComputeSunPath(in, table);

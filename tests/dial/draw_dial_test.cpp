@@ -291,10 +291,8 @@ struct ArcDayCase {
 // Quito (just south of the equator) in December like the north.
 TEST(Arcs, RunFromTheFirstLineToTheLastThroughTheMiddleOne) {
     const ArcDayCase cases[] = {
-        {testing::ParisJune(), true},
-        {testing::SydneyJune(), false},
-        {testing::Quito("21", 11, "Dec"), true},
-        {testing::Quito("21", 5, "Jun"), false},
+        {testing::ParisJune(), true},     {testing::SydneyJune(), false},
+        {testing::Quito(21, 12), true},   {testing::Quito(21, 6), false},
         {testing::TenNorthJune(), false},
     };
     for (const ArcDayCase& c : cases) {

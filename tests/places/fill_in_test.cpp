@@ -11,50 +11,8 @@
 namespace horolux::places {
 namespace {
 
-constexpr CivilDate Today{2026, 12, 17};
-
 std::string Describe(const CivilDate& d) {
     return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
-}
-
-TEST(DialDate, TheDateBoxesWhenTheyMakeADayElseToday) {
-    const struct {
-        const char* day;
-        int monthIndex;
-        const char* year;
-        char separator;
-        CivilDate expected;
-    } cases[] = {
-        {"17", 5, "2026", '.', {2026, 6, 17}},
-        {"1", 0, "2000", '.', {2000, 1, 1}},
-        {"31", 11, "2030", '.', {2030, 12, 31}}, // a year the list lacks, typed
-        {"29", 1, "2024", '.', {2024, 2, 29}},   // leap year
-        {"29", 1, "2000", '.', {2000, 2, 29}},   // divisible by 400
-        {" 7 ", 6, " 2026 ", '.', {2026, 7, 7}}, // blanks around, as the computation reads them
-        {"1e1", 2, "2026", '.', {2026, 3, 10}},  // an exponent is a number to the computation too
-        {"15,0", 3, "2026", ',', {2026, 4, 15}}, // the user's separator
-        {"9999", 0, "1", '.', Today},            // day beyond the month
-        {"31", 3, "2026", '.', Today},           // 31 April
-        {"29", 1, "2023", '.', Today},           // not a leap year
-        {"29", 1, "1900", '.', Today},           // divisible by 100, not by 400
-        {"0", 0, "2026", '.', Today},
-        {"-1", 0, "2026", '.', Today},
-        {"15.5", 0, "2026", '.', Today},
-        {"", 0, "2026", '.', Today},
-        {"x", 0, "2026", '.', Today},
-        {"15", -1, "2026", '.', Today}, // no month selected
-        {"15", 12, "2026", '.', Today},
-        {"15", 0, "", '.', Today}, // the year box empty, as when today's year is unlisted
-        {"15", 0, "0", '.', Today},
-        {"15", 0, "10000", '.', Today},
-        {"15", 0, "1e400", '.', Today}, // overflows the conversion
-        {"15", 0, "nan", '.', Today},
-        {"15,0", 0, "2026", '.', Today}, // a comma where the separator is "."
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DialDate(c.day, c.monthIndex, c.year, Today, c.separator), c.expected)
-            << "day '" << c.day << "' month " << c.monthIndex << " year '" << c.year << "' gave "
-            << Describe(DialDate(c.day, c.monthIndex, c.year, Today, c.separator));
 }
 
 TEST(DegreesText, MagnitudeWithFourDecimalsAndTheUsersSeparator) {

@@ -9,6 +9,7 @@
 
 #include "core/time_zones.h"
 #include "program/inputs.h"
+#include "program/sun_request.h"
 #include "tests/support/paris_day.h"
 
 namespace horolux {
@@ -117,7 +118,7 @@ TEST(ListRule, CompletionTakesTheFirstEntryThatBeginsWithTheTypedText) {
 
 TEST(StartingInputs, ComeFromTodayAndTheSystemsZone) {
     const struct {
-        CalendarDate today;
+        CivilDate today;
         std::optional<TimeZoneFacts> zone;
         const char *day, *month, *year, *zoneText, *daylight;
     } cases[] = {
@@ -163,31 +164,17 @@ TEST(DecimalSeparator, IsTheLocalesWhenItIsOneAsciiCharacter) {
         EXPECT_EQ(DecimalSeparatorFromLocale(c.localePoint), c.separator) << c.localePoint;
 }
 
-TEST(ReadingInputs, GivesTheComputationTheTextsAndTheSelectedEntries) {
+TEST(ReadingInputs, GivesTheComputationTheRequestTheTextsMake) {
     InputTexts texts{"48.867", "North", "2.333", "East", "0", "21", "Jun", "2006", "GMT+1", "No"};
-    const SunPathInputs expected = testing::ParisInputs();
-    SunPathInputs read = ReadSunPathInputs(texts, '.');
-    EXPECT_EQ(read.latitudeText, expected.latitudeText);
-    EXPECT_EQ(read.latitudeHemisphere, expected.latitudeHemisphere);
-    EXPECT_EQ(read.longitudeText, expected.longitudeText);
-    EXPECT_EQ(read.longitudeHemisphere, expected.longitudeHemisphere);
-    EXPECT_EQ(read.elevationText, expected.elevationText);
-    EXPECT_EQ(read.dayText, expected.dayText);
-    EXPECT_EQ(read.monthIndex, expected.monthIndex);
-    EXPECT_EQ(read.yearText, expected.yearText);
-    EXPECT_EQ(read.zoneIndex, expected.zoneIndex);
-    EXPECT_EQ(read.dstText, expected.dstText);
-    EXPECT_EQ(read.decimalSeparator, '.');
-
-    // Typed texts that name no entry select nothing; the separator is handed on.
-    texts.month = "June";
-    texts.zone = "UTC";
-    read = ReadSunPathInputs(texts, ',');
-    EXPECT_EQ(read.monthIndex, -1);
-    EXPECT_EQ(read.zoneIndex, -1);
-    EXPECT_EQ(read.decimalSeparator, ',');
+    EXPECT_EQ(ReadSunRequest(texts, '.'), testing::ParisRequest());
+    // The same numbers with the locale's comma.
+    texts.latitude = "48,867";
+    texts.longitude = "2,333";
+    EXPECT_EQ(ReadSunRequest(texts, ','), testing::ParisRequest());
 }
 
+// A NUL (pasting can put one into an edit field) would cut a message short:
+// the message quotes it as the replacement character, as the sheet shows it.
 TEST(ReadingInputs, ANulInATextBecomesTheReplacementCharacter) {
     InputTexts texts{"4\0"s
                      "8",
@@ -201,12 +188,26 @@ TEST(ReadingInputs, ANulInATextBecomesTheReplacementCharacter) {
                      "06",
                      "GMT",
                      "No"};
-    const SunPathInputs read = ReadSunPathInputs(texts, '.');
-    EXPECT_EQ(read.latitudeText, "4\xEF\xBF\xBD"
-                                 "8");
-    EXPECT_EQ(read.longitudeText, "\xEF\xBF\xBD");
-    EXPECT_EQ(read.yearText, "20\xEF\xBF\xBD"
-                             "06");
+    const auto messageOf = [](const InputTexts& typed) {
+        try {
+            ReadSunRequest(typed, '.');
+        } catch (const InputError& e) {
+            return std::string(e.what());
+        }
+        return std::string("read");
+    };
+    const std::string notANumber = "' is not a valid floating point value";
+    EXPECT_EQ(messageOf(texts), "'\xEF\xBF\xBD" + notANumber);
+    texts.longitude = "2";
+    EXPECT_EQ(messageOf(texts), "'4\xEF\xBF\xBD"
+                                "8" +
+                                    notANumber);
+    texts.latitude = "48";
+    EXPECT_EQ(messageOf(texts), "'20\xEF\xBF\xBD"
+                                "06" +
+                                    notANumber);
+    texts.latitude = "4\0"s
+                     "8";
     const DialTexts shown = ValidityLineTexts(texts);
     EXPECT_EQ(shown.latitude, "4\xEF\xBF\xBD"
                               "8");

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's design table holds together (every box exists before its
 // contents, nothing sticks out or overlaps, tab stops and inputs are each
-// given once), the inputs map to their controls and texts both ways, and the
-// completion rule completes only typing at the end.
+// given once, each field is named by a label), the inputs map to their controls and texts both
+// ways, and the completion rule completes only typing at the end.
 #include "program/main_window_design.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 namespace horolux {
 namespace {
 
-bool Overlap(const DesignedRect& a, const DesignedRect& b) {
+bool Overlap(const Rect& a, const Rect& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
 }
@@ -41,7 +41,7 @@ TEST(MainWindowDesign, EveryControlLiesInsideItsBoxAndTheWindow) {
     const WindowDesign& window = MainWindowDesign();
     for (const ControlDesign& control : MainWindowControls()) {
         SCOPED_TRACE(std::string(control.name));
-        const DesignedRect place = PlaceOnWindow(control);
+        const Rect place = PlaceOnWindow(control);
         EXPECT_GE(place.left, 0);
         EXPECT_GE(place.top, 0);
         EXPECT_LE(place.left + place.width, window.clientWidth);
@@ -103,6 +103,26 @@ TEST(MainWindowDesign, EachInputHasOneControlAndOneText) {
     for (const ControlDesign& control : MainWindowControls())
         holding += control.input ? 1 : 0;
     EXPECT_EQ(holding, static_cast<int>(AllInputs().size()));
+}
+
+// Each field and list is named by a label of its own box, which a screen
+// reader announces; the other controls name themselves.
+TEST(MainWindowDesign, EveryFieldAndListIsNamedByALabelOfItsBox) {
+    for (const ControlDesign& control : MainWindowControls()) {
+        SCOPED_TRACE(std::string(control.name));
+        const bool field = control.kind == ControlKind::Edit || control.kind == ControlKind::List;
+        const ControlDesign* label = LabelOf(control);
+        EXPECT_EQ(label != nullptr, field);
+        EXPECT_EQ(control.labelledBy.empty(), !field);
+        if (!label)
+            continue;
+        EXPECT_EQ(label->kind, ControlKind::Label);
+        EXPECT_EQ(label->box, control.box);
+        EXPECT_FALSE(label->caption.empty());
+    }
+    EXPECT_EQ(LabelOf(ControlOfInput(SunPathField::Year))->caption, "Year:");
+    EXPECT_EQ(LabelOf(ControlOfInput(SunPathField::Daylight))->caption, "Daylight Saving Time:");
+    EXPECT_EQ(LabelOf(ControlOfInput(SunPathField::LatitudeHemisphere))->caption, "Latitude:");
 }
 
 TEST(MainWindowDesign, ListsAreTheInputListsAndTheYearsOfTheRun) {

@@ -396,13 +396,13 @@ TEST(SpanLine, DatesAsTheSheetPrintsThem) {
         SheetSpan span;
         const char* text;
     } cases[] = {
-        {{{2006, 5, 14}, {2006, 5, 28}},
+        {{{2006, 6, 14}, {2006, 6, 28}},
          "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"},
-        {{{2006, 2, 31}, {2006, 3, 2}},
+        {{{2006, 3, 31}, {2006, 4, 2}},
          "Within 2.5 minutes of clock time from 31 Mar to 2 Apr 2006"},
-        {{{2006, 11, 28}, {2007, 0, 3}},
+        {{{2006, 12, 28}, {2007, 1, 3}},
          "Within 2.5 minutes of clock time from 28 Dec 2006 to 3 Jan 2007"},
-        {{{2006, 5, 21}, {2006, 5, 21}}, "Within 2.5 minutes of clock time on this day only"},
+        {{{2006, 6, 21}, {2006, 6, 21}}, "Within 2.5 minutes of clock time on this day only"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SpanLineText(c.span), c.text);
@@ -454,8 +454,8 @@ TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
 
 // A computation that writes half the table and then fails, as an arithmetic
 // fault part-way through the day would.
-void FailHalfway(const SunPathInputs& inputs, SunPathTable& table) {
-    ComputeSunPath(inputs, table);
+void FailHalfway(const SunRequest& request, SunPathTable& table) {
+    ComputeSunPath(request, table);
     std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(table.size() / 2), 7.5);
     throw FloatError(FloatFault::Overflow);
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's usual example: Paris on 21 June 2006, as the main window would
-// hand it over. Shared by the core's and the dial's tests, the Qt canvas tests
+// The program's usual example: Paris on 21 June 2006, as the computation is
+// asked for it. Shared by the core's and the dial's tests, the Qt canvas tests
 // and the benchmarks.
 #pragma once
 
@@ -10,24 +10,20 @@
 
 namespace horolux::testing {
 
-inline SunPathInputs ParisInputs() {
-    SunPathInputs in;
-    in.latitudeText = "48.867";
-    in.latitudeHemisphere = "North";
-    in.longitudeText = "2.333";
-    in.longitudeHemisphere = "East";
-    in.elevationText = "0";
-    in.dayText = "21";
-    in.monthIndex = 5; // June
-    in.yearText = "2006";
-    in.zoneIndex = 1; // GMT+1
-    in.dstText = "No";
-    return in;
+inline SunRequest ParisRequest() {
+    SunRequest request;
+    request.latitude = 48.867;
+    request.longitude = 2.333;
+    request.elevation = 0.0;
+    request.date = {2006, 6, 21};
+    request.zoneOffset = 1.0; // GMT+1
+    request.daylightSaving = false;
+    return request;
 }
 
 inline SunPathTable ParisSunPath() {
     SunPathTable table{};
-    ComputeSunPath(ParisInputs(), table);
+    ComputeSunPath(ParisRequest(), table);
     return table;
 }
 

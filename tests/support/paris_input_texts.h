@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The usual example, Paris on 21 June 2006, as the main window's inputs hold
-// it: what a user types for ParisInputs (paris_day.h).
+// it: what a user types for ParisRequest (paris_day.h).
 #pragma once
 
 #include "program/inputs.h"

@@ -32,7 +32,7 @@ inline std::vector<QSize> RoundOfPreviewSizes(int count) {
         if (size != sizes.back())
             sizes.push_back(size);
     }
-    sizes.push_back({702, 577});
+    sizes.emplace_back(702, 577);
     return sizes;
 }
 

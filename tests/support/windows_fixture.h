@@ -23,9 +23,9 @@
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
+#include "ui/connect_windows.h"
 #include "ui/error_report.h"
 #include "ui/platform.h"
-#include "ui/program.h"
 
 namespace horolux::testing {
 
@@ -99,7 +99,7 @@ inline void EnterParis(TForm1& form) {
 
 // Runs action once the preview window is up (inside its modal loop), so a
 // test can look at it and close it. Gives up after a few seconds.
-inline void WhenPreviewShown(TForm2& preview, std::function<void()> action) {
+inline void WhenPreviewShown(TForm2& preview, const std::function<void()>& action) {
     auto deadline = std::make_shared<QDeadlineTimer>(5000);
     auto poll = std::make_shared<std::function<void()>>();
     QPointer<TForm2> window(&preview);
@@ -151,8 +151,8 @@ protected:
         return true;
     }
 
-    void WhenPreviewShown(std::function<void()> action) {
-        testing::WhenPreviewShown(*form2_, std::move(action));
+    void WhenPreviewShown(const std::function<void()>& action) {
+        testing::WhenPreviewShown(*form2_, action);
     }
 
     // Opens the preview with its main-window button, presses the preview's

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(HourAndMinuteWidths, LineTest,
                                            LineCase{"Vertical1", 1, 60, 10, 60, 100},
                                            LineCase{"Vertical4", 4, 60, 100, 60, 10},
                                            LineCase{"Vertical7", 7, 60, 10, 60, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The shadow lines run in every direction: a diagonal stroke reaches both its
 // ends and leaves the pixels past them clear.
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, ArcTest,
                                            ArcCase{"Wide4EastToNorth", 0, 90, 4},
                                            ArcCase{"Wide3NorthToEast", 90, 0, 3},
                                            ArcCase{"Wide4SameRay", 200, 200, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A wide arc is as wide as its pen, measured across it at its top.
 TEST(GdiCanvasArc, WideArcIsItsPenWidthAcross) {

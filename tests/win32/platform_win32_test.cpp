@@ -21,6 +21,7 @@
 #include "core/sun_path.h"
 #include "core/time_zones.h"
 #include "program/inputs.h"
+#include "program/windows_system.h"
 #include "win32/platform_win32.h"
 
 namespace horolux {
@@ -92,7 +93,7 @@ Daylight DaylightNow(ClockChange starts, ClockChange ends) {
 
 TEST(SystemTimeZone, IndiaIsGmtPlus5Point5WithoutDaylightTime) {
     RequireZone("Asia/Kolkata");
-    const auto facts = win32::QueryTimeZone();
+    const auto facts = windows::QueryTimeZone();
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->bias, -330);
     EXPECT_EQ(ListEntryFor(facts), "GMT+5.5");
@@ -105,7 +106,7 @@ TEST(SystemTimeZone, NewfoundlandIsGmtMinus3Point5) {
     // (5:30 UTC), to the first Sunday of November, 2:00 local daylight time
     // (4:30 UTC).
     const Daylight expected = DaylightNow({3, 2, 5 * 60 + 30}, {11, 1, 4 * 60 + 30});
-    const auto facts = win32::QueryTimeZone();
+    const auto facts = windows::QueryTimeZone();
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->bias, 210) << "Bias never includes the daylight shift";
     EXPECT_EQ(ListEntryFor(facts), "GMT-3.5");
@@ -116,7 +117,7 @@ TEST(SystemTimeZone, NewfoundlandIsGmtMinus3Point5) {
 
 TEST(SystemTimeZone, UniversalTimeIsGmt) {
     RequireZone("UTC");
-    const auto facts = win32::QueryTimeZone();
+    const auto facts = windows::QueryTimeZone();
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->bias, 0);
     EXPECT_EQ(ListEntryFor(facts), "GMT");
@@ -129,7 +130,7 @@ TEST(SystemTimeZone, SydneyIsGmtPlus10WithDaylightTimeInTheSouthernSummer) {
     // time, to the first Sunday of April, 3:00 local daylight time: both are
     // 16:00 UTC on the Saturday before.
     const Daylight expected = DaylightNow({10, 1, -8 * 60}, {4, 1, -8 * 60});
-    const auto facts = win32::QueryTimeZone();
+    const auto facts = windows::QueryTimeZone();
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->bias, -600) << "Bias never includes the daylight shift";
     EXPECT_EQ(ListEntryFor(facts), "GMT+10");
@@ -140,7 +141,7 @@ TEST(SystemTimeZone, SydneyIsGmtPlus10WithDaylightTimeInTheSouthernSummer) {
 
 TEST(SystemTimeZone, NepalSelectsGmtPlus5Point75) {
     RequireZone("Asia/Kathmandu");
-    const auto facts = win32::QueryTimeZone();
+    const auto facts = windows::QueryTimeZone();
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->bias, -345);
     EXPECT_EQ(ListEntryFor(facts), "GMT+5.75");
@@ -161,12 +162,12 @@ std::optional<DWORD> DesktopLogPixels() {
 TEST(ScreenResolution, Is96WithWinesDefaultSettings) {
     ASSERT_FALSE(DesktopLogPixels().has_value())
         << "the prefix sets LogPixels; delete it to test Wine's default";
-    EXPECT_EQ(win32::ScreenHorizontalResolution(), 96);
+    EXPECT_EQ(windows::ScreenHorizontalResolution(), 96);
 }
 
 TEST(ScreenResolution, FollowsLogPixelsOf144) {
     ASSERT_EQ(DesktopLogPixels(), std::optional<DWORD>(144)) << "set LogPixels to 144 first";
-    EXPECT_EQ(win32::ScreenHorizontalResolution(), 144);
+    EXPECT_EQ(windows::ScreenHorizontalResolution(), 144);
 }
 
 // --- The user's decimal separator ---------------------------------------------
@@ -193,7 +194,7 @@ TEST(Today, IsTheLocalDateOfTheSystemZone) {
     GetSystemTime(&utc);
     const std::int64_t minutes =
         DaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * 1440 + utc.wHour * 60 + utc.wMinute;
-    const CalendarDate today = win32::Today();
+    const CivilDate today = win32::Today();
     const std::int64_t localDay = DaysFromCivil(today.year, today.month, today.day);
     const std::int64_t expected = (minutes + 9 * 60) / 1440;
     if (localDay != expected && utc.wHour == 14 && utc.wMinute == 59)

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/time_zones.h"
@@ -108,7 +109,7 @@ TEST_F(WindowsTest, ControlsAreBuiltFromTheDesignTable) {
         HWND control = form1->Control(design.name);
         ASSERT_NE(control, nullptr);
         const RECT box = Placed(control);
-        const DesignedRect place = PlaceOnWindow(design);
+        const Rect place = PlaceOnWindow(design);
         EXPECT_EQ(box.left, place.left);
         EXPECT_EQ(box.top, place.top);
         if (design.fitsText) {
@@ -123,7 +124,7 @@ TEST_F(WindowsTest, ControlsAreBuiltFromTheDesignTable) {
             EXPECT_EQ(WindowText(control), design.caption);
         }
         const LOGFONTW font = FontOf(control);
-        EXPECT_EQ(std::wstring(font.lfFaceName), L"Tahoma");
+        EXPECT_EQ(Narrow(font.lfFaceName), MainWindowDesign().face);
         EXPECT_EQ(font.lfHeight, design.face == ControlFace::Credit
                                      ? -MainWindowDesign().creditFaceHeight
                                      : -MainWindowDesign().windowFaceHeight);
@@ -163,6 +164,70 @@ TEST_F(WindowsTest, OneHintForEachControlTheDesignGivesOne) {
         EXPECT_EQ(Narrow(text), design.hint);
     }
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), hinted);
+}
+
+// A screen reader names a field by the static text made just before it: each
+// field comes right after the label the design names it by, or, where that
+// label already names the field beside it (the hemisphere lists), after no
+// label at all, never after another one ("meters", "degrees").
+TEST_F(WindowsTest, EachFieldComesRightAfterTheLabelThatNamesIt) {
+    const auto isLabel = [](HWND control) {
+        wchar_t className[16] = {};
+        GetClassNameW(control, className, static_cast<int>(std::size(className)));
+        return std::wstring(className) == L"Static";
+    };
+    for (const ControlDesign& design : MainWindowControls()) {
+        const ControlDesign* label = LabelOf(design);
+        if (!label)
+            continue;
+        SCOPED_TRACE(std::string(design.name));
+        HWND labelControl = form1->Control(label->name);
+        ASSERT_NE(labelControl, nullptr);
+        EXPECT_EQ(WindowText(labelControl), label->caption);
+        HWND before = GetWindow(form1->Control(design.name), GW_HWNDPREV);
+        ASSERT_NE(before, nullptr);
+        if (before != labelControl) {
+            EXPECT_FALSE(isLabel(before)) << "after " << WindowText(before);
+        }
+    }
+    // The label of each row and each list of the Date box, just before it.
+    for (const auto& [field, label] : {std::pair{form1->Edit1, form1->Label1},
+                                       {form1->Edit2, form1->Label2},
+                                       {form1->Edit3, form1->Label3},
+                                       {form1->ComboBox1, form1->Label9},
+                                       {form1->ComboBox5, form1->Label10},
+                                       {form1->ComboBox2, form1->Label11},
+                                       {form1->ComboBox3, form1->Label12},
+                                       {form1->ComboBox4, form1->Label13}})
+        EXPECT_EQ(GetWindow(field, GW_HWNDPREV), label) << WindowText(label);
+}
+
+// The fields and lists take a text of any length, typed or pasted, as on
+// Linux: Windows would cut what the user puts in at 32767 characters (Wine at
+// 30000).
+TEST_F(WindowsTest, FieldsAndListsTakeALongTextWhole) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(form1->ComboBox3, &info));
+    const std::wstring pasted(33000, L'7');
+    const struct {
+        HWND control, field;
+        SunPathField input;
+    } cases[] = {{form1->Edit1, form1->Edit1, SunPathField::Latitude},
+                 {form1->ComboBox3, info.hwndItem, SunPathField::Zone}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.input));
+        const std::string kept = WindowText(c.control);
+        SetFocus(c.field);
+        SendMessageW(c.field, EM_SETSEL, 0, -1);
+        // As pasted (Ctrl+V): what the user puts in, within the field's limit.
+        // (Each change of so long a text takes Wine seconds: one paste only.)
+        SendMessageW(c.field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+        const std::string read = TextOfInput(form1->ReadInputs(), c.input);
+        EXPECT_EQ(read.size(), pasted.size());
+        EXPECT_TRUE(read == Narrow(pasted)) << "not kept whole";
+        SetWindowTextUtf8(c.control, kept);
+    }
 }
 
 // The year list shows a whole year: its field is wider than "2006".

@@ -30,8 +30,11 @@
 #include "dial/draw_dial.h"
 #include "dial/hour_labels.h"
 #include "dial/sheet_layout.h"
+#include "program/inputs.h"
 #include "program/span_line.h"
+#include "program/sun_request.h"
 #include "tests/support/paris_day.h"
+#include "tests/support/paris_input_texts.h"
 #include "tests/support/sample_days.h"
 #include "ui/qt_canvas.h"
 
@@ -444,36 +447,39 @@ TEST(QtCanvasPdf, ParisSheetOnA4LandscapeAt600Dpi) {
 
 // A place and day drawn at random: latitude from pole to pole, any
 // longitude with the zone nearest its sun, any day from 2000 to 2030.
-SunPathInputs RandomDay(std::mt19937& random) {
+InputTexts RandomDay(std::mt19937& random) {
     std::uniform_real_distribution<double> latitude(-90.0, 90.0), longitude(-180.0, 180.0);
-    std::uniform_int_distribution<int> year(2000, 2030), month(0, 11), coin(0, 1);
+    std::uniform_int_distribution<int> year(2000, 2030), month(1, 12), coin(0, 1);
     const double lat = latitude(random), lon = longitude(random);
-    SunPathInputs in = testing::ParisInputs();
+    InputTexts in = testing::ParisInputTexts();
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", std::abs(lat));
-    in.latitudeText = text;
+    in.latitude = text;
     in.latitudeHemisphere = lat < 0 ? "South" : "North";
     std::snprintf(text, sizeof text, "%.2f", std::abs(lon));
-    in.longitudeText = text;
+    in.longitude = text;
     in.longitudeHemisphere = lon < 0 ? "West" : "East";
     const int y = year(random), m = month(random);
-    in.yearText = std::to_string(y);
-    in.monthIndex = m;
-    in.dayText = std::to_string(std::uniform_int_distribution<int>(1, DaysInMonth(m, y))(random));
+    in.year = std::to_string(y);
+    in.month = MonthEntryText(m);
+    in.day = std::to_string(std::uniform_int_distribution<int>(1, DaysInMonth(y, m))(random));
     std::size_t zone = 0;
     for (std::size_t z = 0; z < ZoneOffsets.size(); ++z)
         if (std::abs(ZoneOffsets[z] - lon / 15.0) < std::abs(ZoneOffsets[zone] - lon / 15.0))
             zone = z;
-    in.zoneIndex = static_cast<int>(zone);
-    in.dstText = coin(random) ? "Yes" : "No";
+    in.zone = ZoneEntryText(ZoneOffsets[zone]);
+    in.daylightSaving = coin(random) ? "Yes" : "No";
     return in;
 }
 
-DialTexts TextsOf(const SunPathInputs& in) {
-    return {in.latitudeText,  in.latitudeHemisphere,
-            in.longitudeText, in.longitudeHemisphere,
-            in.dayText,       std::string(MonthEntryTexts[static_cast<std::size_t>(in.monthIndex)]),
-            in.yearText,      SpanLineText(SpanOfSheet(in))};
+SunRequest RequestOf(const InputTexts& in) {
+    return ReadSunRequest(in, '.');
+}
+
+DialTexts TextsOf(const InputTexts& in) {
+    DialTexts texts = ValidityLineTexts(in);
+    texts.span = SpanLineText(SpanOfSheet(RequestOf(in)));
+    return texts;
 }
 
 // A surface to measure on: a preview bitmap at 96 dpi, or a landscape PDF
@@ -583,10 +589,10 @@ TEST(GeneratedSheets, NoTextCoversAnotherFromThePreviewToA1200DpiPage) {
     int drawn = 0, refused = 0;
     std::size_t labels = 0, fullHoursUp = 0, fullHoursShown = 0, withSpan = 0;
     for (int n = 0; n < Sheets; ++n) {
-        const SunPathInputs in = RandomDay(random);
+        const InputTexts in = RandomDay(random);
         SunPathTable table;
         try {
-            ComputeSunPath(in, table);
+            ComputeSunPath(RequestOf(in), table);
         } catch (const NoSunError&) {
             ++refused; // a polar night: no sheet
             continue;
@@ -600,10 +606,9 @@ TEST(GeneratedSheets, NoTextCoversAnotherFromThePreviewToA1200DpiPage) {
             width = n % 10 == 0 ? 686 : previewWidth(random);
             height = n % 10 == 0 ? 513 : previewHeight(random);
         }
-        SCOPED_TRACE(in.latitudeText + " " + in.latitudeHemisphere + ", " + in.longitudeText + " " +
-                     in.longitudeHemisphere + " on " + in.dayText + "/" +
-                     std::to_string(in.monthIndex + 1) + "/" + in.yearText + ", " + s.name + " " +
-                     std::to_string(width) + " x " + std::to_string(height));
+        SCOPED_TRACE(in.latitude + " " + in.latitudeHemisphere + ", " + in.longitude + " " +
+                     in.longitudeHemisphere + " on " + in.day + " " + in.month + " " + in.year +
+                     ", " + s.name + " " + std::to_string(width) + " x " + std::to_string(height));
         const SheetLayout layout =
             LayOutSheet(*s.canvas, width, height, s.resolution, table, texts);
         ASSERT_TRUE(layout.shadowLines);
@@ -637,10 +642,10 @@ TEST(GeneratedSheets, PreviewsTooSmallGiveWayWithoutOverlap) {
     std::mt19937 random(1217);
     int drawn = 0, withoutFoot = 0;
     for (int n = 0; n < 600; ++n) {
-        const SunPathInputs in = RandomDay(random);
+        const InputTexts in = RandomDay(random);
         SunPathTable table;
         try {
-            ComputeSunPath(in, table);
+            ComputeSunPath(RequestOf(in), table);
         } catch (const NoSunError&) {
             continue;
         }
@@ -648,9 +653,8 @@ TEST(GeneratedSheets, PreviewsTooSmallGiveWayWithoutOverlap) {
         for (const auto& [width, height] :
              {std::pair{300, 200}, std::pair{400, 300}, std::pair{455, 261}, std::pair{500, 380},
               std::pair{555, 331}, std::pair{600, 450}}) {
-            SCOPED_TRACE(in.latitudeText + " " + in.latitudeHemisphere + " on " + in.dayText + "/" +
-                         std::to_string(in.monthIndex + 1) + ", " + std::to_string(width) + " x " +
-                         std::to_string(height));
+            SCOPED_TRACE(in.latitude + " " + in.latitudeHemisphere + " on " + in.day + " " +
+                         in.month + ", " + std::to_string(width) + " x " + std::to_string(height));
             const SheetLayout layout =
                 LayOutSheet(*preview->canvas, width, height, 96, table, texts);
             const LayoutCheck check = CheckLayout(layout, width, height);

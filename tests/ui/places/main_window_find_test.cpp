@@ -22,7 +22,7 @@ namespace {
 
 // Runs action on the "Find a place" dialog once it is up, inside its modal
 // loop. Gives up after a few seconds.
-void WhenFinderShown(std::function<void(FindPlaceDialog&)> action) {
+void WhenFinderShown(const std::function<void(FindPlaceDialog&)>& action) {
     auto deadline = std::make_shared<QDeadlineTimer>(10000);
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [action, deadline, poll] {

@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "core/sun_path.h"
+#include "program/main_window_controls.h"
 #include "program/main_window_design.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/windows_fixture.h"
@@ -95,6 +96,36 @@ TEST_F(MainWindowTest, IsBuiltFromTheDesignTable) {
     EXPECT_EQ(form1_->Label14, form1_->findChild<QLabel*>("Label14"));
     EXPECT_EQ(form1_->GroupBox3, form1_->findChild<QGroupBox*>("GroupBox3"));
     EXPECT_EQ(form1_->Button4, form1_->findChild<QPushButton*>("Button4"));
+#define HOROLUX_EXPECT_MEMBER_BOUND(NAME, ...)                                                     \
+    EXPECT_EQ(static_cast<QWidget*>(form1_->NAME), form1_->findChild<QWidget*>(#NAME)) << #NAME;
+    HOROLUX_MAIN_WINDOW_CONTROLS(HOROLUX_EXPECT_MEMBER_BOUND)
+#undef HOROLUX_EXPECT_MEMBER_BOUND
+}
+
+// A screen reader announces each field and list by its label's caption: the
+// field's accessible name, and the label's buddy for the field beside it.
+TEST_F(MainWindowTest, EveryFieldAndListIsNamedByItsLabel) {
+    int named = 0;
+    for (const ControlDesign& design : MainWindowControls()) {
+        auto* control = form1_->findChild<QWidget*>(FromView(design.name));
+        ASSERT_NE(control, nullptr);
+        const ControlDesign* label = LabelOf(design);
+        if (!label) {
+            EXPECT_TRUE(control->accessibleName().isEmpty()) << design.name;
+            continue;
+        }
+        ++named;
+        EXPECT_EQ(control->accessibleName(), FromView(label->caption)) << design.name;
+    }
+    EXPECT_EQ(named, static_cast<int>(AllInputs().size())); // every input
+    EXPECT_EQ(form1_->Edit1->accessibleName(), "Latitude:");
+    EXPECT_EQ(form1_->ComboBox7->accessibleName(), "Longitude:");
+    EXPECT_EQ(form1_->ComboBox4->accessibleName(), "Daylight Saving Time:");
+    EXPECT_EQ(form1_->Label1->buddy(), form1_->Edit1);
+    EXPECT_EQ(form1_->Label3->buddy(), form1_->Edit3);
+    EXPECT_EQ(form1_->Label11->buddy(), form1_->ComboBox2);
+    EXPECT_EQ(form1_->Label13->buddy(), form1_->ComboBox4);
+    EXPECT_EQ(form1_->Label6->buddy(), nullptr); // "degrees" names nothing
 }
 
 // Each input is read from, and shown in, the control the table gives it.
@@ -344,13 +375,13 @@ TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
     form1_->Button3->click();
     EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
 
-    SunPathInputs paris2030 = horolux::testing::ParisInputs();
-    paris2030.yearText = "2030";
+    SunRequest paris2030 = horolux::testing::ParisRequest();
+    paris2030.date.year = 2030;
     SunPathTable expected{};
     ComputeSunPath(paris2030, expected);
     EXPECT_EQ(model_.SunPath(), expected);
     SunPathTable in2020 = expected;
-    paris2030.yearText = "2020";
+    paris2030.date.year = 2020;
     ComputeSunPath(paris2030, in2020);
     EXPECT_NE(model_.SunPath(), in2020);
 }

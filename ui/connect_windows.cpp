@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/program.h"
+#include "ui/connect_windows.h"
 
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
