@@ -32,7 +32,7 @@ import sys
 import unicodedata
 
 MAGIC = b"HLXPLACE"
-VERSION = 2
+VERSION = 3
 # Coordinates are kept as whole 1e-5 degrees, as GeoNames gives them.
 COORDINATE_SCALE = 100000
 # Other names only for places this big: the small ones' other names are
@@ -87,6 +87,14 @@ def fold_code(char):
 def fold(text):
     """A text as a search sees it: folded words, one space between them."""
     return " ".join("".join(fold_code(char) for char in text).split())
+
+
+def table_fold(text):
+    """fold() as the reader folds: only spaces separate words (a code point
+    the table does not fold, even a space of another script, stands for
+    itself)."""
+    folded = "".join(fold_code(char) for char in text)
+    return " ".join(word for word in folded.split(" ") if word)
 
 
 def is_latin(name):
@@ -254,19 +262,34 @@ def write_places(writer, places, regions, countries):
     for region, country in areas:
         writer.u16(region)
         writer.u16(country)
+    # The places' numbers as variable-length numbers, coordinates as the
+    # difference from the place before (neighbours in the data are mostly
+    # near each other); exact to the 1e-5 degrees the data has.
     writer.u32(len(rows))
+    previous = [0, 0]
+    for _, area, zone, coordinates, population, others in rows:
+        writer.varint(area)
+        writer.varint(zone)
+        for axis in (0, 1):
+            writer.signed_varint(coordinates[axis] - previous[axis])
+        previous = coordinates
+        writer.varint(population)
+        writer.varint(min(len(others), 255))
+    # Every name with its folded form ready for the reader: an ASCII name
+    # folds by the ASCII rules alone, which the reader applies as it copies
+    # the name; any other name carries its folded form.
     names = 0
-    for name, area, zone, coordinates, population, others in rows:
-        short_text(writer, name.encode())
-        writer.u16(area)
-        writer.u16(zone)
-        writer.i32(coordinates[0])
-        writer.i32(coordinates[1])
-        writer.u32(population)
-        writer.u8(len(others))
-        for other in others[:255]:
-            short_text(writer, other.encode())
-        names += 1 + len(others)
+    for name, _, _, _, _, others in rows:
+        for spelling in [name] + others[:255]:
+            encoded = spelling.encode()
+            if len(encoded) > 0xFF:
+                raise ValueError(f"{spelling!r} is too long for the table")
+            carries_key = not spelling.isascii()
+            writer.varint(len(encoded) << 1 | carries_key)
+            writer.data += encoded
+            if carries_key:
+                short_text(writer, table_fold(spelling).encode())
+            names += 1
     print(f"places table: {len(rows)} places, {names} names", file=sys.stderr)
     return zones_named
 
@@ -302,6 +325,18 @@ class Writer:
 
     def i32(self, value):
         self.data += struct.pack("<i", value)
+
+    def varint(self, value):
+        """Seven bits a byte, the lowest first; the top bit says more follow."""
+        if value < 0:
+            raise ValueError("a variable-length number is never negative")
+        while value >= 0x80:
+            self.u8(value & 0x7F | 0x80)
+            value >>= 7
+        self.u8(value)
+
+    def signed_varint(self, value):
+        self.varint(value << 1 if value >= 0 else (-value << 1) - 1)
 
     def i64(self, value):
         self.data += struct.pack("<q", value)
@@ -384,8 +419,9 @@ def main():
     writer.u32(VERSION)
     # Every zone of tzdata's list too, not only those the places name: the
     # fill-in rules take any zone a place may give.
-    zones = write_places(writer, places, regions, countries) | listed_zones(zoneinfo)
+    # The folding first: the reader needs it for the names' folded forms.
     write_folding(writer)
+    zones = write_places(writer, places, regions, countries) | listed_zones(zoneinfo)
     write_zones(writer, zones, zoneinfo)
     temporary = output + ".part"
     with open(temporary, "wb") as file:

@@ -12,7 +12,7 @@ namespace horolux::places {
 namespace {
 
 constexpr std::string_view Magic = "HLXPLACE";
-constexpr std::uint32_t Version = 2;
+constexpr std::uint32_t Version = 3;
 constexpr double CoordinateScale = 100000.0;
 constexpr std::int64_t SecondsPerDay = 86400;
 
@@ -121,6 +121,23 @@ public:
     }
 
     std::string_view Text() { return Skip(Take<std::uint16_t>()); }
+
+    // Seven bits a byte, the lowest first; the top bit says more follow.
+    std::uint32_t VarUint() {
+        std::uint32_t value = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            const auto byte = static_cast<unsigned char>(Skip(1)[0]);
+            value |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+                return value;
+        }
+        throw HoroluxError("The places table is damaged");
+    }
+
+    std::int32_t VarInt() {
+        const std::uint32_t zigzag = VarUint();
+        return static_cast<std::int32_t>(zigzag >> 1) ^ -static_cast<std::int32_t>(zigzag & 1);
+    }
 
     std::string_view Skip(std::size_t count) {
         if (count > bytes_.size())
@@ -349,9 +366,9 @@ public:
         if (bytes.Skip(Magic.size()) != Magic || bytes.Take<std::uint32_t>() != Version)
             throw HoroluxError("The places table is damaged");
         PlaceTable table;
-        ReadPlaces(bytes, table.places);
         ReadFolding(bytes, table.places);
-        table.places.FoldKeys();
+        ReadPlaces(bytes, table.places);
+        table.places.IndexKeys();
         ReadZones(bytes, table.zones);
         if (!bytes.AtEnd())
             throw HoroluxError("The places table is damaged");
@@ -372,26 +389,54 @@ private:
             area.country = StringIndex(bytes, stringCount);
             places.areas_.push_back(std::move(area));
         }
-        const std::uint32_t count = bytes.Count(22);
+        const std::uint32_t count = bytes.Count(7);
         places.entries_.reserve(count);
+        std::vector<std::uint8_t> otherCounts;
+        otherCounts.reserve(count);
+        std::size_t nameCount = 0;
+        std::int32_t latitude = 0;
+        std::int32_t longitude = 0;
         for (std::uint32_t i = 0; i < count; ++i) {
             TableGazetteer::Entry entry;
-            const std::string_view name = ShortText(bytes);
-            entry.name = static_cast<std::uint32_t>(places.text_.size());
-            entry.nameLength = static_cast<std::uint8_t>(name.size());
-            places.text_.append(name);
-            entry.area = bytes.Take<std::uint16_t>();
-            entry.zone = StringIndex(bytes, stringCount);
-            if (entry.area >= areaCount)
+            const std::uint32_t area = bytes.VarUint();
+            const std::uint32_t zone = bytes.VarUint();
+            if (area >= areaCount || zone >= stringCount)
                 throw HoroluxError("The places table is damaged");
-            entry.latitude = bytes.Take<std::int32_t>();
-            entry.longitude = bytes.Take<std::int32_t>();
-            entry.population = bytes.Take<std::uint32_t>();
+            entry.area = static_cast<std::uint16_t>(area);
+            entry.zone = static_cast<std::uint16_t>(zone);
+            // Unsigned sums: a damaged difference wraps instead of overflowing.
+            latitude = static_cast<std::int32_t>(static_cast<std::uint32_t>(latitude) +
+                                                 static_cast<std::uint32_t>(bytes.VarInt()));
+            longitude = static_cast<std::int32_t>(static_cast<std::uint32_t>(longitude) +
+                                                  static_cast<std::uint32_t>(bytes.VarInt()));
+            entry.latitude = latitude;
+            entry.longitude = longitude;
+            entry.population = bytes.VarUint();
+            const std::uint32_t others = bytes.VarUint();
+            if (others > 0xFF)
+                throw HoroluxError("The places table is damaged");
+            otherCounts.push_back(static_cast<std::uint8_t>(others));
+            nameCount += 1 + others;
             places.entries_.push_back(entry);
-            const auto otherCount = bytes.Take<std::uint8_t>();
-            places.AddKey(i, name);
-            for (std::uint8_t o = 0; o < otherCount; ++o)
-                places.AddKey(i, ShortText(bytes));
+        }
+        places.keyPlace_.reserve(nameCount);
+        places.keyText_.reserve(nameCount);
+        places.keyLength_.reserve(nameCount);
+        places.keyStart_.reserve(nameCount);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            TableGazetteer::Entry& entry = places.entries_[i];
+            entry.name = static_cast<std::uint32_t>(places.text_.size());
+            for (std::uint32_t name = 0; name <= otherCounts[i]; ++name) {
+                const std::uint32_t lengthAndKey = bytes.VarUint();
+                if (lengthAndKey >> 1 > 0xFF)
+                    throw HoroluxError("The places table is damaged");
+                const std::string_view spelling = bytes.Skip(lengthAndKey >> 1);
+                if (name == 0)
+                    entry.nameLength = static_cast<std::uint8_t>(spelling.size());
+                places.AddKey(i, spelling,
+                              (lengthAndKey & 1) != 0 ? ShortText(bytes)
+                                                      : std::optional<std::string_view>());
+            }
         }
     }
 
@@ -463,26 +508,29 @@ PlaceTable ReadPlaceTable(std::string_view bytes) {
     return PlaceTableReader::Read(bytes);
 }
 
-void TableGazetteer::AddKey(std::uint32_t place, std::string_view name) {
-    const Entry& entry = entries_[place];
-    if (keyPlace_.empty() || keyPlace_.back() != place) {
-        keyText_.push_back(entry.name); // the place's own name, already in text_
-    } else {
-        keyText_.push_back(static_cast<std::uint32_t>(text_.size()));
-        text_.append(name);
-    }
+void TableGazetteer::AddKey(std::uint32_t place, std::string_view name,
+                            std::optional<std::string_view> key) {
+    keyText_.push_back(static_cast<std::uint32_t>(text_.size()));
+    text_.append(name);
     keyLength_.push_back(static_cast<std::uint8_t>(name.size()));
     keyPlace_.push_back(place);
+    keys_ += '\n';
+    keyStart_.push_back(static_cast<std::uint32_t>(keys_.size()));
+    if (key) {
+        keys_.append(*key);
+        return;
+    }
+    // An ASCII name, folded as Fold() folds ASCII, straight into keys_.
+    for (const char c : name) {
+        const char folded = asciiFolds_[static_cast<unsigned char>(c) & 0x7F];
+        if (folded != '\0' && (folded != ' ' || (keys_.back() != ' ' && keys_.back() != '\n')))
+            keys_ += folded;
+    }
+    if (keys_.back() == ' ')
+        keys_.pop_back();
 }
 
-void TableGazetteer::FoldKeys() {
-    keyStart_.reserve(keyPlace_.size());
-    keys_.reserve(text_.size() + keyPlace_.size() + 1);
-    for (std::size_t key = 0; key < keyPlace_.size(); ++key) {
-        keys_ += '\n';
-        keyStart_.push_back(static_cast<std::uint32_t>(keys_.size()));
-        keys_ += Fold(std::string_view(text_).substr(keyText_[key], keyLength_[key]));
-    }
+void TableGazetteer::IndexKeys() {
     keys_ += '\n';
     for (std::size_t at = 1; at < keys_.size(); ++at)
         if ((keys_[at - 1] == '\n' || keys_[at - 1] == ' ') && keys_[at] != '\n')
@@ -596,6 +644,13 @@ std::vector<PlaceMatch> TableGazetteer::Match(std::string_view query) const {
         }
     }
     return matches;
+}
+
+std::string_view TableGazetteer::KeyAt(std::size_t id) const {
+    if (id >= keyStart_.size())
+        return {};
+    const std::size_t end = id + 1 < keyStart_.size() ? keyStart_[id + 1] - 1 : keys_.size() - 1;
+    return std::string_view(keys_).substr(keyStart_[id], end - keyStart_[id]);
 }
 
 Place TableGazetteer::PlaceAt(std::size_t id) const {

@@ -39,6 +39,8 @@ public:
 
     // A text as the search sees it: folded words, one space between them.
     std::string Fold(std::string_view text) const;
+    // The folded form of a name (an id of Match()), as the table carries it.
+    std::string_view KeyAt(std::size_t id) const;
 
 private:
     friend class PlaceTableReader;
@@ -63,8 +65,10 @@ private:
         std::string folded;
     };
 
-    void AddKey(std::uint32_t place, std::string_view name);
-    void FoldKeys();
+    // A name and its folded form: the table's, or for an ASCII name (which
+    // carries none) folded here.
+    void AddKey(std::uint32_t place, std::string_view name, std::optional<std::string_view> key);
+    void IndexKeys();
     bool InArea(const Area& area, const std::vector<std::string>& qualifiers) const;
 
     std::vector<std::string> strings_; // regions, countries, zones

@@ -71,6 +71,19 @@ TEST(PlaceTable, FoldsNamesAndQueriesAlike) {
     EXPECT_TRUE(places.Match(std::string(200000, 'a')).empty());
 }
 
+// The table carries every name already folded (the reader folds ASCII names
+// itself): each must be what folding the name here gives, or a query would
+// miss a name it matches.
+TEST(PlaceTable, CarriesEachNameFoldedAsTheReaderFolds) {
+    const TableGazetteer& places = Table().places;
+    ASSERT_GT(places.NameCount(), places.Size());
+    for (std::size_t id = 0; id < places.NameCount(); ++id) {
+        const Place place = places.PlaceAt(id);
+        const std::string& name = place.matchedName.empty() ? place.name : place.matchedName;
+        ASSERT_EQ(places.KeyAt(id), places.Fold(name)) << id << ": " << name;
+    }
+}
+
 // Places whose name equals the query, then those a name begins with, then a
 // later word; within each, the biggest first.
 TEST(PlaceTable, ClosestNamesFirstThenBiggest) {
