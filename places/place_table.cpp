@@ -157,6 +157,7 @@ public:
     }
 
     bool AtEnd() const { return bytes_.empty(); }
+    std::size_t Left() const { return bytes_.size(); }
 
 private:
     std::string_view bytes_;
@@ -423,6 +424,11 @@ private:
         places.keyText_.reserve(nameCount);
         places.keyLength_.reserve(nameCount);
         places.keyStart_.reserve(nameCount);
+        places.wordStarts_.reserve(nameCount * 2);
+        places.text_.reserve(bytes.Left());
+        // Room for every folded name: none is longer than its bytes here.
+        places.keys_.resize(bytes.Left() + nameCount + 2);
+        char* keysEnd = places.keys_.data();
         for (std::uint32_t i = 0; i < count; ++i) {
             TableGazetteer::Entry& entry = places.entries_[i];
             entry.name = static_cast<std::uint32_t>(places.text_.size());
@@ -435,9 +441,12 @@ private:
                     entry.nameLength = static_cast<std::uint8_t>(spelling.size());
                 places.AddKey(i, spelling,
                               (lengthAndKey & 1) != 0 ? ShortText(bytes)
-                                                      : std::optional<std::string_view>());
+                                                      : std::optional<std::string_view>(),
+                              keysEnd);
             }
         }
+        *keysEnd++ = '\n';
+        places.keys_.resize(static_cast<std::size_t>(keysEnd - places.keys_.data()));
     }
 
     static std::uint16_t StringIndex(Bytes& bytes, std::uint32_t stringCount) {
@@ -509,32 +518,39 @@ PlaceTable ReadPlaceTable(std::string_view bytes) {
 }
 
 void TableGazetteer::AddKey(std::uint32_t place, std::string_view name,
-                            std::optional<std::string_view> key) {
+                            std::optional<std::string_view> key, char*& keysEnd) {
     keyText_.push_back(static_cast<std::uint32_t>(text_.size()));
     text_.append(name);
     keyLength_.push_back(static_cast<std::uint8_t>(name.size()));
     keyPlace_.push_back(place);
-    keys_ += '\n';
-    keyStart_.push_back(static_cast<std::uint32_t>(keys_.size()));
+    const char* const keys = keys_.data();
+    char* out = keysEnd;
+    *out++ = '\n';
+    char* const start = out;
+    keyStart_.push_back(static_cast<std::uint32_t>(start - keys));
+    // A word starts after a space or the name's start.
+    const auto put = [&](char c) {
+        if (c != '\n' && (out[-1] == ' ' || out[-1] == '\n'))
+            wordStarts_.push_back(static_cast<std::uint32_t>(out - keys));
+        *out++ = c;
+    };
     if (key) {
-        keys_.append(*key);
-        return;
+        for (const char c : *key)
+            put(c);
+    } else {
+        // An ASCII name, folded as Fold() folds ASCII.
+        for (const char c : name) {
+            const char folded = asciiFolds_[static_cast<unsigned char>(c) & 0x7F];
+            if (folded != '\0' && (folded != ' ' || (out != start && out[-1] != ' ')))
+                put(folded);
+        }
+        if (out != start && out[-1] == ' ')
+            --out; // a space never starts a word: no word start to take back
     }
-    // An ASCII name, folded as Fold() folds ASCII, straight into keys_.
-    for (const char c : name) {
-        const char folded = asciiFolds_[static_cast<unsigned char>(c) & 0x7F];
-        if (folded != '\0' && (folded != ' ' || (keys_.back() != ' ' && keys_.back() != '\n')))
-            keys_ += folded;
-    }
-    if (keys_.back() == ' ')
-        keys_.pop_back();
+    keysEnd = out;
 }
 
 void TableGazetteer::IndexKeys() {
-    keys_ += '\n';
-    for (std::size_t at = 1; at < keys_.size(); ++at)
-        if ((keys_[at - 1] == '\n' || keys_[at - 1] == ' ') && keys_[at] != '\n')
-            wordStarts_.push_back(static_cast<std::uint32_t>(at));
     for (Area& area : areas_) {
         area.regionKey = Fold(strings_[area.region]);
         area.countryKey = Fold(strings_[area.country]);

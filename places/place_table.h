@@ -66,8 +66,10 @@ private:
     };
 
     // A name and its folded form: the table's, or for an ASCII name (which
-    // carries none) folded here.
-    void AddKey(std::uint32_t place, std::string_view name, std::optional<std::string_view> key);
+    // carries none) folded here; the folded form is written at keysEnd, in
+    // keys_ made big enough beforehand.
+    void AddKey(std::uint32_t place, std::string_view name, std::optional<std::string_view> key,
+                char*& keysEnd);
     void IndexKeys();
     bool InArea(const Area& area, const std::vector<std::string>& qualifiers) const;
 
