@@ -32,7 +32,7 @@ import sys
 import unicodedata
 
 MAGIC = b"HLXPLACE"
-VERSION = 3
+VERSION = 4
 # Coordinates are kept as whole 1e-5 degrees, as GeoNames gives them.
 COORDINATE_SCALE = 100000
 # Other names only for places this big: the small ones' other names are
@@ -277,18 +277,27 @@ def write_places(writer, places, regions, countries):
         writer.varint(min(len(others), 255))
     # Every name with its folded form ready for the reader: an ASCII name
     # folds by the ASCII rules alone, which the reader applies as it copies
-    # the name; any other name carries its folded form.
+    # the name; any other name carries its folded form. A name shares its
+    # beginning with the name before it often enough ("San Fernando", "San
+    # Francisco"; a place's other names) to give only how many bytes it
+    # shares and the rest.
     names = 0
+    previous = b""
     for name, _, _, _, _, others in rows:
         for spelling in [name] + others[:255]:
             encoded = spelling.encode()
             if len(encoded) > 0xFF:
                 raise ValueError(f"{spelling!r} is too long for the table")
+            shared = len(os.path.commonprefix([previous, encoded]))
+            shared = shared if shared >= 2 else 0
             carries_key = not spelling.isascii()
-            writer.varint(len(encoded) << 1 | carries_key)
-            writer.data += encoded
+            writer.varint((len(encoded) - shared) << 2 | carries_key << 1 | (shared > 0))
+            if shared:
+                writer.u8(shared)
+            writer.data += encoded[shared:]
             if carries_key:
                 short_text(writer, table_fold(spelling).encode())
+            previous = encoded
             names += 1
     print(f"places table: {len(rows)} places, {names} names", file=sys.stderr)
     return zones_named

@@ -12,7 +12,7 @@ namespace horolux::places {
 namespace {
 
 constexpr std::string_view Magic = "HLXPLACE";
-constexpr std::uint32_t Version = 3;
+constexpr std::uint32_t Version = 4;
 constexpr double CoordinateScale = 100000.0;
 constexpr std::int64_t SecondsPerDay = 86400;
 
@@ -426,25 +426,40 @@ private:
         places.keyStart_.reserve(nameCount);
         places.wordStarts_.reserve(nameCount * 2);
         places.text_.reserve(bytes.Left());
-        // Room for every folded name: none is longer than its bytes here.
-        places.keys_.resize(bytes.Left() + nameCount + 2);
-        char* keysEnd = places.keys_.data();
+        places.keys_.resize(bytes.Left() + 512);
+        std::size_t keysUsed = 0;
+        std::size_t previousStart = 0;
+        std::size_t previousLength = 0;
         for (std::uint32_t i = 0; i < count; ++i) {
             TableGazetteer::Entry& entry = places.entries_[i];
             entry.name = static_cast<std::uint32_t>(places.text_.size());
             for (std::uint32_t name = 0; name <= otherCounts[i]; ++name) {
-                const std::uint32_t lengthAndKey = bytes.VarUint();
-                if (lengthAndKey >> 1 > 0xFF)
+                // The rest after the bytes it shares with the name before.
+                const std::uint32_t head = bytes.VarUint();
+                const std::size_t shared = (head & 1) != 0 ? bytes.Take<std::uint8_t>() : 0;
+                const std::size_t length = shared + (head >> 2);
+                if (shared > previousLength || length > 0xFF)
                     throw HoroluxError("The places table is damaged");
-                const std::string_view spelling = bytes.Skip(lengthAndKey >> 1);
+                char spelling[0xFF];
+                std::memcpy(spelling, places.text_.data() + previousStart, shared);
+                const std::string_view rest = bytes.Skip(head >> 2);
+                std::memcpy(spelling + shared, rest.data(), rest.size());
                 if (name == 0)
-                    entry.nameLength = static_cast<std::uint8_t>(spelling.size());
-                places.AddKey(i, spelling,
-                              (lengthAndKey & 1) != 0 ? ShortText(bytes)
-                                                      : std::optional<std::string_view>(),
+                    entry.nameLength = static_cast<std::uint8_t>(length);
+                previousStart = places.text_.size();
+                previousLength = length;
+                // Room for the longest folded name and its line break.
+                if (places.keys_.size() - keysUsed < 0x200)
+                    places.keys_.resize(places.keys_.size() * 2);
+                char* keysEnd = places.keys_.data() + keysUsed;
+                places.AddKey(i, std::string_view(spelling, length),
+                              (head & 2) != 0 ? ShortText(bytes)
+                                              : std::optional<std::string_view>(),
                               keysEnd);
+                keysUsed = static_cast<std::size_t>(keysEnd - places.keys_.data());
             }
         }
+        char* keysEnd = places.keys_.data() + keysUsed;
         *keysEnd++ = '\n';
         places.keys_.resize(static_cast<std::size_t>(keysEnd - places.keys_.data()));
     }
