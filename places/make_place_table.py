@@ -32,7 +32,7 @@ import sys
 import unicodedata
 
 MAGIC = b"HLXPLACE"
-VERSION = 4
+VERSION = 5
 # Coordinates are kept as whole 1e-5 degrees, as GeoNames gives them.
 COORDINATE_SCALE = 100000
 # Other names only for places this big: the small ones' other names are
@@ -234,7 +234,7 @@ def short_text(writer, value):
 
 def write_places(writer, places, regions, countries):
     strings = {}  # region, country and zone names, shared
-    areas = {}    # (region, country) pairs
+    areas = {}    # (region, country, zone): the zone mostly follows the region
 
     def string_index(text):
         return strings.setdefault(text, len(strings))
@@ -244,8 +244,8 @@ def write_places(writer, places, regions, countries):
     for place in places:
         region = regions.get((place["country"], place["admin1"]), "")
         country = countries.get(place["country"], place["country"])
-        area = areas.setdefault((string_index(region), string_index(country)), len(areas))
         zone = string_index(place["zone"])
+        area = areas.setdefault((string_index(region), string_index(country), zone), len(areas))
         if place["zone"]:
             zones_named.add(place["zone"])
         coordinates = [round(float(place[axis]) * COORDINATE_SCALE)
@@ -259,9 +259,10 @@ def write_places(writer, places, regions, countries):
     for text in strings:
         writer.text(text.encode())
     writer.u32(len(areas))
-    for region, country in areas:
+    for region, country, zone in areas:
         writer.u16(region)
         writer.u16(country)
+        writer.u16(zone)
     # The places' numbers as variable-length numbers, coordinates as the
     # difference from the place before (neighbours in the data are mostly
     # near each other); exact to the 1e-5 degrees the data has.
@@ -269,7 +270,6 @@ def write_places(writer, places, regions, countries):
     previous = [0, 0]
     for _, area, zone, coordinates, population, others in rows:
         writer.varint(area)
-        writer.varint(zone)
         for axis in (0, 1):
             writer.signed_varint(coordinates[axis] - previous[axis])
         previous = coordinates

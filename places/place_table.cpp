@@ -12,7 +12,7 @@ namespace horolux::places {
 namespace {
 
 constexpr std::string_view Magic = "HLXPLACE";
-constexpr std::uint32_t Version = 4;
+constexpr std::uint32_t Version = 5;
 constexpr double CoordinateScale = 100000.0;
 constexpr std::int64_t SecondsPerDay = 86400;
 
@@ -382,12 +382,13 @@ private:
         places.strings_.reserve(stringCount);
         for (std::uint32_t i = 0; i < stringCount; ++i)
             places.strings_.emplace_back(bytes.Text());
-        const std::uint32_t areaCount = bytes.Count(4);
+        const std::uint32_t areaCount = bytes.Count(6);
         places.areas_.reserve(areaCount);
         for (std::uint32_t i = 0; i < areaCount; ++i) {
             TableGazetteer::Area area;
             area.region = StringIndex(bytes, stringCount);
             area.country = StringIndex(bytes, stringCount);
+            area.zone = StringIndex(bytes, stringCount);
             places.areas_.push_back(std::move(area));
         }
         const std::uint32_t count = bytes.Count(7);
@@ -400,11 +401,9 @@ private:
         for (std::uint32_t i = 0; i < count; ++i) {
             TableGazetteer::Entry entry;
             const std::uint32_t area = bytes.VarUint();
-            const std::uint32_t zone = bytes.VarUint();
-            if (area >= areaCount || zone >= stringCount)
+            if (area >= areaCount)
                 throw HoroluxError("The places table is damaged");
             entry.area = static_cast<std::uint16_t>(area);
-            entry.zone = static_cast<std::uint16_t>(zone);
             // Unsigned sums: a damaged difference wraps instead of overflowing.
             latitude = static_cast<std::int32_t>(static_cast<std::uint32_t>(latitude) +
                                                  static_cast<std::uint32_t>(bytes.VarInt()));
@@ -693,7 +692,7 @@ Place TableGazetteer::PlaceAt(std::size_t id) const {
     place.name = text_.substr(entry.name, entry.nameLength);
     place.region = strings_[area.region];
     place.country = strings_[area.country];
-    place.timeZone = strings_[entry.zone];
+    place.timeZone = strings_[area.zone];
     place.latitude = entry.latitude / CoordinateScale;
     place.longitude = entry.longitude / CoordinateScale;
     place.population = entry.population;

@@ -49,7 +49,6 @@ private:
         std::uint32_t name = 0; // into text_
         std::uint8_t nameLength = 0;
         std::uint16_t area = 0;    // into areas_
-        std::uint16_t zone = 0;    // into strings_
         std::int32_t latitude = 0; // 1e-5 degrees
         std::int32_t longitude = 0;
         std::uint32_t population = 0;
@@ -57,6 +56,7 @@ private:
     struct Area {
         std::uint16_t region = 0; // into strings_
         std::uint16_t country = 0;
+        std::uint16_t zone = 0;
         std::string regionKey; // folded
         std::string countryKey;
     };
