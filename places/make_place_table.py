@@ -32,7 +32,7 @@ import sys
 import unicodedata
 
 MAGIC = b"HLXPLACE"
-VERSION = 5
+VERSION = 6
 # Coordinates are kept as whole 1e-5 degrees, as GeoNames gives them.
 COORDINATE_SCALE = 100000
 # Other names only for places this big: the small ones' other names are
@@ -406,10 +406,13 @@ def write_zones(writer, zones, zoneinfo):
         writer.text(name.encode())
         writer.u16(len(offsets))
         for offset in offsets:
-            writer.i32(offset)
+            writer.signed_varint(offset)
+        # Each transition as the seconds since the one before.
         writer.u32(len(times))
+        previous = 0
         for time in times:
-            writer.i64(time)
+            writer.signed_varint(time - previous)
+            previous = time
         writer.data += indices
         writer.text(footer)
 

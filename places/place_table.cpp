@@ -12,7 +12,7 @@ namespace horolux::places {
 namespace {
 
 constexpr std::string_view Magic = "HLXPLACE";
-constexpr std::uint32_t Version = 5;
+constexpr std::uint32_t Version = 6;
 constexpr double CoordinateScale = 100000.0;
 constexpr std::int64_t SecondsPerDay = 86400;
 
@@ -123,20 +123,35 @@ public:
     std::string_view Text() { return Skip(Take<std::uint16_t>()); }
 
     // Seven bits a byte, the lowest first; the top bit says more follow.
-    std::uint32_t VarUint() {
-        std::uint32_t value = 0;
-        for (int shift = 0; shift < 35; shift += 7) {
+    std::uint64_t VarUint64() {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
             const auto byte = static_cast<unsigned char>(Skip(1)[0]);
-            value |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
             if ((byte & 0x80) == 0)
                 return value;
         }
         throw HoroluxError("The places table is damaged");
     }
 
+    std::uint32_t VarUint() {
+        const std::uint64_t value = VarUint64();
+        if (value > 0xFFFFFFFF)
+            throw HoroluxError("The places table is damaged");
+        return static_cast<std::uint32_t>(value);
+    }
+
+    // Signed numbers zigzag: 0, -1, 1, -2... as 0, 1, 2, 3...
+    std::int64_t VarInt64() {
+        const std::uint64_t zigzag = VarUint64();
+        return static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1);
+    }
+
     std::int32_t VarInt() {
-        const std::uint32_t zigzag = VarUint();
-        return static_cast<std::int32_t>(zigzag >> 1) ^ -static_cast<std::int32_t>(zigzag & 1);
+        const std::int64_t value = VarInt64();
+        if (value < INT32_MIN || value > INT32_MAX)
+            throw HoroluxError("The places table is damaged");
+        return static_cast<std::int32_t>(value);
     }
 
     std::string_view Skip(std::size_t count) {
@@ -508,11 +523,14 @@ private:
             if (typeCount == 0)
                 throw HoroluxError("The places table is damaged");
             for (std::uint16_t t = 0; t < typeCount; ++t)
-                zone.offsets.push_back(bytes.Take<std::int32_t>());
-            const std::uint32_t transitions = bytes.Count(9);
+                zone.offsets.push_back(bytes.VarInt());
+            const std::uint32_t transitions = bytes.Count(2);
             zone.times.reserve(transitions);
-            for (std::uint32_t t = 0; t < transitions; ++t)
-                zone.times.push_back(bytes.Take<std::int64_t>());
+            std::uint64_t time = 0; // unsigned: a damaged difference wraps
+            for (std::uint32_t t = 0; t < transitions; ++t) {
+                time += static_cast<std::uint64_t>(bytes.VarInt64());
+                zone.times.push_back(static_cast<std::int64_t>(time));
+            }
             for (std::uint32_t t = 0; t < transitions; ++t) {
                 zone.types.push_back(bytes.Take<std::uint8_t>());
                 if (zone.types.back() >= typeCount)
