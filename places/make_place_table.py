@@ -18,6 +18,8 @@ place everywhere. It is written at build time from:
   them (cities1000 has only their codes);
 - how a text is folded for searching, one code point at a time (case, accents
   and punctuation dropped), so that the reader folds names and queries alike;
+  every non-ASCII name is carried folded too (the reader folds ASCII names as
+  it copies them), so reading the table folds nothing else;
 - the transitions and the rule for later years of every zone a place names,
   and every zone tzdata lists, from the system's TZif files.
 
