@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "places/geonames_gazetteer.h"
+#include "places/embedded_place_table.h"
 #include "program/command_line.h"
 #include "program/error_report_text.h"
 #include "program/sundial_model.h"
@@ -180,7 +180,7 @@ int RunCommandLine(int argc, char* argv[]) {
         return ExitRefused;
     }
 
-    const places::GeonamesGazetteer gazetteer;
+    const places::EmbeddedGazetteer gazetteer;
     const QtZoneOffsets zones;
     const QDate today = Today();
     CommandLineSources sources;

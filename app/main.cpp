@@ -18,7 +18,7 @@
 #ifdef HOROLUX_COMMAND_LINE
 #include "app/command_line_app.h"
 #endif
-#include "places/geonames_gazetteer.h"
+#include "places/embedded_place_table.h"
 #include "program/sundial_model.h"
 #include "ui/Horolux_Unit1.h"
 #include "ui/Horolux_Unit2.h"
@@ -37,8 +37,8 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(horolux::ApplicationIcon());
 
         horolux::SundialModel model;
-        // Its index is built on the first search, not at start-up.
-        const horolux::places::GeonamesGazetteer gazetteer;
+        // The table is read on the first search, not at start-up.
+        const horolux::places::EmbeddedGazetteer gazetteer;
         TForm1 mainWindow;
         TForm2 previewWindow;
         horolux::ConnectWindows(model, mainWindow, previewWindow);

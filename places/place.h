@@ -16,6 +16,9 @@ struct Place {
     double latitude = 0;  // degrees, north positive
     double longitude = 0; // degrees, east positive
     std::uint32_t population = 0;
+    // The other name the query found the place by ("Bombay" for Mumbai);
+    // empty when its own name matched or the place was not searched for.
+    std::string matchedName;
 
     friend bool operator==(const Place&, const Place&) = default;
 };

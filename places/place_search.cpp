@@ -16,6 +16,8 @@ PlaceSearchResult FindPlaces(const Gazetteer& gazetteer, std::string_view query,
     // their order.
     std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(shown),
                       matches.end(), [](const PlaceMatch& a, const PlaceMatch& b) {
+                          if (a.closeness != b.closeness)
+                              return a.closeness < b.closeness;
                           if (a.population != b.population)
                               return a.population > b.population;
                           return a.id < b.id;

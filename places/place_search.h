@@ -13,13 +13,14 @@
 namespace horolux::places {
 
 struct PlaceSearchResult {
-    std::vector<Place> places;  // biggest population first, at most the limit
+    std::vector<Place> places;  // closest first, then biggest; at most the limit
     std::size_t matchCount = 0; // every match, also those beyond the limit
 };
 
-// The places whose name matches the query, biggest population first; places
-// of equal population keep the gazetteer's order, so a search always lists
-// them alike.
+// The places whose name matches the query: the closest matches first (a name
+// equal to the query before a name that begins with it), each closeness
+// biggest population first; places alike in both keep the gazetteer's order,
+// so a search always lists them alike.
 PlaceSearchResult FindPlaces(const Gazetteer& gazetteer, std::string_view query, std::size_t limit);
 
 } // namespace horolux::places

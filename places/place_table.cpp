@@ -7,13 +7,12 @@
 
 #include "core/calendar.h"
 #include "core/error.h"
-#include "places/name_words.h"
 
 namespace horolux::places {
 namespace {
 
 constexpr std::string_view Magic = "HLXPLACE";
-constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t Version = 6;
 constexpr double CoordinateScale = 100000.0;
 constexpr std::int64_t SecondsPerDay = 86400;
 
@@ -123,6 +122,38 @@ public:
 
     std::string_view Text() { return Skip(Take<std::uint16_t>()); }
 
+    // Seven bits a byte, the lowest first; the top bit says more follow.
+    std::uint64_t VarUint64() {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const auto byte = static_cast<unsigned char>(Skip(1)[0]);
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+                return value;
+        }
+        throw HoroluxError("The places table is damaged");
+    }
+
+    std::uint32_t VarUint() {
+        const std::uint64_t value = VarUint64();
+        if (value > 0xFFFFFFFF)
+            throw HoroluxError("The places table is damaged");
+        return static_cast<std::uint32_t>(value);
+    }
+
+    // Signed numbers zigzag: 0, -1, 1, -2... as 0, 1, 2, 3...
+    std::int64_t VarInt64() {
+        const std::uint64_t zigzag = VarUint64();
+        return static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1);
+    }
+
+    std::int32_t VarInt() {
+        const std::int64_t value = VarInt64();
+        if (value < INT32_MIN || value > INT32_MAX)
+            throw HoroluxError("The places table is damaged");
+        return static_cast<std::int32_t>(value);
+    }
+
     std::string_view Skip(std::size_t count) {
         if (count > bytes_.size())
             throw HoroluxError("The places table is damaged");
@@ -141,6 +172,7 @@ public:
     }
 
     bool AtEnd() const { return bytes_.empty(); }
+    std::size_t Left() const { return bytes_.size(); }
 
 private:
     std::string_view bytes_;
@@ -350,8 +382,9 @@ public:
         if (bytes.Skip(Magic.size()) != Magic || bytes.Take<std::uint32_t>() != Version)
             throw HoroluxError("The places table is damaged");
         PlaceTable table;
-        ReadPlaces(bytes, table.places);
         ReadFolding(bytes, table.places);
+        ReadPlaces(bytes, table.places);
+        table.places.IndexKeys();
         ReadZones(bytes, table.zones);
         if (!bytes.AtEnd())
             throw HoroluxError("The places table is damaged");
@@ -364,69 +397,119 @@ private:
         places.strings_.reserve(stringCount);
         for (std::uint32_t i = 0; i < stringCount; ++i)
             places.strings_.emplace_back(bytes.Text());
-        const std::uint32_t count = bytes.Count(26);
+        const std::uint32_t areaCount = bytes.Count(6);
+        places.areas_.reserve(areaCount);
+        for (std::uint32_t i = 0; i < areaCount; ++i) {
+            TableGazetteer::Area area;
+            area.region = StringIndex(bytes, stringCount);
+            area.country = StringIndex(bytes, stringCount);
+            area.zone = StringIndex(bytes, stringCount);
+            places.areas_.push_back(std::move(area));
+        }
+        const std::uint32_t count = bytes.Count(7);
         places.entries_.reserve(count);
-        std::vector<std::string> asciiWords;
+        std::vector<std::uint8_t> otherCounts;
+        otherCounts.reserve(count);
+        std::size_t nameCount = 0;
+        std::int32_t latitude = 0;
+        std::int32_t longitude = 0;
         for (std::uint32_t i = 0; i < count; ++i) {
             TableGazetteer::Entry entry;
-            const std::string_view name = bytes.Text();
-            entry.name = static_cast<std::uint32_t>(places.text_.size());
-            entry.nameLength = static_cast<std::uint16_t>(name.size());
-            places.text_.append(name);
-            entry.region = bytes.Take<std::uint16_t>();
-            entry.country = bytes.Take<std::uint16_t>();
-            entry.zone = bytes.Take<std::uint16_t>();
-            if (entry.region >= stringCount || entry.country >= stringCount ||
-                entry.zone >= stringCount)
+            const std::uint32_t area = bytes.VarUint();
+            if (area >= areaCount)
                 throw HoroluxError("The places table is damaged");
-            entry.latitude = bytes.Take<std::int32_t>();
-            entry.longitude = bytes.Take<std::int32_t>();
-            entry.population = bytes.Take<std::uint32_t>();
-            entry.firstWord = static_cast<std::uint32_t>(places.words_.size());
-            const auto wordCount = bytes.Take<std::uint16_t>();
-            for (std::uint16_t w = 0; w < wordCount; ++w) {
-                const std::string_view folded = bytes.Text();
-                const std::string_view ascii = bytes.Text();
-                AddWord(places, folded, ascii);
-            }
-            if (wordCount == 0 && AsciiWords(name, asciiWords))
-                for (const std::string& word : asciiWords)
-                    AddWord(places, word, {});
-            entry.wordCount = static_cast<std::uint32_t>(places.words_.size()) - entry.firstWord;
+            entry.area = static_cast<std::uint16_t>(area);
+            // Unsigned sums: a damaged difference wraps instead of overflowing.
+            latitude = static_cast<std::int32_t>(static_cast<std::uint32_t>(latitude) +
+                                                 static_cast<std::uint32_t>(bytes.VarInt()));
+            longitude = static_cast<std::int32_t>(static_cast<std::uint32_t>(longitude) +
+                                                  static_cast<std::uint32_t>(bytes.VarInt()));
+            entry.latitude = latitude;
+            entry.longitude = longitude;
+            entry.population = bytes.VarUint();
+            const std::uint32_t others = bytes.VarUint();
+            if (others > 0xFF)
+                throw HoroluxError("The places table is damaged");
+            otherCounts.push_back(static_cast<std::uint8_t>(others));
+            nameCount += 1 + others;
             places.entries_.push_back(entry);
         }
+        places.keyPlace_.reserve(nameCount);
+        places.keyText_.reserve(nameCount);
+        places.keyLength_.reserve(nameCount);
+        places.keyStart_.reserve(nameCount);
+        places.wordStarts_.reserve(nameCount * 2);
+        places.text_.reserve(bytes.Left());
+        places.keys_.resize(bytes.Left() + 512);
+        std::size_t keysUsed = 0;
+        std::size_t previousStart = 0;
+        std::size_t previousLength = 0;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            TableGazetteer::Entry& entry = places.entries_[i];
+            entry.name = static_cast<std::uint32_t>(places.text_.size());
+            for (std::uint32_t name = 0; name <= otherCounts[i]; ++name) {
+                // The rest after the bytes it shares with the name before.
+                const std::uint32_t head = bytes.VarUint();
+                const std::size_t shared = (head & 1) != 0 ? bytes.Take<std::uint8_t>() : 0;
+                const std::size_t length = shared + (head >> 2);
+                if (shared > previousLength || length > 0xFF)
+                    throw HoroluxError("The places table is damaged");
+                char spelling[0xFF];
+                std::memcpy(spelling, places.text_.data() + previousStart, shared);
+                const std::string_view rest = bytes.Skip(head >> 2);
+                std::memcpy(spelling + shared, rest.data(), rest.size());
+                if (name == 0)
+                    entry.nameLength = static_cast<std::uint8_t>(length);
+                previousStart = places.text_.size();
+                previousLength = length;
+                // Room for the longest folded name and its line break.
+                if (places.keys_.size() - keysUsed < 0x200)
+                    places.keys_.resize(places.keys_.size() * 2);
+                char* keysEnd = places.keys_.data() + keysUsed;
+                places.AddKey(i, std::string_view(spelling, length),
+                              (head & 2) != 0 ? ShortText(bytes)
+                                              : std::optional<std::string_view>(),
+                              keysEnd);
+                keysUsed = static_cast<std::size_t>(keysEnd - places.keys_.data());
+            }
+        }
+        char* keysEnd = places.keys_.data() + keysUsed;
+        *keysEnd++ = '\n';
+        places.keys_.resize(static_cast<std::size_t>(keysEnd - places.keys_.data()));
     }
 
-    static void AddWord(TableGazetteer& places, std::string_view folded, std::string_view ascii) {
-        TableGazetteer::Word word;
-        word.offset = static_cast<std::uint32_t>(places.text_.size());
-        word.length = static_cast<std::uint16_t>(folded.size());
-        word.asciiLength = static_cast<std::uint16_t>(ascii.size());
-        places.text_.append(folded);
-        places.text_.append(ascii);
-        places.words_.push_back(word);
+    static std::uint16_t StringIndex(Bytes& bytes, std::uint32_t stringCount) {
+        const auto index = bytes.Take<std::uint16_t>();
+        if (index >= stringCount)
+            throw HoroluxError("The places table is damaged");
+        return index;
+    }
+
+    static std::string_view ShortText(Bytes& bytes) {
+        return bytes.Skip(bytes.Take<std::uint8_t>());
     }
 
     static void ReadFolding(Bytes& bytes, TableGazetteer& places) {
-        const std::uint32_t rangeCount = bytes.Count(8);
-        places.wordRanges_.reserve(rangeCount);
-        for (std::uint32_t i = 0; i < rangeCount; ++i) {
-            const auto first = static_cast<char32_t>(bytes.Take<std::uint32_t>());
-            const auto end = static_cast<char32_t>(bytes.Take<std::uint32_t>());
-            if (first >= end ||
-                (!places.wordRanges_.empty() && places.wordRanges_.back().second > first))
-                throw HoroluxError("The places table is damaged");
-            places.wordRanges_.emplace_back(first, end);
-        }
-        const std::uint32_t foldCount = bytes.Count(6);
+        const std::uint32_t foldCount = bytes.Count(5);
         places.folds_.reserve(foldCount);
         for (std::uint32_t i = 0; i < foldCount; ++i) {
-            TableGazetteer::Fold fold;
+            TableGazetteer::FoldRule fold;
             fold.code = static_cast<char32_t>(bytes.Take<std::uint32_t>());
-            fold.folded = std::string(bytes.Text());
-            if (!places.folds_.empty() && places.folds_.back().code >= fold.code)
+            fold.folded = std::string(ShortText(bytes));
+            if ((!places.folds_.empty() && places.folds_.back().code >= fold.code) ||
+                fold.code > 0x10FFFF)
                 throw HoroluxError("The places table is damaged");
             places.folds_.push_back(std::move(fold));
+        }
+        for (char32_t code = 0; code < 0x80; ++code)
+            places.asciiFolds_[code] = static_cast<char>(code);
+        for (const TableGazetteer::FoldRule& fold : places.folds_) {
+            if (fold.code >= 0x80)
+                break;
+            // An ASCII character becomes at most one.
+            if (fold.folded.size() > 1)
+                throw HoroluxError("The places table is damaged");
+            places.asciiFolds_[fold.code] = fold.folded.empty() ? '\0' : fold.folded[0];
         }
     }
 
@@ -440,11 +523,14 @@ private:
             if (typeCount == 0)
                 throw HoroluxError("The places table is damaged");
             for (std::uint16_t t = 0; t < typeCount; ++t)
-                zone.offsets.push_back(bytes.Take<std::int32_t>());
-            const std::uint32_t transitions = bytes.Count(9);
+                zone.offsets.push_back(bytes.VarInt());
+            const std::uint32_t transitions = bytes.Count(2);
             zone.times.reserve(transitions);
-            for (std::uint32_t t = 0; t < transitions; ++t)
-                zone.times.push_back(bytes.Take<std::int64_t>());
+            std::uint64_t time = 0; // unsigned: a damaged difference wraps
+            for (std::uint32_t t = 0; t < transitions; ++t) {
+                time += static_cast<std::uint64_t>(bytes.VarInt64());
+                zone.times.push_back(static_cast<std::int64_t>(time));
+            }
             for (std::uint32_t t = 0; t < transitions; ++t) {
                 zone.types.push_back(bytes.Take<std::uint8_t>());
                 if (zone.types.back() >= typeCount)
@@ -463,69 +549,173 @@ PlaceTable ReadPlaceTable(std::string_view bytes) {
     return PlaceTableReader::Read(bytes);
 }
 
-bool TableGazetteer::InWord(char32_t code) const {
-    const auto after =
-        std::upper_bound(wordRanges_.begin(), wordRanges_.end(), code,
-                         [](char32_t value, const std::pair<char32_t, char32_t>& range) {
-                             return value < range.first;
-                         });
-    return after != wordRanges_.begin() && code < std::prev(after)->second;
+void TableGazetteer::AddKey(std::uint32_t place, std::string_view name,
+                            std::optional<std::string_view> key, char*& keysEnd) {
+    keyText_.push_back(static_cast<std::uint32_t>(text_.size()));
+    text_.append(name);
+    keyLength_.push_back(static_cast<std::uint8_t>(name.size()));
+    keyPlace_.push_back(place);
+    const char* const keys = keys_.data();
+    char* out = keysEnd;
+    *out++ = '\n';
+    char* const start = out;
+    keyStart_.push_back(static_cast<std::uint32_t>(start - keys));
+    // A word starts after a space or the name's start.
+    const auto put = [&](char c) {
+        if (c != '\n' && (out[-1] == ' ' || out[-1] == '\n'))
+            wordStarts_.push_back(static_cast<std::uint32_t>(out - keys));
+        *out++ = c;
+    };
+    if (key) {
+        for (const char c : *key)
+            put(c);
+    } else {
+        // An ASCII name, folded as Fold() folds ASCII.
+        for (const char c : name) {
+            const char folded = asciiFolds_[static_cast<unsigned char>(c) & 0x7F];
+            if (folded != '\0' && (folded != ' ' || (out != start && out[-1] != ' ')))
+                put(folded);
+        }
+        if (out != start && out[-1] == ' ')
+            --out; // a space never starts a word: no word start to take back
+    }
+    keysEnd = out;
 }
 
-std::vector<std::string> TableGazetteer::QueryWords(std::string_view query) const {
-    std::vector<std::string> words;
-    std::string word;
-    const auto endWord = [&] {
-        if (!word.empty())
-            words.push_back(std::move(word));
-        word.clear();
+void TableGazetteer::IndexKeys() {
+    for (Area& area : areas_) {
+        area.regionKey = Fold(strings_[area.region]);
+        area.countryKey = Fold(strings_[area.country]);
+    }
+}
+
+std::string TableGazetteer::Fold(std::string_view text) const {
+    std::string folded;
+    folded.reserve(text.size());
+    // One space between words, none before the first.
+    const auto appendChar = [&folded](char c) {
+        if (c != ' ' || (!folded.empty() && folded.back() != ' '))
+            folded += c;
     };
-    for (std::size_t at = 0; at < query.size();) {
-        const std::optional<char32_t> code = NextCode(query, at);
-        if (!code || !InWord(*code)) {
-            endWord();
+    const auto append = [&appendChar](std::string_view part) {
+        for (const char c : part)
+            appendChar(c);
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            if (asciiFolds_[byte] != '\0')
+                appendChar(asciiFolds_[byte]);
+            ++at;
             continue;
         }
-        const auto fold =
-            std::lower_bound(folds_.begin(), folds_.end(), *code,
-                             [](const Fold& entry, char32_t value) { return entry.code < value; });
-        if (fold != folds_.end() && fold->code == *code)
-            word += fold->folded;
-        else
-            AppendUtf8(word, *code);
+        const std::optional<char32_t> code = NextCode(text, at);
+        if (!code) {
+            append(" ");
+            continue;
+        }
+        const auto fold = std::lower_bound(
+            folds_.begin(), folds_.end(), *code,
+            [](const FoldRule& entry, char32_t value) { return entry.code < value; });
+        if (fold != folds_.end() && fold->code == *code) {
+            append(fold->folded);
+        } else {
+            AppendUtf8(folded, *code); // a letter that stands for itself
+        }
     }
-    endWord();
-    return words;
+    if (!folded.empty() && folded.back() == ' ')
+        folded.pop_back();
+    return folded;
 }
 
-bool TableGazetteer::Matches(const Entry& entry, const std::vector<std::string>& queryWords) const {
-    return NameMatches(text_, std::span(words_).subspan(entry.firstWord, entry.wordCount),
-                       queryWords);
+bool TableGazetteer::InArea(const Area& area, const std::vector<std::string>& qualifiers) const {
+    const auto begins = [](std::string_view text, std::string_view prefix) {
+        return text.substr(0, prefix.size()) == prefix;
+    };
+    // "Maine" narrows to "State of Maine", "Korea" to "South Korea".
+    const auto anyWordBegins = [&begins](std::string_view text, std::string_view prefix) {
+        for (std::size_t at = 0; at < text.size(); at = text.find(' ', at) + 1) {
+            if (begins(text.substr(at), prefix))
+                return true;
+            if (text.find(' ', at) == std::string_view::npos)
+                break;
+        }
+        return false;
+    };
+    return std::all_of(qualifiers.begin(), qualifiers.end(), [&](const std::string& qualifier) {
+        return anyWordBegins(area.regionKey, qualifier) ||
+               anyWordBegins(area.countryKey, qualifier);
+    });
 }
 
 std::vector<PlaceMatch> TableGazetteer::Match(std::string_view query) const {
-    const std::vector<std::string> queryWords = QueryWords(query);
-    if (queryWords.empty())
+    // "Portland, Maine": the name, then what narrows it.
+    const std::size_t comma = query.find(',');
+    const std::string name = Fold(query.substr(0, comma));
+    if (name.empty())
         return {};
+    std::vector<std::string> qualifiers;
+    while (comma != std::string_view::npos && !query.empty()) {
+        query.remove_prefix(std::min(query.find(','), query.size()));
+        if (query.empty())
+            break;
+        query.remove_prefix(1);
+        std::string qualifier = Fold(query.substr(0, query.find(',')));
+        if (!qualifier.empty())
+            qualifiers.push_back(std::move(qualifier));
+    }
+
+    // Each place's closest name: the first match within a name is its
+    // closest, and a place's own name comes before its other names.
+    constexpr std::uint32_t None = 0xFFFFFFFF;
+    std::vector<std::uint32_t> slot(entries_.size(), None); // into matches
     std::vector<PlaceMatch> matches;
-    for (std::size_t id = 0; id < entries_.size(); ++id)
-        if (Matches(entries_[id], queryWords))
-            matches.push_back(PlaceMatch{id, entries_[id].population});
+    const std::string_view keys = keys_;
+    // Only where a word begins: a name's first word, or a later one.
+    for (const std::uint32_t at : wordStarts_) {
+        if (keys[at] != name[0] || keys.compare(at, name.size(), name) != 0)
+            continue;
+        const auto key = static_cast<std::size_t>(
+            std::upper_bound(keyStart_.begin(), keyStart_.end(), at) - keyStart_.begin() - 1);
+        const std::size_t keyEnd =
+            key + 1 < keyStart_.size() ? keyStart_[key + 1] - 1 : keys.size() - 1;
+        const std::uint8_t how = keys[at - 1] == ' ' ? 2 : at + name.size() == keyEnd ? 0 : 1;
+        const std::uint32_t place = keyPlace_[key];
+        const PlaceMatch match{key, entries_[place].population, how};
+        if (slot[place] == None) {
+            if (InArea(areas_[entries_[place].area], qualifiers)) {
+                slot[place] = static_cast<std::uint32_t>(matches.size());
+                matches.push_back(match);
+            }
+        } else if (how < matches[slot[place]].closeness) {
+            matches[slot[place]] = match;
+        }
+    }
     return matches;
+}
+
+std::string_view TableGazetteer::KeyAt(std::size_t id) const {
+    if (id >= keyStart_.size())
+        return {};
+    const std::size_t end = id + 1 < keyStart_.size() ? keyStart_[id + 1] - 1 : keys_.size() - 1;
+    return std::string_view(keys_).substr(keyStart_[id], end - keyStart_[id]);
 }
 
 Place TableGazetteer::PlaceAt(std::size_t id) const {
     Place place;
-    if (id >= entries_.size())
+    if (id >= keyPlace_.size())
         return place;
-    const Entry& entry = entries_[id];
+    const Entry& entry = entries_[keyPlace_[id]];
+    const Area& area = areas_[entry.area];
     place.name = text_.substr(entry.name, entry.nameLength);
-    place.region = strings_[entry.region];
-    place.country = strings_[entry.country];
-    place.timeZone = strings_[entry.zone];
+    place.region = strings_[area.region];
+    place.country = strings_[area.country];
+    place.timeZone = strings_[area.zone];
     place.latitude = entry.latitude / CoordinateScale;
     place.longitude = entry.longitude / CoordinateScale;
     place.population = entry.population;
+    if (keyText_[id] != entry.name)
+        place.matchedName = text_.substr(keyText_[id], keyLength_[id]);
     return place;
 }
 

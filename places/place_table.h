@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The places and time zones a system without libgeonames and tzdata carries
-// with the program (Horolux.exe has them as a resource): a table written at
-// build time by make_place_table.py from the same libgeonames and tzdata the
-// Linux program reads, so that both find the same places and fill in the
-// same zone and daylight saving.
+// The places and time zones every Horolux program carries inside itself: a
+// table written at build time by make_place_table.py from GeoNames'
+// cities1000 and tzdata, so that Linux, Windows and the browser find the same
+// places and fill in the same zone and daylight saving.
 //
 // The data are GeoNames' (geonames.org), under CC BY 4.0; whoever shows them
 // credits GeoNames.
@@ -17,55 +16,77 @@
 #include <vector>
 
 #include "places/gazetteer.h"
-#include "places/name_words.h"
 #include "places/zone_offsets.h"
 
 namespace horolux::places {
 
-// Finds places as GeonamesGazetteer does, word for word: the names' words
-// were folded by GLib when the table was written, and a query is folded by
-// GLib's rules one character at a time (the table carries them). Unlike
-// GLib, characters of a query are not composed first: a letter typed as a
-// base and a combining accent does not find the composed letter.
+// Finds places as people type their names. A text is folded one code point
+// at a time by the table's rules (case, accents and punctuation dropped,
+// apostrophes dropped inside words), the same rules the table's writer
+// folds with. A query "Name, Region, Country" narrows the places to those
+// whose region or country begins with each part after the first.
+// Closeness: 0 when a name equals the query, 1 when it begins with it, 2 when
+// one of its later words does. Each place is matched once, by its closest
+// name (its own name before another of the same closeness); the match's id
+// tells which name that was, so the place built from it can say so.
 class TableGazetteer final : public Gazetteer {
 public:
     std::vector<PlaceMatch> Match(std::string_view query) const override;
     Place PlaceAt(std::size_t id) const override;
     std::size_t Size() const { return entries_.size(); }
+    // Every name, the places' own and their other names.
+    std::size_t NameCount() const { return keyPlace_.size(); }
 
-    // The query's words, folded as GLib folds them.
-    std::vector<std::string> QueryWords(std::string_view query) const;
+    // A text as the search sees it: folded words, one space between them.
+    std::string Fold(std::string_view text) const;
+    // The folded form of a name (an id of Match()), as the table carries it.
+    std::string_view KeyAt(std::size_t id) const;
 
 private:
     friend class PlaceTableReader;
 
     struct Entry {
         std::uint32_t name = 0; // into text_
-        std::uint16_t nameLength = 0;
-        std::uint16_t region = 0; // into strings_
-        std::uint16_t country = 0;
-        std::uint16_t zone = 0;
+        std::uint8_t nameLength = 0;
+        std::uint16_t area = 0;    // into areas_
         std::int32_t latitude = 0; // 1e-5 degrees
         std::int32_t longitude = 0;
         std::uint32_t population = 0;
-        std::uint32_t firstWord = 0;
-        std::uint32_t wordCount = 0;
     };
-    using Word = NameWord;
-    struct Fold {
+    struct Area {
+        std::uint16_t region = 0; // into strings_
+        std::uint16_t country = 0;
+        std::uint16_t zone = 0;
+        std::string regionKey; // folded
+        std::string countryKey;
+    };
+    struct FoldRule {
         char32_t code = 0;
         std::string folded;
     };
 
-    bool Matches(const Entry& entry, const std::vector<std::string>& queryWords) const;
-    bool InWord(char32_t code) const;
+    // A name and its folded form: the table's, or for an ASCII name (which
+    // carries none) folded here; the folded form is written at keysEnd, in
+    // keys_ made big enough beforehand.
+    void AddKey(std::uint32_t place, std::string_view name, std::optional<std::string_view> key,
+                char*& keysEnd);
+    void IndexKeys();
+    bool InArea(const Area& area, const std::vector<std::string>& qualifiers) const;
 
     std::vector<std::string> strings_; // regions, countries, zones
-    std::vector<Entry> entries_;       // by libgeonames' index
-    std::vector<Word> words_;
-    std::string text_;
-    std::vector<std::pair<char32_t, char32_t>> wordRanges_; // [first, end), ascending
-    std::vector<Fold> folds_;                               // by code
+    std::vector<Area> areas_;
+    std::vector<Entry> entries_;  // in the table's order
+    std::string text_;            // names as written
+    std::vector<FoldRule> folds_; // by code
+    char asciiFolds_[128] = {};   // what an ASCII character becomes; 0: nothing
+    // Every name folded, each after a '\n', in the places' order; for each,
+    // where it starts in keys_, its place, and where it stands in text_.
+    std::string keys_;
+    std::vector<std::uint32_t> keyStart_;
+    std::vector<std::uint32_t> keyPlace_;
+    std::vector<std::uint32_t> keyText_;
+    std::vector<std::uint8_t> keyLength_;
+    std::vector<std::uint32_t> wordStarts_; // into keys_, ascending
 };
 
 // The offsets of the IANA zones the places name, from the transitions of

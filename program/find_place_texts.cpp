@@ -4,6 +4,12 @@
 
 namespace horolux::find_place {
 
+std::string NameText(const places::Place& place) {
+    if (place.matchedName.empty())
+        return place.name;
+    return place.name + " (" + place.matchedName + ")";
+}
+
 std::string CoordinatesText(const places::Place& place, char decimalSeparator) {
     const places::CoordinateTexts texts = places::CoordinatesOf(place, decimalSeparator);
     // A comma inside the numbers asks for another mark between them.

@@ -37,6 +37,10 @@ inline constexpr int DebounceMilliseconds = 120;
 // More would not help anyone: a longer name narrows the list.
 inline constexpr std::size_t ShownPlaces = 100;
 
+// A place's name in the list, with the other name the query found it by:
+// "Mumbai (Bombay)", so that nobody wonders why it is listed.
+std::string NameText(const places::Place& place);
+
 // A place's coordinates in one cell: "48.8534 N, 2.3488 E" (with a comma as
 // the decimal separator, "48,8534 N; 2,3488 E").
 std::string CoordinatesText(const places::Place& place, char decimalSeparator);

@@ -31,7 +31,7 @@ bool FindPlaceSession::DebounceElapsed() {
     rows_.clear();
     rows_.reserve(places_.size());
     for (const places::Place& place : places_)
-        rows_.push_back({place.name, place.region, place.country,
+        rows_.push_back({find_place::NameText(place), place.region, place.country,
                          find_place::CoordinatesText(place, decimalSeparator_),
                          find_place::StandardTimeText(ZoneOf(place.timeZone))});
     // The biggest place is the current one, ready for Enter.

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a place, offscreen.
 //
-// FirstQueryCold: a new process's first search, libgeonames' data and the
-// index built from them included. Each iteration forks a child that has not
+// FirstQueryCold: a new process's first search, the embedded places table
+// read and its names folded included. Each iteration forks a child that has not
 // touched the gazetteer; the child times its first query and reports back.
 //
 // KeystrokeQueryAndList: one more letter typed in the dialog: the query and
 // the list rebuilt (the debounce skipped). KeystrokeQuery: the query alone.
 //
-// PlaceTableRead, PlaceTableKeystrokeQuery: the same for the table the
-// Windows program carries (places/make_place_table.py).
+// PlaceTableRead, PlaceTableKeystrokeQuery: the same table read from its
+// file (places/make_place_table.py), as Horolux.exe reads its resource.
 //
 // GazetteerMemory: what loading the gazetteer adds to a fresh process, as
 // resident memory and as heap in use (mallinfo2), in MB.
@@ -27,7 +27,7 @@
 #include <unistd.h>
 
 #include "bench/support/offscreen_main.h"
-#include "places/geonames_gazetteer.h"
+#include "places/embedded_place_table.h"
 #include "places/place_search.h"
 #include "places/place_table.h"
 #include "ui/find_place_dialog.h"
@@ -80,7 +80,7 @@ void FirstQueryCold(benchmark::State& state) {
             [](double(&results)[3]) {
                 const auto start = std::chrono::steady_clock::now();
                 const double cpuStart = ProcessCpuSeconds();
-                const places::GeonamesGazetteer gazetteer;
+                const places::EmbeddedGazetteer gazetteer;
                 const places::PlaceSearchResult found = places::FindPlaces(gazetteer, "Paris", 100);
                 results[0] =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -106,7 +106,7 @@ void GazetteerMemory(benchmark::State& state) {
             [](double(&results)[2]) {
                 const double rssBefore = ResidentBytes();
                 const std::size_t heapBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
-                const places::GeonamesGazetteer gazetteer;
+                const places::EmbeddedGazetteer gazetteer;
                 benchmark::DoNotOptimize(places::FindPlaces(gazetteer, "Paris", 100));
                 results[0] = ResidentBytes() - rssBefore;
                 results[1] = double(mallinfo2().uordblks + mallinfo2().hblkhd - heapBefore);
@@ -127,14 +127,14 @@ const char* const Typing[] = {"S",        "Sa",  "San",  "San ",  "San F", "San 
                               "San Fran", "P",   "Pa",   "Par",   "Pari",  "Paris",  "T",
                               "Tr",       "Tro", "Trom", "Troms", "Tromso"};
 
-const places::GeonamesGazetteer& WarmGazetteer() {
-    static const places::GeonamesGazetteer gazetteer;
-    gazetteer.Size();
+const places::EmbeddedGazetteer& WarmGazetteer() {
+    static const places::EmbeddedGazetteer gazetteer;
+    benchmark::DoNotOptimize(gazetteer.Match("Paris")); // the table read
     return gazetteer;
 }
 
 void KeystrokeQuery(benchmark::State& state) {
-    const places::GeonamesGazetteer& gazetteer = WarmGazetteer();
+    const places::EmbeddedGazetteer& gazetteer = WarmGazetteer();
     std::size_t next = 0;
     for (auto _ : state) {
         const char* text = Typing[next++ % std::size(Typing)];
@@ -159,8 +159,8 @@ void KeystrokeQueryAndList(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeQueryAndList)->Unit(benchmark::kMillisecond);
 
-// The table Horolux.exe carries, on this machine: read from its bytes, and
-// a keystroke's query, beside libgeonames' above.
+// The table as Horolux.exe reads it, on this machine: read from its bytes,
+// and a keystroke's query.
 std::string PlaceTableBytes() {
     std::ifstream file(HOROLUX_PLACE_TABLE, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

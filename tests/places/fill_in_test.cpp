@@ -77,7 +77,7 @@ protected:
 };
 
 Place At(double latitude, double longitude, const char* zone) {
-    return Place{"", "", "", zone, latitude, longitude, 0};
+    return Place{"", "", "", zone, latitude, longitude, 0, ""};
 }
 
 std::string EntryText(const std::optional<int>& index) {

@@ -9,7 +9,7 @@ namespace horolux::places {
 namespace {
 
 Place Named(const char* name, std::uint32_t population) {
-    return Place{name, "", "", "", 0, 0, population};
+    return Place{name, "", "", "", 0, 0, population, ""};
 }
 
 std::vector<std::string> Names(const PlaceSearchResult& result) {

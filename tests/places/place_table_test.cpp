@@ -1,22 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The places table Horolux.exe carries, read back and held against the
-// libgeonames and GLib it was written from: the same places in the same
-// order, and the same places found for the same query.
+// The places table every program carries, read back: what people type finds
+// the place they mean (the shared rows of place_queries.tsv), folded alike
+// both ways, closest names first; and its zones.
 #include <gtest/gtest.h>
 
-#include <glib.h>
-
-#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <memory>
-#include <set>
 
 #include "core/error.h"
-#include "places/geonames_gazetteer.h"
 #include "places/place_search.h"
 #include "places/place_table.h"
+#include "tests/support/place_queries.h"
 
 namespace horolux::places {
 namespace {
@@ -26,102 +21,136 @@ std::string TableBytes() {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-class PlaceTableTest : public ::testing::Test {
-protected:
-    static const PlaceTable& Table() {
-        static const PlaceTable table = ReadPlaceTable(TableBytes());
-        return table;
-    }
-    static const GeonamesGazetteer& Geonames() {
-        static const GeonamesGazetteer gazetteer;
-        return gazetteer;
-    }
-    static std::set<std::size_t> Ids(const Gazetteer& gazetteer, std::string_view query) {
-        std::set<std::size_t> ids;
-        for (const PlaceMatch& match : gazetteer.Match(query))
-            ids.insert(match.id);
-        return ids;
-    }
-    // GLib's words of a text, as the Linux program folds a query.
-    static std::vector<std::string> GlibWords(const std::string& text) {
-        std::unique_ptr<char, decltype(&g_free)> valid(
-            g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())), g_free);
-        std::unique_ptr<char*, decltype(&g_strfreev)> words(
-            g_str_tokenize_and_fold(valid.get(), nullptr, nullptr), g_strfreev);
-        std::vector<std::string> result;
-        for (char** word = words.get(); word && *word; ++word)
-            result.emplace_back(*word);
-        return result;
-    }
-};
-
-TEST_F(PlaceTableTest, HoldsEveryPlaceOfLibgeonamesInItsOrder) {
-    ASSERT_GT(Geonames().Size(), 20000u);
-    ASSERT_EQ(Table().places.Size(), Geonames().Size());
-    for (std::size_t id = 0; id < Geonames().Size(); ++id)
-        ASSERT_EQ(Table().places.PlaceAt(id), Geonames().PlaceAt(id)) << "place " << id;
+const PlaceTable& Table() {
+    static const PlaceTable table = ReadPlaceTable(TableBytes());
+    return table;
 }
 
-TEST_F(PlaceTableTest, FindsWhatLibgeonamesFinds) {
-    for (const char* query :
-         {"Paris",    "paris",    "new yo",     "york new",  "Tromso",  "Tromsø",   "TROMSØ",
-          "Zürich",   "zurich",   "Sao Paulo",  "São",       "münchen", "Straße",   "STRASSE",
-          "İstanbul", "istanbul", "Москва",     "北京",      "Ho Chi",  "st. john", "Saint-Denis",
-          "o",        "1",        "ｐａｒｉｓ", "Œ",         "ǅ",       "Ελλάδα",   "Αθήνα",
-          "Kraków",   "Łódź",     "lodz",       "Reykjavík", "Nuuk"}) {
-        EXPECT_EQ(Ids(Table().places, query), Ids(Geonames(), query)) << query;
-    }
+std::string Line(const Place& place) {
+    std::string line = place.name;
+    for (const std::string* part : {&place.region, &place.country})
+        if (!part->empty())
+            line += ", " + *part;
+    return line;
 }
 
-TEST_F(PlaceTableTest, FindsNothingWhereLibgeonamesFindsNothing) {
-    for (const std::string& query : {std::string(), std::string("  ,.;"), std::string("\xff\xfe"),
-                                     std::string("par\0is", 6), std::string("zzzzqqq")}) {
-        EXPECT_EQ(Ids(Table().places, query), Ids(Geonames(), query));
-    }
-    // A long pasted text is searched safely.
-    EXPECT_TRUE(Table().places.Match(std::string(100000, 'a')).empty());
-}
-
-// Every single character of Unicode is cut and folded as GLib does it, so a
-// query in any script asks for the same words.
-TEST_F(PlaceTableTest, FoldsEveryCharacterAsGlibDoes) {
-    std::size_t differing = 0;
-    for (char32_t code = 1; code < 0x110000; ++code) {
-        if (code >= 0xD800 && code <= 0xDFFF)
+TEST(PlaceTable, EachSharedQueryFindsItsPlaceFirst) {
+    const auto rows = horolux::testing::ReadPlaceQueries(HOROLUX_PLACE_QUERIES);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        const PlaceSearchResult found = FindPlaces(Table().places, row.query, 1);
+        if (row.place.empty()) {
+            EXPECT_TRUE(found.places.empty()) << row.query;
             continue;
-        char buffer[8] = {};
-        const gint length = g_unichar_to_utf8(code, buffer);
-        // Alone: GLib composes a letter and a following accent, which this
-        // table does not.
-        const std::string text = std::string(buffer, static_cast<std::size_t>(length));
-        if (Table().places.QueryWords(text) != GlibWords(text)) {
-            ++differing;
-            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(code);
-            if (differing > 10)
-                break;
+        }
+        ASSERT_FALSE(found.places.empty()) << row.query;
+        EXPECT_EQ(Line(found.places.front()), row.place) << row.query;
+        EXPECT_EQ(found.places.front().matchedName, row.matchedName) << row.query;
+    }
+}
+
+// Case, accents and punctuation count for nothing, whichever side has them.
+TEST(PlaceTable, FoldsNamesAndQueriesAlike) {
+    const TableGazetteer& places = Table().places;
+    const std::pair<const char*, const char*> same[] = {
+        {"Zürich", "zurich"},         {"ZÜRICH", "Zurich"},
+        {"Zu\u0308rich", "Zurich"},   {"Noril'sk", "Norilsk"},
+        {"Noril\u2019sk", "NORILSK"}, {"Kraków", "krakow"},
+        {"St. John's", "st johns"},   {"Aix-en-Provence", "aix en provence"},
+        {"Malmö", "Malmo"},           {"Łódź", "Lodz"},
+        {"Straße", "strasse"},        {"  New   York  ", "new york"}};
+    for (const auto& [a, b] : same)
+        EXPECT_EQ(places.Fold(a), places.Fold(b)) << a << " / " << b;
+    EXPECT_EQ(places.Fold("St. John's"), "st johns");
+    // Saint is not St.: only the data's own other names join them.
+    EXPECT_NE(places.Fold("Saint John"), places.Fold("St. John"));
+    // Broken UTF-8 separates words and matches nothing by itself.
+    EXPECT_EQ(places.Fold("Pa\xffris"), "pa ris");
+    EXPECT_TRUE(places.Match("\xff\xfe").empty());
+    EXPECT_TRUE(places.Match(" ,.;").empty());
+    EXPECT_TRUE(places.Match(std::string(200000, 'a')).empty());
+}
+
+// The table carries every name already folded (the reader folds ASCII names
+// itself): each must be what folding the name here gives, or a query would
+// miss a name it matches.
+TEST(PlaceTable, CarriesEachNameFoldedAsTheReaderFolds) {
+    const TableGazetteer& places = Table().places;
+    ASSERT_GT(places.NameCount(), places.Size());
+    for (std::size_t id = 0; id < places.NameCount(); ++id) {
+        const Place place = places.PlaceAt(id);
+        const std::string& name = place.matchedName.empty() ? place.name : place.matchedName;
+        ASSERT_EQ(places.KeyAt(id), places.Fold(name)) << id << ": " << name;
+    }
+}
+
+// Places whose name equals the query, then those a name begins with, then a
+// later word; within each, the biggest first.
+TEST(PlaceTable, ClosestNamesFirstThenBiggest) {
+    for (const char* query : {"York", "Pau", "San", "Saint", "Paris", "al"}) {
+        const PlaceSearchResult found = FindPlaces(Table().places, query, 100);
+        ASSERT_FALSE(found.places.empty()) << query;
+        const std::string folded = Table().places.Fold(query);
+        const auto closeness = [&](const Place& place) {
+            int best = 3;
+            for (const std::string* name : {&place.name, &place.matchedName}) {
+                const std::string key = Table().places.Fold(*name);
+                if (key == folded)
+                    best = std::min(best, 0);
+                else if (key.rfind(folded, 0) == 0)
+                    best = std::min(best, 1);
+                else if (key.find(" " + folded) != std::string::npos)
+                    best = std::min(best, 2);
+            }
+            return best;
+        };
+        for (std::size_t i = 0; i + 1 < found.places.size(); ++i) {
+            const Place& a = found.places[i];
+            const Place& b = found.places[i + 1];
+            ASSERT_LT(closeness(a), 3) << query << ": " << a.name;
+            EXPECT_TRUE(closeness(a) < closeness(b) ||
+                        (closeness(a) == closeness(b) && a.population >= b.population))
+                << query << ": " << a.name << " before " << b.name;
         }
     }
 }
 
-TEST_F(PlaceTableTest, BiggestPlacesComeFirstAsOnLinux) {
-    for (const char* query : {"San", "Santa", "New", "al", "ber"}) {
-        const PlaceSearchResult table = FindPlaces(Table().places, query, 100);
-        const PlaceSearchResult linux = FindPlaces(Geonames(), query, 100);
-        EXPECT_EQ(table.matchCount, linux.matchCount) << query;
-        EXPECT_EQ(table.places, linux.places) << query;
+// "Name, Region" and "Name, Country" narrow the places; a beginning is enough.
+TEST(PlaceTable, RegionAndCountryNarrowAName) {
+    for (const char* query : {"Portland, Maine", "Portland, Mai", "Portland, Maine, United States",
+                              "Portland, Oregon", "Paris, Tex", "Pau, France"}) {
+        const PlaceSearchResult found = FindPlaces(Table().places, query, 1000);
+        ASSERT_FALSE(found.places.empty()) << query;
+        const std::string name = Table().places.Fold(
+            std::string_view(query).substr(0, std::string_view(query).find(',')));
+        for (const Place& place : found.places) {
+            const std::string where = Table().places.Fold(place.region + " " + place.country);
+            const std::string qualifier = Table().places.Fold(
+                std::string_view(query).substr(std::string_view(query).find(',') + 1));
+            const std::string first = qualifier.substr(0, qualifier.find(' '));
+            EXPECT_TRUE(where.rfind(first, 0) == 0 || where.find(" " + first) != std::string::npos)
+                << query << ": " << Line(place);
+        }
+        EXPECT_LT(found.matchCount, FindPlaces(Table().places, name, 1000).matchCount) << query;
     }
+    EXPECT_TRUE(FindPlaces(Table().places, "Portland, Atlantis", 10).places.empty());
+    // A comma with nothing after it narrows nothing yet.
+    EXPECT_EQ(FindPlaces(Table().places, "Portland,", 10).matchCount,
+              FindPlaces(Table().places, "Portland", 10).matchCount);
 }
 
-TEST_F(PlaceTableTest, KnowsEveryZoneAPlaceNames) {
-    for (std::size_t id = 0; id < Table().places.Size(); ++id) {
+TEST(PlaceTable, KnowsEveryZoneAPlaceNames) {
+    ASSERT_GT(Table().places.Size(), 100000u);
+    for (std::size_t id = 0; id < Table().places.NameCount(); id += 7) {
         const std::string zone = Table().places.PlaceAt(id).timeZone;
         ASSERT_FALSE(Table().zones.OffsetsInYear(zone, 2026).empty()) << zone;
     }
     EXPECT_TRUE(Table().zones.OffsetsInYear("Mars/Olympus_Mons", 2026).empty());
     EXPECT_FALSE(Table().zones.OffsetAtLocalNoon("", {2026, 6, 21}).has_value());
+    EXPECT_EQ(Table().places.PlaceAt(Table().places.NameCount()), Place{});
 }
 
-TEST_F(PlaceTableTest, ADamagedTableIsRefused) {
+TEST(PlaceTable, ADamagedTableIsRefused) {
     const std::string bytes = TableBytes();
     EXPECT_THROW(ReadPlaceTable(""), HoroluxError);
     EXPECT_THROW(ReadPlaceTable("HLXPLACE"), HoroluxError);

@@ -19,15 +19,16 @@ namespace {
 using places::FakeGazetteer;
 using places::Place;
 
-const Place Paris{"Paris", "Île-de-France", "France", "Europe/Paris", 48.85341, 2.3488, 2138551};
+const Place Paris{"Paris",  "Île-de-France", "France", "Europe/Paris",
+                  48.85341, 2.3488,          2138551,  ""};
 const Place SpringfieldMo{"Springfield", "Missouri", "United States", "America/Chicago",
-                          37.21533,      -93.29824,  166810};
+                          37.21533,      -93.29824,  166810,          ""};
 const Place SpringfieldIl{"Springfield", "Illinois", "United States", "America/Chicago",
-                          39.80172,      -89.64371,  116250};
+                          39.80172,      -89.64371,  116250,          ""};
 const Place Caracas{"Caracas", "Capital", "Venezuela", "America/Caracas",
-                    10.48801,  -66.87919, 3000000};
+                    10.48801,  -66.87919, 3000000,     ""};
 const Place Hobart{"Hobart",  "Tasmania", "Australia", "Australia/Hobart",
-                   -42.87936, 147.32941,  216656};
+                   -42.87936, 147.32941,  216656,      ""};
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -259,7 +260,7 @@ TEST_F(CommandLineTest, SeveralPlacesGetOneFileEachNamedAfterThePlace) {
 
 TEST(SheetFileName, NoCharacterAFileNameCannotHold) {
     const auto named = [](const char* name) {
-        return SheetFileName(Place{name, "", "", "", 0, 0, 1}, SheetFormat::Png, {});
+        return SheetFileName(Place{name, "", "", "", 0, 0, 1, ""}, SheetFormat::Png, {});
     };
     EXPECT_EQ(named("Ville/Marie"), "Ville_Marie.png");
     EXPECT_EQ(named("a\\b:c*d?e\"f<g>h|i\tj"), "a_b_c_d_e_f_g_h_i_j.png");

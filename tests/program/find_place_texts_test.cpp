@@ -50,6 +50,14 @@ TEST(FindPlaceTexts, CoordinatesShowTheirHemispheresAndTheUsersSeparator) {
     EXPECT_EQ(CoordinatesText(tokyo, '.'), "35.6895 N, 139.6917 E");
 }
 
+TEST(FindPlaceTexts, AnotherNameThatMatchedIsShownBesideTheName) {
+    places::Place mumbai;
+    mumbai.name = "Mumbai";
+    EXPECT_EQ(NameText(mumbai), "Mumbai");
+    mumbai.matchedName = "Bombay";
+    EXPECT_EQ(NameText(mumbai), "Mumbai (Bombay)");
+}
+
 TEST(FindPlaceTexts, StandardTimeOrAQuestionMark) {
     EXPECT_EQ(StandardTimeText({}), "?");
     places::PlaceZone kathmandu;

@@ -18,13 +18,14 @@ namespace {
 
 using places::Place;
 
-const Place Paris{"Paris", "Île-de-France", "France", "Europe/Paris", 48.85341, 2.3488, 2138551};
-const Place ParisTx{"Paris",   "Texas", "United States", "America/Chicago", 33.66094,
-                    -95.55551, 24782};
-const Place Pau{"Pau", "Nouvelle-Aquitaine", "France", "Europe/Paris", 43.3, -0.36667, 77130};
+const Place Paris{"Paris",  "Île-de-France", "France", "Europe/Paris",
+                  48.85341, 2.3488,          2138551,  ""};
+const Place ParisTx{"Paris",  "Texas",   "United States", "America/Chicago",
+                    33.66094, -95.55551, 24782,           ""};
+const Place Pau{"Pau", "Nouvelle-Aquitaine", "France", "Europe/Paris", 43.3, -0.36667, 77130, ""};
 // The list has no GMT-4.5: choosing Caracas leaves the zone alone.
 const Place Caracas{"Caracas", "Capital", "Venezuela", "America/Caracas",
-                    10.48801,  -66.87919, 3000000};
+                    10.48801,  -66.87919, 3000000,     ""};
 
 constexpr places::CivilDate Midsummer{2026, 6, 21};
 const std::string CaracasNote =
@@ -179,7 +180,7 @@ TEST_F(FindPlaceSessionTest, ARowShowsThePlaceItsCoordinatesAndStandardTime) {
 TEST_F(FindPlaceSessionTest, AFullListSaysHowManyMoreThereAre) {
     std::vector<Place> many;
     for (std::uint32_t i = 0; i < 150; ++i)
-        many.push_back({"San " + std::to_string(i), "", "", "Europe/Paris", 0, 0, i});
+        many.push_back({"San " + std::to_string(i), "", "", "Europe/Paris", 0, 0, i, ""});
     const places::FakeGazetteer sans(many);
     FindPlaceSession session(sans, zones_, Midsummer, '.');
     session.QueryChanged("San");

@@ -14,8 +14,11 @@
 
 #include "core/error.h"
 #include "core/time_zones.h"
+#include "places/place_search.h"
+#include "program/command_line.h"
 #include "program/find_place_texts.h"
 #include "tests/places/fill_in_rows.h"
+#include "tests/support/place_queries.h"
 #include "win32/find_place_dialog.h"
 #include "win32/gdi_canvas.h"
 #include "win32/place_resource.h"
@@ -40,8 +43,24 @@ TEST(PlaceTable, FillsInWhatTheLinuxProgramFillsIn) {
             << row.query << " " << places::testing::DayText(row.day);
 }
 
+// The shared queries find in the resource what they find on Linux.
+TEST(PlaceTable, EachSharedQueryFindsItsPlaceFirst) {
+    const auto rows = horolux::testing::ReadPlaceQueries(HOROLUX_PLACE_QUERIES);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        const places::PlaceSearchResult found = places::FindPlaces(Table().places, row.query, 1);
+        if (row.place.empty()) {
+            EXPECT_TRUE(found.places.empty()) << row.query;
+            continue;
+        }
+        ASSERT_FALSE(found.places.empty()) << row.query;
+        EXPECT_EQ(PlaceLine(found.places.front()), row.place) << row.query;
+        EXPECT_EQ(found.places.front().matchedName, row.matchedName) << row.query;
+    }
+}
+
 TEST(PlaceTable, HoldsTheGeoNamesPlacesAndEveryListedZone) {
-    EXPECT_GT(Table().places.Size(), 20000u);
+    EXPECT_GT(Table().places.Size(), 100000u);
     EXPECT_GT(Table().zones.Size(), 300u);
 }
 
@@ -152,11 +171,11 @@ TEST_F(FindPlaceDialogTest, TypingClearsTheLineAndOkWaitsForAPlace) {
     SetWindowTextW(dialog->SearchField(), L"xyzzy"); // not yet searched
     EXPECT_EQ(Text(dialog->StatusLine()), "");
     EXPECT_FALSE(IsWindowEnabled(dialog->OkButton()));
-    Search(*dialog, "Caracas");
+    Search(*dialog, "Kathmandu");
     EXPECT_EQ(Text(dialog->StatusLine()), "1 place");
-    SetWindowTextW(dialog->SearchField(), L"Caracasx");
+    SetWindowTextW(dialog->SearchField(), L"Kathmandux");
     EXPECT_EQ(Text(dialog->StatusLine()), "");
-    EXPECT_TRUE(IsWindowEnabled(dialog->OkButton())) << "Caracas is still listed and current";
+    EXPECT_TRUE(IsWindowEnabled(dialog->OkButton())) << "Kathmandu is still listed and current";
 }
 
 // Caracas kept half-hour time from 2007 to 2016: the list has no -4:30.
@@ -234,6 +253,30 @@ TEST_F(FindPlaceDialogTest, CreditsGeoNamesAndItsLicence) {
     const std::string credit = Text(dialog->CreditLine());
     EXPECT_NE(credit.find("GeoNames"), std::string::npos) << credit;
     EXPECT_NE(credit.find("CC BY 4.0"), std::string::npos) << credit;
+}
+
+// The dialog's first row for each shared query: the place every front end
+// finds, with the other name it was found by beside its name.
+TEST_F(FindPlaceDialogTest, EachSharedQueryListsItsPlaceFirst) {
+    auto dialog = Open();
+    for (const auto& row : horolux::testing::ReadPlaceQueries(HOROLUX_PLACE_QUERIES)) {
+        Search(*dialog, row.query);
+        if (row.place.empty()) {
+            EXPECT_EQ(Text(dialog->StatusLine()), "No place found") << row.query;
+            continue;
+        }
+        std::string name = Cell(*dialog, 0, 0);
+        if (!row.matchedName.empty()) {
+            const std::string suffix = " (" + row.matchedName + ")";
+            ASSERT_TRUE(name.ends_with(suffix)) << row.query << ": " << name;
+            name.resize(name.size() - suffix.size());
+        }
+        std::string line = name;
+        for (const int column : {1, 2})
+            if (!Cell(*dialog, 0, column).empty())
+                line += ", " + Cell(*dialog, 0, column);
+        EXPECT_EQ(line, row.place) << row.query;
+    }
 }
 
 } // namespace

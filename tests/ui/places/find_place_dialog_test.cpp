@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "places/geonames_gazetteer.h"
+#include "places/embedded_place_table.h"
 #include "tests/support/windows_fixture.h"
 #include "ui/find_place_dialog.h"
 #include "ui/qt_zone_offsets.h"
@@ -22,8 +22,8 @@ namespace {
 
 using testing::WaitFor;
 
-const places::GeonamesGazetteer& Gazetteer() {
-    static const places::GeonamesGazetteer gazetteer;
+const places::EmbeddedGazetteer& Gazetteer() {
+    static const places::EmbeddedGazetteer gazetteer;
     return gazetteer;
 }
 
@@ -122,7 +122,7 @@ TEST_F(FindPlaceDialogTest, TheListFollowsTheTypingBiggestFirst) {
     EXPECT_EQ(dialog->Results()->topLevelItemCount(), int(FindPlaceDialog::ShownPlaces));
     EXPECT_TRUE(dialog->StatusLine()->text().startsWith("The 100 biggest of "))
         << dialog->StatusLine()->text().toStdString();
-    QTest::keyClicks(dialog->SearchField(), " francisco");
+    QTest::keyClicks(dialog->SearchField(), " francisco, cal");
     ASSERT_TRUE(WaitFor([&] { return dialog->Results()->topLevelItemCount() < 100; }));
     EXPECT_EQ(Cell(*dialog, 0, 0), "San Francisco");
     EXPECT_EQ(Cell(*dialog, 0, 1), "California");
@@ -138,12 +138,16 @@ TEST_F(FindPlaceDialogTest, EnterRightAfterTypingChoosesWhatWasTyped) {
 
 TEST_F(FindPlaceDialogTest, DownArrowAndDoubleClickChooseAnotherPlace) {
     auto dialog = Open();
+    // Paris, France; Parys, whose other name is Paris; Paris, Texas.
     Search(*dialog, "Paris");
     QTest::keyClick(dialog->SearchField(), Qt::Key_Down);
     EXPECT_EQ(dialog->Results()->currentItem(), dialog->Results()->topLevelItem(1));
-    EXPECT_EQ(Cell(*dialog, 1, 1), "Texas");
+    EXPECT_EQ(Cell(*dialog, 1, 0), "Parys (Paris)");
+    QTest::keyClick(dialog->SearchField(), Qt::Key_Down);
+    EXPECT_EQ(dialog->Results()->currentItem(), dialog->Results()->topLevelItem(2));
+    EXPECT_EQ(Cell(*dialog, 2, 1), "Texas");
 
-    QTreeWidgetItem* texas = dialog->Results()->topLevelItem(1);
+    QTreeWidgetItem* texas = dialog->Results()->topLevelItem(2);
     const QPoint centre = dialog->Results()->visualItemRect(texas).center();
     QWidget* viewport = dialog->Results()->viewport();
     // A double-click is preceded by a click, as a real one is.
@@ -181,12 +185,12 @@ TEST_F(FindPlaceDialogTest, NothingToChooseForAnEmptyQueryOrNoMatch) {
 TEST_F(FindPlaceDialogTest, TypingClearsTheLineAndOkWaitsForAPlace) {
     auto dialog = Open();
     QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    Search(*dialog, "Caracas");
+    Search(*dialog, "Kathmandu");
     EXPECT_EQ(dialog->StatusLine()->text(), "1 place");
     EXPECT_TRUE(ok->isEnabled());
     QTest::keyClicks(dialog->SearchField(), "xyzzyq"); // within the debounce
     EXPECT_EQ(dialog->StatusLine()->text(), "");
-    EXPECT_TRUE(ok->isEnabled()) << "Caracas is still listed and current";
+    EXPECT_TRUE(ok->isEnabled()) << "Kathmandu is still listed and current";
     dialog->SearchNow();
     EXPECT_EQ(dialog->StatusLine()->text(), "No place found");
     EXPECT_FALSE(ok->isEnabled());

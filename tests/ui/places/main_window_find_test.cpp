@@ -11,7 +11,7 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
-#include "places/geonames_gazetteer.h"
+#include "places/embedded_place_table.h"
 #include "program/inputs.h"
 #include "tests/support/windows_fixture.h"
 #include "ui/find_place_dialog.h"
@@ -65,7 +65,7 @@ class FindButtonTest : public WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
-        static const places::GeonamesGazetteer gazetteer;
+        static const places::EmbeddedGazetteer gazetteer;
         form1_->setGazetteer(&gazetteer);
         form1_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1_.get()));

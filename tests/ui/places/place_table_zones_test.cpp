@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "places/geonames_gazetteer.h"
+#include "places/embedded_place_table.h"
 #include "places/place_table.h"
 #include "tests/places/fill_in_rows.h"
 #include "ui/qt_zone_offsets.h"
@@ -81,7 +81,7 @@ TEST(PlaceTableZones, FillInRowsAreWhatTheLinuxProgramFillsIn) {
     const std::string path = HOROLUX_FILL_IN_ROWS;
     std::vector<places::testing::FillInRow> rows = places::testing::ReadFillInRows(path);
     ASSERT_GE(rows.size(), 120u);
-    const places::GeonamesGazetteer geonames;
+    const places::EmbeddedGazetteer linux;
     const QtZoneOffsets qt;
     if (std::getenv("HOROLUX_WRITE_FILL_IN_ROWS") != nullptr) {
         // Keep the header, write every row anew.
@@ -93,14 +93,14 @@ TEST(PlaceTableZones, FillInRowsAreWhatTheLinuxProgramFillsIn) {
         std::ofstream out(path);
         out << header;
         for (places::testing::FillInRow& row : rows) {
-            row.expected = places::testing::FillInColumns(row, geonames, qt);
+            row.expected = places::testing::FillInColumns(row, linux, qt);
             out << row.query << '\t' << row.zone << '\t' << places::testing::DayText(row.day)
                 << '\t' << row.expected << '\n';
         }
     }
     for (const places::testing::FillInRow& row : rows) {
         const std::string where = row.query + " " + places::testing::DayText(row.day);
-        EXPECT_EQ(places::testing::FillInColumns(row, geonames, qt), row.expected) << where;
+        EXPECT_EQ(places::testing::FillInColumns(row, linux, qt), row.expected) << where;
         // The table Horolux.exe carries, read here, gives the same.
         EXPECT_EQ(places::testing::FillInColumns(row, Table().places, Table().zones), row.expected)
             << where;
