@@ -158,7 +158,8 @@ TEST_F(CommandLineRunTest, HelpAndVersionNeedNoDisplay) {
 // centres of the pixels), with its stroke width.
 struct SvgLine {
     int x0, y0, x1, y1, width;
-    auto operator<=>(const SvgLine&) const = default;
+    // clang-tidy 14 takes the 0 a defaulted <=> compares with for a pointer.
+    auto operator<=>(const SvgLine&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 std::vector<SvgLine> SvgLines(const QByteArray& svg) {
@@ -278,11 +279,11 @@ TEST_F(CommandLineRunTest, ThePngHasTheAskedSize) {
         const int dpi = *c.dpi ? QByteArray(c.dpi).toInt() : 300;
         EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, dpi, 0.5);
         // Drawn on: some of the page is dark, most of it is paper.
-        qint64 dark = 0;
+        qint64 dark = 0, looked = 0;
         for (int y = 0; y < image.height(); y += 4)
-            for (int x = 0; x < image.width(); x += 4)
+            for (int x = 0; x < image.width(); x += 4, ++looked)
                 dark += qGray(image.pixel(x, y)) < 128;
-        const double share = double(dark) / ((image.width() / 4) * (image.height() / 4));
+        const double share = double(dark) / double(looked);
         EXPECT_GT(share, 0.003);
         EXPECT_LT(share, 0.5);
     }

@@ -201,8 +201,9 @@ struct Spot {
     double x, y;
 };
 Spot DesignedCentre(double azimuth, bool fullHour, std::int32_t textWidth, const SheetLengths& s) {
-    const double extension = static_cast<double>(
-        (fullHour ? s.HourExtension : 2 * s.HalfHourExtension) + s.LabelGap + textWidth / 2);
+    // Whole pixels, as the layout counts them: half a text's width rounds down.
+    const std::int32_t extension =
+        (fullHour ? s.HourExtension : 2 * s.HalfHourExtension) + s.LabelGap + textWidth / 2;
     const double a = static_cast<double>(s.BaseSemiAxisX) + extension;
     const double b = static_cast<double>(s.BaseSemiAxisY) + extension;
     const double angle = Normalize360(270.0 - azimuth) * DegreeFactor;
@@ -283,8 +284,10 @@ TEST(HourLabels, ParisJuneOnA4KeepsItsLabelsAtTheirPlaces) {
             fullHours += fullHour;
             const double azimuth = t[At(hour, fullHour ? 0 : 30)];
             const Spot designed = DesignedCentre(azimuth, fullHour, c.right - c.left, s);
-            EXPECT_NEAR(c.left + (c.right - c.left) / 2, designed.x, 1.0) << c.text;
-            EXPECT_NEAR(c.top + (c.bottom - c.top) / 2, designed.y, 1.0) << c.text;
+            const std::int32_t centreX = c.left + (c.right - c.left) / 2;
+            const std::int32_t centreY = c.top + (c.bottom - c.top) / 2;
+            EXPECT_NEAR(centreX, designed.x, 1.0) << c.text;
+            EXPECT_NEAR(centreY, designed.y, 1.0) << c.text;
         }
         // All 16 full hours and the half hours but 20:30, which would come
         // within half a millimetre of 20:00.
@@ -367,8 +370,9 @@ TEST(SheetLayout, TheDrawingWritesEachTextWhereTheLayoutPutIt) {
         const std::vector<Cell> cells = canvas.WrittenCells();
         ASSERT_EQ(cells.size(), expected.size());
         for (const auto& [text, cell] : expected) {
-            const auto found = std::find_if(cells.begin(), cells.end(),
-                                            [&](const Cell& c) { return c.text == text; });
+            const auto found =
+                std::find_if(cells.begin(), cells.end(),
+                             [&wanted = text](const Cell& c) { return c.text == wanted; });
             ASSERT_NE(found, cells.end()) << text;
             EXPECT_EQ(found->left, cell.left) << text;
             EXPECT_EQ(found->top, cell.top) << text;

@@ -49,7 +49,8 @@ protected:
         sources_.systemZoneNow = TimeZoneFacts{-330, false};
     }
 
-    CommandLineRequest AtPlaces(std::vector<std::string> names, std::string date = "2006-06-21") {
+    CommandLineRequest AtPlaces(std::vector<std::string> names,
+                                const std::string& date = "2006-06-21") {
         CommandLineRequest request;
         request.places = std::move(names);
         request.date = date;

@@ -65,23 +65,23 @@ public:
     FailingCanvas failingPage;
 
     bool HasDefaultPrinter() override {
-        steps.push_back("default?");
+        steps.emplace_back("default?");
         return hasDefault;
     }
     bool ChoosePrinter() override {
-        steps.push_back("dialog");
+        steps.emplace_back("dialog");
         return accept;
     }
     bool SetLandscape() override {
-        steps.push_back("landscape");
+        steps.emplace_back("landscape");
         return landscapeWorks;
     }
     std::optional<std::int32_t> HorizontalResolution() override {
-        steps.push_back("resolution");
+        steps.emplace_back("resolution");
         return resolution;
     }
     void RehearsePage(std::int32_t dpi, const DrawPage& draw) override {
-        steps.push_back("rehearse");
+        steps.emplace_back("rehearse");
         rehearsedResolution = dpi;
         RecordingCanvas scratch;
         if (failDrawing) {
@@ -91,33 +91,33 @@ public:
         draw(scratch, pageWidth, pageHeight, dpi);
     }
     bool BeginJob(const std::string& name) override {
-        steps.push_back("begin");
+        steps.emplace_back("begin");
         documentName = name;
         if (beginCancelled)
             throw PrintCancelled{};
         return beginWorks;
     }
     std::int32_t PageHeight() override {
-        steps.push_back("height");
+        steps.emplace_back("height");
         return pageHeight;
     }
     std::int32_t PageWidth() override {
-        steps.push_back("width");
+        steps.emplace_back("width");
         return pageWidth;
     }
     Canvas& PageCanvas() override {
-        steps.push_back("canvas");
+        steps.emplace_back("canvas");
         return failDrawing ? static_cast<Canvas&>(failingPage) : page;
     }
     bool EndJob() override {
-        steps.push_back("end");
+        steps.emplace_back("end");
         if (duringEnd)
             duringEnd();
         if (endCancelled)
             throw PrintCancelled{};
         return endWorks;
     }
-    void AbortJob() noexcept override { steps.push_back("abort"); }
+    void AbortJob() noexcept override { steps.emplace_back("abort"); }
 };
 
 // What the print action must do: every step up to the one that fails, and
@@ -229,17 +229,17 @@ public:
     bool SetLandscape() override { return true; }
     std::optional<std::int32_t> HorizontalResolution() override { return 300; }
     bool BeginJob(const std::string&) override {
-        steps.push_back("begin");
+        steps.emplace_back("begin");
         return true;
     }
     std::int32_t PageHeight() override { return 2400; }
     std::int32_t PageWidth() override { return 3300; }
     Canvas& PageCanvas() override { return page; }
     bool EndJob() override {
-        steps.push_back("end");
+        steps.emplace_back("end");
         return true;
     }
-    void AbortJob() noexcept override { steps.push_back("abort"); }
+    void AbortJob() noexcept override { steps.emplace_back("abort"); }
 };
 
 TEST(PrintAction, ADrawingThatFailsOnThePageAbortsTheJob) {

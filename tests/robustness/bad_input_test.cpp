@@ -27,9 +27,10 @@ struct HostileText {
 QString Megabyte() {
     QString text;
     const QString piece = QStringLiteral("48.867 North x0x0 ");
-    while (text.size() < 1024 * 1024)
+    constexpr qsizetype Size = qsizetype{1024} * 1024;
+    while (text.size() < Size)
         text += piece;
-    text.truncate(1024 * 1024);
+    text.truncate(Size);
     return text;
 }
 
