@@ -202,10 +202,10 @@ struct Spot {
 };
 Spot DesignedCentre(double azimuth, bool fullHour, std::int32_t textWidth, const SheetLengths& s) {
     // Whole pixels, as the layout counts them: half a text's width rounds down.
-    const std::int32_t extension =
+    const Length extension =
         (fullHour ? s.HourExtension : 2 * s.HalfHourExtension) + s.LabelGap + textWidth / 2;
-    const double a = static_cast<double>(s.BaseSemiAxisX) + extension;
-    const double b = static_cast<double>(s.BaseSemiAxisY) + extension;
+    const double a = static_cast<double>(s.BaseSemiAxisX + extension);
+    const double b = static_cast<double>(s.BaseSemiAxisY + extension);
     const double angle = Normalize360(270.0 - azimuth) * DegreeFactor;
     const double c = std::cos(angle), n = std::sin(angle);
     const double r = 1.0 / std::sqrt(c * c / (a * a) + n * n / (b * b));

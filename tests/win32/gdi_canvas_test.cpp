@@ -211,11 +211,11 @@ TEST_P(ArcTest, RunsCounterClockwiseFromStartRayToEndRay) {
         return std::pair{static_cast<std::int32_t>(std::lround(cx + 500 * std::cos(r))),
                          static_cast<std::int32_t>(std::lround(cy - 500 * std::sin(r)))};
     };
-    const auto [sx, sy] = ray(c.startDegrees);
-    const auto [ex, ey] = ray(c.endDegrees);
+    const auto start = ray(c.startDegrees);
+    const auto end = ray(c.endDegrees);
     Played played = Play(160, 160, [&](Canvas& canvas) {
         canvas.SetPenWidth(c.penWidth);
-        canvas.Arc(kLeft, kTop, kRight, kBottom, sx, sy, ex, ey);
+        canvas.Arc(kLeft, kTop, kRight, kBottom, start.first, start.second, end.first, end.second);
     });
     ASSERT_EQ(played.recording.Only(testing::Op::Arc).size(), 1u);
 

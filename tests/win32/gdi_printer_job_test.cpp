@@ -48,7 +48,7 @@ public:
         PrintJobCalls job;
         job.hasDefaultPrinter = [] { return true; };
         job.setAbortProc = [this](HDC, ABORTPROC procedure) {
-            calls.push_back("setAbortProc");
+            calls.emplace_back("setAbortProc");
             abortProc_ = procedure;
             return 1;
         };
@@ -67,7 +67,7 @@ public:
             return Step("endDoc");
         };
         job.abortDoc = [this](HDC) {
-            calls.push_back("abortDoc");
+            calls.emplace_back("abortDoc");
             return 1;
         };
         return job;
@@ -77,7 +77,7 @@ public:
 
 private:
     int Step(const char* name) {
-        calls.push_back(name);
+        calls.emplace_back(name);
         if (failAt == name) {
             SetLastError(failError);
             return SP_ERROR;

@@ -57,7 +57,8 @@ std::int64_t NowInUtcMinutes(int& year) {
     SYSTEMTIME now;
     GetSystemTime(&now);
     year = now.wYear;
-    return DaysFromCivil(now.wYear, now.wMonth, now.wDay) * 1440 + now.wHour * 60 + now.wMinute;
+    return DaysFromCivil(now.wYear, now.wMonth, now.wDay) * 1440 + std::int64_t{now.wHour} * 60 +
+           now.wMinute;
 }
 
 // A yearly change of clock: the nth Sunday of a month, at a time given in
@@ -71,7 +72,7 @@ struct ClockChange {
         const std::int64_t first = DaysFromCivil(year, month, 1);
         const std::int64_t weekday = (first + 4) % 7; // 1970-01-01 was a Thursday; 0 = Sunday
         const std::int64_t firstSunday = first + (7 - weekday) % 7;
-        return (firstSunday + 7 * (nthSunday - 1)) * 1440 + utcMinutes;
+        return (firstSunday + 7 * std::int64_t{nthSunday - 1}) * 1440 + utcMinutes;
     }
 };
 
@@ -192,11 +193,11 @@ TEST(Today, IsTheLocalDateOfTheSystemZone) {
     RequireZone("Asia/Tokyo");
     SYSTEMTIME utc;
     GetSystemTime(&utc);
-    const std::int64_t minutes =
-        DaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * 1440 + utc.wHour * 60 + utc.wMinute;
+    const std::int64_t minutes = DaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * 1440 +
+                                 std::int64_t{utc.wHour} * 60 + utc.wMinute;
     const CivilDate today = win32::Today();
     const std::int64_t localDay = DaysFromCivil(today.year, today.month, today.day);
-    const std::int64_t expected = (minutes + 9 * 60) / 1440;
+    const std::int64_t expected = (minutes + std::int64_t{9} * 60) / 1440;
     if (localDay != expected && utc.wHour == 14 && utc.wMinute == 59)
         GTEST_SKIP() << "Tokyo's midnight passed while the test ran";
     EXPECT_EQ(localDay, expected);
