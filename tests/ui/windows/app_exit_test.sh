@@ -38,25 +38,26 @@ fi
 sleep 1  # let the window settle before the user acts
 
 # A message sent while the X server or the program is still busy settling the
-# new window (a loaded machine) can go unanswered: send it again, a few times.
+# new window can go unanswered: Qt's own event log then shows none of the
+# first few closes arriving, for up to 20 s on a machine under load. Send it
+# again every second, within 50 s (the test's limit is 90).
 ended=""
-for attempt in $(seq 1 10); do
+for attempt in $(seq 1 50); do
     case "$how" in
     exit) xdotool mousemove --window "$window" 285 453 click 1 ;;  # the "Exit" button
     close) "$closer" "$window" ;;
     *) echo "usage: $0 HOROLUX X11_CLOSE_WINDOW exit|close" >&2; exit 2 ;;
     esac
-    for _ in $(seq 1 30); do
+    for _ in $(seq 1 10); do
         if ! kill -0 "$pid" 2>/dev/null; then
             ended=yes
             break 2
         fi
         sleep 0.1
     done
-    echo "attempt $attempt: Horolux is still running" >&2
 done
 if [[ -z "$ended" ]]; then
-    echo "error: Horolux did not end after \"$how\"" >&2
+    echo "error: Horolux did not end after \"$how\", sent $attempt times over 50 s" >&2
     exit 1
 fi
 trap - EXIT
@@ -64,5 +65,5 @@ set +e
 wait "$pid"
 code=$?
 set -e
-echo "Horolux ended after \"$how\" with exit code $code"
+echo "Horolux ended after \"$how\" (sent $attempt times) with exit code $code"
 exit "$code"
