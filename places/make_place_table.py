@@ -17,9 +17,9 @@ place everywhere. It is written at build time from:
 - the English names of first-level divisions as Debian's libgeonames gives
   them (cities1000 has only their codes);
 - how a text is folded for searching, one code point at a time (case, accents
-  and punctuation dropped), so that the reader folds names and queries alike;
-  every non-ASCII name is carried folded too (the reader folds ASCII names as
-  it copies them), so reading the table folds nothing else;
+  and punctuation dropped), so that the reader folds names and queries by the
+  same rules (it folds every name as it reads it; carrying the folded forms
+  would make the table a tenth bigger and reading it hardly faster);
 - the transitions and the rule for later years of every zone a place names,
   and every zone tzdata lists, from the system's TZif files.
 
@@ -34,7 +34,7 @@ import sys
 import unicodedata
 
 MAGIC = b"HLXPLACE"
-VERSION = 6
+VERSION = 7
 # Coordinates are kept as whole 1e-5 degrees, as GeoNames gives them.
 COORDINATE_SCALE = 100000
 # Other names only for places this big: the small ones' other names are
@@ -89,14 +89,6 @@ def fold_code(char):
 def fold(text):
     """A text as a search sees it: folded words, one space between them."""
     return " ".join("".join(fold_code(char) for char in text).split())
-
-
-def table_fold(text):
-    """fold() as the reader folds: only spaces separate words (a code point
-    the table does not fold, even a space of another script, stands for
-    itself)."""
-    folded = "".join(fold_code(char) for char in text)
-    return " ".join(word for word in folded.split(" ") if word)
 
 
 def is_latin(name):
@@ -277,12 +269,9 @@ def write_places(writer, places, regions, countries):
         previous = coordinates
         writer.varint(population)
         writer.varint(min(len(others), 255))
-    # Every name with its folded form ready for the reader: an ASCII name
-    # folds by the ASCII rules alone, which the reader applies as it copies
-    # the name; any other name carries its folded form. A name shares its
-    # beginning with the name before it often enough ("San Fernando", "San
-    # Francisco"; a place's other names) to give only how many bytes it
-    # shares and the rest.
+    # Every name as written. A name shares its beginning with the name before
+    # it often enough ("San Fernando", "San Francisco"; a place's other
+    # names) to give only how many bytes it shares and the rest.
     names = 0
     previous = b""
     for name, _, _, _, _, others in rows:
@@ -292,13 +281,10 @@ def write_places(writer, places, regions, countries):
                 raise ValueError(f"{spelling!r} is too long for the table")
             shared = len(os.path.commonprefix([previous, encoded]))
             shared = shared if shared >= 2 else 0
-            carries_key = not spelling.isascii()
-            writer.varint((len(encoded) - shared) << 2 | carries_key << 1 | (shared > 0))
+            writer.varint((len(encoded) - shared) << 1 | (shared > 0))
             if shared:
                 writer.u8(shared)
             writer.data += encoded[shared:]
-            if carries_key:
-                short_text(writer, table_fold(spelling).encode())
             previous = encoded
             names += 1
     print(f"places table: {len(rows)} places, {names} names", file=sys.stderr)

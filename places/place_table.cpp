@@ -12,7 +12,7 @@ namespace horolux::places {
 namespace {
 
 constexpr std::string_view Magic = "HLXPLACE";
-constexpr std::uint32_t Version = 6;
+constexpr std::uint32_t Version = 7;
 constexpr double CoordinateScale = 100000.0;
 constexpr std::int64_t SecondsPerDay = 86400;
 
@@ -177,24 +177,6 @@ public:
 private:
     std::string_view bytes_;
 };
-
-void AppendUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The next code point of UTF-8 text, or nullopt for a byte that begins no
 // valid sequence (GLib makes it U+FFFD, which separates words; so does this).
@@ -439,9 +421,11 @@ private:
         places.keyLength_.reserve(nameCount);
         places.keyStart_.reserve(nameCount);
         places.wordStarts_.reserve(nameCount * 2);
+        // Reserved, not filled: the pages a name never reaches are never
+        // touched, which is most of a first query's cost in a new process.
         places.text_.reserve(bytes.Left());
-        places.keys_.resize(bytes.Left() + 512);
-        std::size_t keysUsed = 0;
+        places.keys_.reserve(bytes.Left());
+        std::string folded(places.FoldedRoom(0xFF), '\0'); // one name folded
         std::size_t previousStart = 0;
         std::size_t previousLength = 0;
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -451,31 +435,21 @@ private:
                 // The rest after the bytes it shares with the name before.
                 const std::uint32_t head = bytes.VarUint();
                 const std::size_t shared = (head & 1) != 0 ? bytes.Take<std::uint8_t>() : 0;
-                const std::size_t length = shared + (head >> 2);
+                const std::string_view rest = bytes.Skip(head >> 1);
+                const std::size_t length = shared + rest.size();
                 if (shared > previousLength || length > 0xFF)
                     throw HoroluxError("The places table is damaged");
-                char spelling[0xFF];
-                std::memcpy(spelling, places.text_.data() + previousStart, shared);
-                const std::string_view rest = bytes.Skip(head >> 2);
-                std::memcpy(spelling + shared, rest.data(), rest.size());
+                const std::size_t start = places.text_.size();
+                places.text_.append(places.text_, previousStart, shared);
+                places.text_.append(rest);
                 if (name == 0)
                     entry.nameLength = static_cast<std::uint8_t>(length);
-                previousStart = places.text_.size();
+                places.AddKey(i, start, length, folded);
+                previousStart = start;
                 previousLength = length;
-                // Room for the longest folded name and its line break.
-                if (places.keys_.size() - keysUsed < 0x200)
-                    places.keys_.resize(places.keys_.size() * 2);
-                char* keysEnd = places.keys_.data() + keysUsed;
-                places.AddKey(i, std::string_view(spelling, length),
-                              (head & 2) != 0 ? ShortText(bytes)
-                                              : std::optional<std::string_view>(),
-                              keysEnd);
-                keysUsed = static_cast<std::size_t>(keysEnd - places.keys_.data());
             }
         }
-        char* keysEnd = places.keys_.data() + keysUsed;
-        *keysEnd++ = '\n';
-        places.keys_.resize(static_cast<std::size_t>(keysEnd - places.keys_.data()));
+        places.keys_ += '\n';
     }
 
     static std::uint16_t StringIndex(Bytes& bytes, std::uint32_t stringCount) {
@@ -510,6 +484,22 @@ private:
             if (fold.folded.size() > 1)
                 throw HoroluxError("The places table is damaged");
             places.asciiFolds_[fold.code] = fold.folded.empty() ? '\0' : fold.folded[0];
+        }
+        if (places.folds_.size() >= 0xFFFF)
+            throw HoroluxError("The places table is damaged");
+        places.denseFolds_.assign(TableGazetteer::DenseFoldEnd, 0);
+        for (std::size_t i = 0; i < places.folds_.size(); ++i) {
+            const TableGazetteer::FoldRule& fold = places.folds_[i];
+            if (fold.code < TableGazetteer::DenseFoldEnd)
+                places.denseFolds_[fold.code] = static_cast<std::uint16_t>(i + 1);
+            // A code point of n bytes folds to its rule's bytes: per byte of
+            // the input, at most the rule's size over n, rounded up.
+            const std::size_t codeBytes = fold.code < 0x80      ? 1
+                                          : fold.code < 0x800   ? 2
+                                          : fold.code < 0x10000 ? 3
+                                                                : 4;
+            places.maxFoldBytes_ =
+                std::max(places.maxFoldBytes_, (fold.folded.size() + codeBytes - 1) / codeBytes);
         }
     }
 
@@ -549,37 +539,21 @@ PlaceTable ReadPlaceTable(std::string_view bytes) {
     return PlaceTableReader::Read(bytes);
 }
 
-void TableGazetteer::AddKey(std::uint32_t place, std::string_view name,
-                            std::optional<std::string_view> key, char*& keysEnd) {
-    keyText_.push_back(static_cast<std::uint32_t>(text_.size()));
-    text_.append(name);
-    keyLength_.push_back(static_cast<std::uint8_t>(name.size()));
+void TableGazetteer::AddKey(std::uint32_t place, std::size_t textStart, std::size_t length,
+                            std::string& scratch) {
+    keyText_.push_back(static_cast<std::uint32_t>(textStart));
+    keyLength_.push_back(static_cast<std::uint8_t>(length));
     keyPlace_.push_back(place);
-    const char* const keys = keys_.data();
-    char* out = keysEnd;
-    *out++ = '\n';
-    char* const start = out;
-    keyStart_.push_back(static_cast<std::uint32_t>(start - keys));
-    // A word starts after a space or the name's start.
-    const auto put = [&](char c) {
-        if (c != '\n' && (out[-1] == ' ' || out[-1] == '\n'))
-            wordStarts_.push_back(static_cast<std::uint32_t>(out - keys));
-        *out++ = c;
-    };
-    if (key) {
-        for (const char c : *key)
-            put(c);
-    } else {
-        // An ASCII name, folded as Fold() folds ASCII.
-        for (const char c : name) {
-            const char folded = asciiFolds_[static_cast<unsigned char>(c) & 0x7F];
-            if (folded != '\0' && (folded != ' ' || (out != start && out[-1] != ' ')))
-                put(folded);
-        }
-        if (out != start && out[-1] == ' ')
-            --out; // a space never starts a word: no word start to take back
-    }
-    keysEnd = out;
+    keys_ += '\n';
+    const std::size_t start = keys_.size();
+    keyStart_.push_back(static_cast<std::uint32_t>(start));
+    const char* const end =
+        FoldInto(std::string_view(text_).substr(textStart, length), scratch.data());
+    keys_.append(scratch.data(), static_cast<std::size_t>(end - scratch.data()));
+    // A word starts at the key's start and after each space.
+    for (std::size_t at = start; at < keys_.size(); ++at)
+        if (at == start || keys_[at - 1] == ' ')
+            wordStarts_.push_back(static_cast<std::uint32_t>(at));
 }
 
 void TableGazetteer::IndexKeys() {
@@ -589,42 +563,54 @@ void TableGazetteer::IndexKeys() {
     }
 }
 
-std::string TableGazetteer::Fold(std::string_view text) const {
-    std::string folded;
-    folded.reserve(text.size());
-    // One space between words, none before the first.
-    const auto appendChar = [&folded](char c) {
-        if (c != ' ' || (!folded.empty() && folded.back() != ' '))
-            folded += c;
-    };
-    const auto append = [&appendChar](std::string_view part) {
-        for (const char c : part)
-            appendChar(c);
+char* TableGazetteer::FoldInto(std::string_view text, char* out) const {
+    char* const start = out;
+    // One space between words, none before the first or after the last.
+    const auto put = [&out, start](char c) {
+        if (c != ' ' || (out != start && out[-1] != ' '))
+            *out++ = c;
     };
     for (std::size_t at = 0; at < text.size();) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte < 0x80) {
             if (asciiFolds_[byte] != '\0')
-                appendChar(asciiFolds_[byte]);
+                put(asciiFolds_[byte]);
             ++at;
             continue;
         }
+        const std::size_t codeStart = at;
         const std::optional<char32_t> code = NextCode(text, at);
         if (!code) {
-            append(" ");
+            put(' ');
             continue;
         }
-        const auto fold = std::lower_bound(
-            folds_.begin(), folds_.end(), *code,
-            [](const FoldRule& entry, char32_t value) { return entry.code < value; });
-        if (fold != folds_.end() && fold->code == *code) {
-            append(fold->folded);
+        const FoldRule* rule = nullptr;
+        if (*code < DenseFoldEnd) {
+            if (const std::uint16_t index = denseFolds_[*code]; index != 0)
+                rule = &folds_[index - 1u];
         } else {
-            AppendUtf8(folded, *code); // a letter that stands for itself
+            const auto found = std::lower_bound(
+                folds_.begin(), folds_.end(), *code,
+                [](const FoldRule& entry, char32_t value) { return entry.code < value; });
+            if (found != folds_.end() && found->code == *code)
+                rule = &*found;
+        }
+        if (rule != nullptr) {
+            for (const char c : rule->folded)
+                put(c);
+        } else { // a letter that stands for itself
+            for (std::size_t i = codeStart; i < at; ++i)
+                *out++ = text[i];
         }
     }
-    if (!folded.empty() && folded.back() == ' ')
-        folded.pop_back();
+    if (out != start && out[-1] == ' ')
+        --out;
+    return out;
+}
+
+std::string TableGazetteer::Fold(std::string_view text) const {
+    std::string folded(FoldedRoom(text.size()), '\0');
+    folded.resize(static_cast<std::size_t>(FoldInto(text, folded.data()) - folded.data()));
     return folded;
 }
 

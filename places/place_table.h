@@ -65,11 +65,14 @@ private:
         std::string folded;
     };
 
-    // A name and its folded form: the table's, or for an ASCII name (which
-    // carries none) folded here; the folded form is written at keysEnd, in
-    // keys_ made big enough beforehand.
-    void AddKey(std::uint32_t place, std::string_view name, std::optional<std::string_view> key,
-                char*& keysEnd);
+    // Folds text into out, which has room for FoldedRoom(text.size()) bytes;
+    // returns the end of what it wrote. Names and queries fold here alike.
+    char* FoldInto(std::string_view text, char* out) const;
+    std::size_t FoldedRoom(std::size_t textSize) const { return textSize * maxFoldBytes_ + 1; }
+    // The name at text_[textStart, +length] of a place, and its folded form
+    // (folded in scratch, of FoldedRoom(length) bytes at least).
+    void AddKey(std::uint32_t place, std::size_t textStart, std::size_t length,
+                std::string& scratch);
     void IndexKeys();
     bool InArea(const Area& area, const std::vector<std::string>& qualifiers) const;
 
@@ -79,6 +82,11 @@ private:
     std::string text_;            // names as written
     std::vector<FoldRule> folds_; // by code
     char asciiFolds_[128] = {};   // what an ASCII character becomes; 0: nothing
+    // For code points below DenseFoldEnd (nearly all a Latin name has), the
+    // index of their rule in folds_ plus one; 0 when they stand for themselves.
+    static constexpr char32_t DenseFoldEnd = 0x3000;
+    std::vector<std::uint16_t> denseFolds_;
+    std::size_t maxFoldBytes_ = 4; // the most bytes one input byte folds to
     // Every name folded, each after a '\n', in the places' order; for each,
     // where it starts in keys_, its place, and where it stands in text_.
     std::string keys_;
