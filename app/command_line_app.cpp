@@ -111,6 +111,7 @@ int WriteSheet(const SheetJob& job) {
         return ExitRefused;
     }
     SundialModel model;
+    model.SetFoundPlace(job.foundPlace);
     try {
         // The command line's numbers are written with ".", whatever the language.
         model.ComputeSunPath(job.inputs, '.');

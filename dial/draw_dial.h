@@ -24,6 +24,10 @@ struct DialTexts {
     // How long the sheet stays right, for the line under the validity line;
     // empty for none.
     std::string span;
+    // The place the coordinates were found as ("Portland, Oregon, United
+    // States"), named after them; empty for coordinates typed in. Last, with
+    // its own initialiser, so that a sheet's texts may leave it out.
+    std::string place = {};
 };
 
 // Draws the complete sheet (white background, stick circle, compass cross,

@@ -33,9 +33,10 @@ std::vector<CompassLabel> LayOutCompassLabels(Canvas& canvas, const SheetLengths
 }
 
 std::string ValidityText(const DialTexts& t) {
+    const std::string place = t.place.empty() ? std::string() : " (" + t.place + ")";
     return "Sundial valid at " + t.latitude + " degrees " + t.latitudeHemisphere + ", " +
-           t.longitude + " degrees " + t.longitudeHemisphere + " on " + t.day + " " + t.month +
-           " " + t.year;
+           t.longitude + " degrees " + t.longitudeHemisphere + place + " on " + t.day + " " +
+           t.month + " " + t.year;
 }
 
 } // namespace

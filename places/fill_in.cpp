@@ -82,10 +82,19 @@ CoordinateTexts CoordinatesOf(const Place& place, char decimalSeparator) {
     return texts;
 }
 
+std::string PlaceLine(const Place& place) {
+    std::string line = place.name;
+    for (const std::string* part : {&place.region, &place.country})
+        if (!part->empty())
+            line += ", " + *part;
+    return line;
+}
+
 PlaceFill FillInPlace(const Place& place, const CivilDate& day, char decimalSeparator,
                       const ZoneOffsetSource& offsets) {
     PlaceFill fill;
     static_cast<CoordinateTexts&>(fill) = CoordinatesOf(place, decimalSeparator);
+    fill.placeLine = PlaceLine(place);
 
     const PlaceZone zone = PlaceZoneOn(place.timeZone, day, offsets);
     if (!zone.standardOffsetSeconds) {

@@ -50,7 +50,13 @@ struct CoordinateTexts {
 
 CoordinateTexts CoordinatesOf(const Place& place, char decimalSeparator);
 
+// A place as one line names it: "Portland, Oregon, United States", its region
+// and country left out where the gazetteer has none.
+std::string PlaceLine(const Place& place);
+
 struct PlaceFill : CoordinateTexts {
+    // The place's PlaceLine, for the sheet to name it.
+    std::string placeLine;
 
     // The time-zone entry (an index into ZoneOffsets) and the daylight box's
     // text ("Yes" or "No"); both unset when the list lacks the place's

@@ -213,14 +213,6 @@ void WriteDate(std::string_view text, InputTexts& inputs) {
     inputs.day = std::to_string(ToInt(day));
 }
 
-std::string PlaceLine(const places::Place& place) {
-    std::string line = place.name;
-    for (const std::string* part : {&place.region, &place.country})
-        if (!part->empty())
-            line += ", " + *part;
-    return line;
-}
-
 std::string SheetFileName(const places::Place& place, SheetFormat format,
                           const std::vector<std::string>& taken) {
     const auto safe = [](std::string name) {
@@ -326,6 +318,7 @@ std::vector<SheetJob> PlanSheets(const CommandLineRequest& request,
         const CivilDate day = DialDay(start, sources.today, '.');
         const places::PlaceFill fill = places::FillInPlace(place, day, '.', *sources.zones);
         job.inputs = WithPlace(start, fill);
+        job.foundPlace = FoundPlaceOf(fill);
         if (!fill.zoneIndex && !request.zone)
             job.refusal = ZoneNotListed(place, day, *sources.zones);
         applyZoneOptions(job.inputs);

@@ -17,6 +17,7 @@
 #include "places/gazetteer.h"
 #include "places/zone_offsets.h"
 #include "program/inputs.h"
+#include "program/place_choice.h"
 
 namespace horolux {
 
@@ -92,6 +93,8 @@ struct SheetJob {
     // Said before the sheet is written: which place a name was taken to be,
     // when the name matched more than one. Empty otherwise.
     std::string chosenPlace;
+    // The place the sheet was asked for by name, which the sheet names.
+    std::optional<FoundPlace> foundPlace;
     // Set when this sheet cannot be made (a name matched no place): the
     // message, and the sheet is skipped.
     std::optional<std::string> refusal;
@@ -125,7 +128,7 @@ SignedCoordinate ReadSignedCoordinate(std::string_view text, std::string_view po
 void WriteDate(std::string_view text, InputTexts& inputs);
 
 // A place as the command line names it: "Springfield, Illinois, United States".
-std::string PlaceLine(const places::Place& place);
+using places::PlaceLine;
 
 // The file name a place's sheet gets in an output folder: the place's name,
 // with the characters no file name may hold replaced, and the extension.

@@ -71,6 +71,12 @@ std::optional<InputTexts> FindPlaceSession::ChosenInputs(const InputTexts& mainW
     return WithPlace(mainWindow, *choice_);
 }
 
+std::optional<FoundPlace> FindPlaceSession::ChosenPlace() const {
+    if (!choice_)
+        return std::nullopt;
+    return FoundPlaceOf(*choice_);
+}
+
 places::PlaceZone FindPlaceSession::ZoneOf(const std::string& zone) {
     auto found = zoneCache_.find(zone);
     if (found == zoneCache_.end())

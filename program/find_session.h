@@ -19,6 +19,7 @@
 #include "places/gazetteer.h"
 #include "program/find_place_texts.h"
 #include "program/inputs.h"
+#include "program/place_choice.h"
 
 namespace horolux {
 
@@ -71,6 +72,9 @@ public:
     // longitude, hemispheres, and the zone and daylight saving when the list
     // has them); nullopt when nothing was chosen.
     std::optional<InputTexts> ChosenInputs(const InputTexts& mainWindow) const;
+    // The chosen place, for the sheet to name (SundialModel::SetFoundPlace);
+    // nullopt when nothing was chosen.
+    std::optional<FoundPlace> ChosenPlace() const;
 
 private:
     places::PlaceZone ZoneOf(const std::string& zone);

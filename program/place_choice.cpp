@@ -10,6 +10,18 @@ CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalS
     return ReadDialDate(texts, decimalSeparator).value_or(today);
 }
 
+std::string FoundPlace::NameFor(const InputTexts& inputs) const {
+    const bool unchanged = inputs.latitude == coordinates.latitude &&
+                           inputs.latitudeHemisphere == coordinates.latitudeHemisphere &&
+                           inputs.longitude == coordinates.longitude &&
+                           inputs.longitudeHemisphere == coordinates.longitudeHemisphere;
+    return unchanged ? line : std::string();
+}
+
+FoundPlace FoundPlaceOf(const places::PlaceFill& place) {
+    return {place.placeLine, place};
+}
+
 InputTexts WithPlace(InputTexts texts, const places::PlaceFill& place) {
     texts.latitude = place.latitude;
     texts.latitudeHemisphere = place.latitudeHemisphere;

@@ -18,4 +18,17 @@ CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalS
 // list has the place's standard offset. The elevation and the date stay.
 InputTexts WithPlace(InputTexts texts, const places::PlaceFill& place);
 
+// The place the coordinates were found as. The sheet names it while the
+// latitude and longitude, with their hemispheres, are still the ones it
+// filled in, so that a wrong town is seen on paper; once the user has
+// changed them, the sheet is for a point of their own and names none.
+struct FoundPlace {
+    std::string line; // "Portland, Oregon, United States"
+    places::CoordinateTexts coordinates;
+
+    // The place's line while inputs hold its coordinates; empty otherwise.
+    std::string NameFor(const InputTexts& inputs) const;
+};
+FoundPlace FoundPlaceOf(const places::PlaceFill& place);
+
 } // namespace horolux

@@ -13,6 +13,8 @@ void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparato
     SunPathTable table{};
     compute_(request, table);
     texts.span = SpanLineText(SpanOfSheet(request));
+    if (foundPlace_)
+        texts.place = foundPlace_->NameFor(inputs);
     sunPath_ = table;
     sheetTexts_ = std::move(texts);
 }

@@ -15,6 +15,7 @@
 #include "dial/canvas.h"
 #include "dial/draw_dial.h"
 #include "program/inputs.h"
+#include "program/place_choice.h"
 #include "program/print_action.h"
 #include "program/printer.h"
 
@@ -52,6 +53,10 @@ public:
     // one it cannot read, but computes and changes nothing.
     void CheckInputs(const InputTexts& inputs, char decimalSeparator) const;
 
+    // The place the user last found by name (none: nullopt); the sheets
+    // computed from then on name it while the inputs keep its coordinates.
+    void SetFoundPlace(std::optional<FoundPlace> place) { foundPlace_ = std::move(place); }
+
     // Draws the whole sheet from the table and the texts of the last
     // computation on a width x height area of a device with the given
     // horizontal resolution.
@@ -72,6 +77,7 @@ private:
     SunPathTable sunPath_{};
     SunPathComputation compute_ = &horolux::ComputeSunPath;
     DialTexts sheetTexts_;
+    std::optional<FoundPlace> foundPlace_;
     PrintAction printAction_;
 };
 

@@ -285,8 +285,11 @@ void TForm1::Button4Click() {
     horolux::FindPlaceDialog dialog(*gazetteer_, zones, day, separator, this);
     dialog.exec();
     if (const std::optional<horolux::InputTexts> chosen =
-            dialog.Session().ChosenInputs(ReadInputs()))
+            dialog.Session().ChosenInputs(ReadInputs())) {
         ShowInputs(*chosen);
+        if (model_)
+            model_->SetFoundPlace(dialog.Session().ChosenPlace());
+    }
 }
 
 void TForm1::Button2Click() {

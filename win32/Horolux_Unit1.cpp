@@ -471,8 +471,10 @@ void TForm1::OpenFindPlace() {
     const places::CivilDate day = DialDay(ReadInputs(), Today(), separator);
     FindPlaceDialog dialog(placeTable_->places, placeTable_->zones, day, separator, handle());
     dialog.ShowModal();
-    if (const std::optional<InputTexts> chosen = dialog.Session().ChosenInputs(ReadInputs()))
+    if (const std::optional<InputTexts> chosen = dialog.Session().ChosenInputs(ReadInputs())) {
         ShowInputs(*chosen);
+        model_.SetFoundPlace(dialog.Session().ChosenPlace());
+    }
 }
 
 void TForm1::ShowInputs(const InputTexts& inputs) {

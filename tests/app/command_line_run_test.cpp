@@ -383,7 +383,25 @@ TEST_F(CommandLineRunTest, APlaceFillsInItsCoordinatesZoneAndDaylightSaving) {
     ASSERT_EQ(byHand.exitCode, 0) << byHand.err.toStdString();
     QFile a(Path("by-name.svg")), b(Path("by-hand.svg"));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(a.readAll() == b.readAll());
+    // The same sheet, which names the place after its coordinates: only the
+    // validity line and the width of the white cell behind it differ.
+    QByteArray named = a.readAll();
+    const QByteArray place = QStringLiteral(" (Paris, Île-de-France Region, France)").toUtf8();
+    EXPECT_TRUE(named.contains("East" + place + " on 21 Jun 2006")) << named.toStdString();
+    const QList<QByteArray> namedLines = named.replace(place, "").split('\n');
+    const QList<QByteArray> handLines = b.readAll().split('\n');
+    ASSERT_EQ(namedLines.size(), handLines.size());
+    int differing = 0;
+    for (qsizetype i = 0; i < namedLines.size(); ++i) {
+        if (namedLines[i] == handLines[i])
+            continue;
+        ++differing;
+        const qsizetype width = handLines[i].indexOf(" width=");
+        EXPECT_TRUE(handLines[i].startsWith("<rect ") && width > 0 &&
+                    namedLines[i].left(width) == handLines[i].left(width))
+            << namedLines[i].toStdString() << " / " << handLines[i].toStdString();
+    }
+    EXPECT_LE(differing, 1);
 
     // Several Springfields: the biggest, named on standard error.
     const Outcome ambiguous =

@@ -44,6 +44,9 @@ TEST(CommandLinePlaces, EachSharedQueryPlansTheSheetOfItsPlace) {
             EXPECT_EQ(jobs[0].chosenPlace, row.place) << row.query;
         else
             EXPECT_TRUE(jobs[0].chosenPlace.empty()) << row.query;
+        // The sheet names the place it was made for.
+        ASSERT_TRUE(jobs[0].foundPlace) << row.query;
+        EXPECT_EQ(jobs[0].foundPlace->NameFor(jobs[0].inputs), row.place) << row.query;
     }
 }
 

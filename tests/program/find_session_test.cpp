@@ -218,8 +218,15 @@ TEST_F(FindPlaceSessionTest, TheChosenPlaceIsWrittenIntoTheMainWindowsInputs) {
         EXPECT_FALSE(session.ChosenInputs(window)) << "nothing chosen yet";
         ASSERT_TRUE(session.Accept());
         EXPECT_EQ(session.ChosenInputs(window), c.expected);
+        // The sheet names the place while the inputs hold what it filled in.
+        ASSERT_TRUE(session.ChosenPlace());
+        EXPECT_EQ(session.ChosenPlace()->line, session.Rows()[c.row][0] + ", " +
+                                                   session.Rows()[c.row][1] + ", " +
+                                                   session.Rows()[c.row][2]);
+        EXPECT_EQ(session.ChosenPlace()->NameFor(c.expected), session.ChosenPlace()->line);
         session.Cancel();
         EXPECT_FALSE(session.ChosenInputs(window));
+        EXPECT_FALSE(session.ChosenPlace());
     }
 }
 

@@ -391,6 +391,52 @@ TEST(SundialModel, TheSheetSaysHowLongItStaysRight) {
     EXPECT_NE(canvas.Written("Within 2.5 minutes of clock time on this day only"), nullptr);
 }
 
+TEST(SundialModel, TheSheetNamesAFoundPlaceUntilItsCoordinatesChange) {
+    // Paris's inputs as if Find had filled them in for a place of that name.
+    places::PlaceFill fill;
+    fill.latitude = "48.867";
+    fill.latitudeHemisphere = "North";
+    fill.longitude = "2.333";
+    fill.longitudeHemisphere = "East";
+    fill.placeLine = "Paris, Ile-de-France, France";
+    SundialModel model;
+    model.SetFoundPlace(FoundPlaceOf(fill));
+    const InputTexts found = testing::ParisInputTexts();
+    model.ComputeSunPath(found, '.');
+    RecordingCanvas canvas;
+    model.DrawDial(canvas, 3508, 2480, 300);
+    EXPECT_NE(canvas.Written("Sundial valid at 48.867 degrees North, 2.333 degrees East (Paris, "
+                             "Ile-de-France, France) on 21 Jun 2006"),
+              nullptr);
+
+    // Another day, zone or elevation is still the place's sheet; other
+    // coordinates or hemispheres are a point of the user's own.
+    const struct {
+        const char* what;
+        std::string InputTexts::*field;
+        const char* text;
+        bool named;
+    } cases[] = {
+        {"day", &InputTexts::day, "22", true},
+        {"elevation", &InputTexts::elevation, "300", true},
+        {"zone", &InputTexts::zone, "GMT+2", true},
+        {"latitude", &InputTexts::latitude, "48.868", false},
+        {"latitude's hemisphere", &InputTexts::latitudeHemisphere, "South", false},
+        {"longitude", &InputTexts::longitude, "2.3", false},
+        {"longitude's hemisphere", &InputTexts::longitudeHemisphere, "West", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputTexts edited = found;
+        edited.*c.field = c.text;
+        model.ComputeSunPath(edited, '.');
+        EXPECT_EQ(model.SheetTexts().place, c.named ? fill.placeLine : std::string());
+    }
+    model.SetFoundPlace(std::nullopt);
+    model.ComputeSunPath(found, '.');
+    EXPECT_EQ(model.SheetTexts().place, "");
+}
+
 TEST(SpanLine, DatesAsTheSheetPrintsThem) {
     const struct {
         SheetSpan span;

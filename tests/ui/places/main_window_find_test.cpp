@@ -104,6 +104,18 @@ TEST_F(FindButtonTest, ParisFillsInTheSeasonsDaylightAndLeavesTheElevation) {
     EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
 }
 
+TEST_F(FindButtonTest, TheSheetNamesTheFoundPlaceUntilAnotherLatitudeIsTyped) {
+    Choose("Paris");
+    form1_->Button4->click();
+    WhenPreviewShown([this] { form2_->Button2->click(); });
+    form1_->Button3->click();
+    EXPECT_EQ(model_.SheetTexts().place, "Paris, Île-de-France Region, France");
+    Type(form1_->Edit1, "48.9");
+    WhenPreviewShown([this] { form2_->Button2->click(); });
+    form1_->Button3->click();
+    EXPECT_EQ(model_.SheetTexts().place, "");
+}
+
 TEST_F(FindButtonTest, SouthAndWestAndAZoneOfQuarterHours) {
     SetDay(1, 0, "2026");
     Choose("Ushuaia");
