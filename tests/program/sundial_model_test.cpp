@@ -198,8 +198,9 @@ TEST(PrintAction, DrawsTheSheetOnThePageAtItsSizeAndTheResolutionReadBeforeTheJo
     EXPECT_EQ(printer.rehearsedResolution, 600);
 
     RecordingCanvas expected;
-    DrawDial(expected, printer.pageWidth, printer.pageHeight, 600, testing::ParisSunPath(),
-             model.SheetTexts());
+    // The page's own millimetres: the shadow's tips of the day's sun.
+    DrawDial(expected, printer.pageWidth, printer.pageHeight, 600,
+             ComputeSunDay(testing::ParisRequest()), model.SheetTexts(), StickRequest{});
     EXPECT_FALSE(model.SheetTexts().span.empty()) << "the span line on the page too";
     ASSERT_FALSE(printer.page.calls().empty());
     EXPECT_EQ(printer.page.calls().size(), expected.calls().size());
@@ -443,7 +444,7 @@ TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
     model.DrawDial(drawn, 673, 497, 96);
     DialTexts texts = testing::ParisTexts();
     texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
-    DrawDial(expected, 673, 497, 96, testing::ParisSunPath(), texts);
+    DrawDial(expected, 673, 497, 96, ComputeSunDay(testing::ParisRequest()), texts, StickRequest{});
     ASSERT_EQ(drawn.calls().size(), expected.calls().size());
     for (std::size_t i = 0; i < drawn.calls().size(); ++i) {
         EXPECT_EQ(drawn.calls()[i].op, expected.calls()[i].op) << i;
