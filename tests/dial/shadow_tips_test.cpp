@@ -91,9 +91,8 @@ bool FitsTheRule(const SunDay& day, double height, double a, double b) {
         if (!Inside(TipOf(height, day.azimuths[i], day.altitudeSines[i]), a - 3.0, b - 3.0))
             return false;
     }
-    return high ||
-           Inside(TipOf(height, day.azimuths[highest], day.altitudeSines[highest]), a - 3.0,
-                  b - 3.0);
+    return high || Inside(TipOf(height, day.azimuths[highest], day.altitudeSines[highest]), a - 3.0,
+                          b - 3.0);
 }
 
 TEST(StickHeight, IsTheTallestWholeMillimetreUpTo60WhoseTipsStayInside) {
@@ -135,8 +134,8 @@ std::vector<Dot> DotsDrawn(const RecordingCanvas& canvas) {
     const auto ellipses = canvas.Only(Op::Ellipse);
     for (std::size_t k = 1; k < ellipses.size(); ++k) {
         const auto& e = ellipses[k].args;
-        dots.push_back({(e[0] + e[2] - 1) / 2.0, (e[1] + e[3] - 1) / 2.0,
-                        static_cast<double>(e[2] - e[0])});
+        dots.push_back(
+            {(e[0] + e[2] - 1) / 2.0, (e[1] + e[3] - 1) / 2.0, static_cast<double>(e[2] - e[0])});
     }
     return dots;
 }
@@ -153,8 +152,7 @@ TEST(ShadowTips, EachDotLiesWhereTheStatedSticksTipFallsInTrueMillimetres) {
             DrawDial(canvas, page.width, page.height, page.resolution, day, sample.texts, {});
             const std::vector<Dot> dots = DotsDrawn(canvas);
             const double mm = MmPerPixel(page);
-            const SheetLengths designed =
-                SheetLengthsFor(page.width, page.height, page.resolution);
+            const SheetLengths designed = SheetLengthsFor(page.width, page.height, page.resolution);
             const double a = static_cast<double>(designed.BaseSemiAxisX) * mm;
             const double b = static_cast<double>(designed.BaseSemiAxisY) * mm;
             const double height = layout.tips.stickMm;
@@ -176,8 +174,8 @@ TEST(ShadowTips, EachDotLiesWhereTheStatedSticksTipFallsInTrueMillimetres) {
                 ++expected;
                 const double x = static_cast<double>(designed.CentreX) * mm + tip.x;
                 const double y = static_cast<double>(designed.CentreY) * mm + tip.y;
-                const auto nearest = std::min_element(
-                    dots.begin(), dots.end(), [&](const Dot& p, const Dot& q) {
+                const auto nearest =
+                    std::min_element(dots.begin(), dots.end(), [&](const Dot& p, const Dot& q) {
                         return std::hypot(p.x * mm - x, p.y * mm - y) <
                                std::hypot(q.x * mm - x, q.y * mm - y);
                     });
@@ -203,8 +201,8 @@ TEST(ShadowTips, EveryTwoNeighbouringHoursWithTheSunUpAreToldApart) {
         const SunDay day = ComputeSunDay(sample.request);
         const Page page = A4At300;
         RecordingCanvas measuring = RecordingCanvas::WithTextSizedFor(page.resolution);
-        const SheetLayout layout = LayOutSheet(measuring, page.width, page.height,
-                                               page.resolution, day, sample.texts, {});
+        const SheetLayout layout =
+            LayOutSheet(measuring, page.width, page.height, page.resolution, day, sample.texts, {});
         const double mm = MmPerPixel(page);
         for (std::size_t i = 0; i + 12 < day.azimuths.size(); i += 12) {
             const std::size_t j = i + 12;
@@ -221,9 +219,9 @@ TEST(ShadowTips, EveryTwoNeighbouringHoursWithTheSunUpAreToldApart) {
                 << i / 12 << ":00 and " << j / 12 << ":00";
             // Both labelled beside their dots, within a centimetre.
             for (const TipDot* dot : {first, second}) {
-                const auto label = std::find_if(
-                    layout.labels.begin(), layout.labels.end(),
-                    [&](const HourLabel& l) { return l.entry == dot->entry; });
+                const auto label =
+                    std::find_if(layout.labels.begin(), layout.labels.end(),
+                                 [&](const HourLabel& l) { return l.entry == dot->entry; });
                 ASSERT_NE(label, layout.labels.end());
                 EXPECT_TRUE(label->shown);
                 const double cx = static_cast<double>(label->cell.left + label->cell.right) / 2;
@@ -246,12 +244,9 @@ TEST(ShadowTips, EveryFullHourKeepsItsLabelAndNoTextCoversATextOrADot) {
         Page page;
         std::optional<PaperMm> previewOf;
     };
-    const Sheet sheets[] = {{{673, 497, 96}, A4Landscape},
-                            {{673, 497, 96}, LetterLandscape},
-                            {{1123, 794, 96}, A4Landscape},
-                            {{3508, 2480, 300}, std::nullopt},
-                            {{3300, 2550, 300}, std::nullopt},
-                            {{7016, 4961, 600}, std::nullopt},
+    const Sheet sheets[] = {{{673, 497, 96}, A4Landscape},     {{673, 497, 96}, LetterLandscape},
+                            {{1123, 794, 96}, A4Landscape},    {{3508, 2480, 300}, std::nullopt},
+                            {{3300, 2550, 300}, std::nullopt}, {{7016, 4961, 600}, std::nullopt},
                             {A4At1200, std::nullopt}};
     for (const SampleDay& sample : days) {
         const SunDay day = ComputeSunDay(sample.request);
@@ -271,8 +266,7 @@ TEST(ShadowTips, EveryFullHourKeepsItsLabelAndNoTextCoversATextOrADot) {
                         << '"' << cells[i].text << "\" and \"" << cells[j].text << '"';
             for (const Dot& dot : DotsDrawn(canvas)) {
                 const double r = dot.diameter / 2;
-                const RecordingCanvas::TextCell box{"dot",
-                                                    static_cast<std::int32_t>(dot.x - r),
+                const RecordingCanvas::TextCell box{"dot", static_cast<std::int32_t>(dot.x - r),
                                                     static_cast<std::int32_t>(dot.y - r),
                                                     static_cast<std::int32_t>(dot.x + r + 1),
                                                     static_cast<std::int32_t>(dot.y + r + 1)};
@@ -287,10 +281,10 @@ TEST(ShadowTips, EveryFullHourKeepsItsLabelAndNoTextCoversATextOrADot) {
             const auto south = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
                 return c.op == Op::WriteText && c.text == "South";
             });
-            const auto firstDot =
-                std::find_if(std::next(std::find_if(calls.begin(), calls.end(),
-                                                    [](const auto& c) { return c.op == Op::Ellipse; })),
-                             calls.end(), [](const auto& c) { return c.op == Op::Ellipse; });
+            const auto firstDot = std::find_if(
+                std::next(std::find_if(calls.begin(), calls.end(),
+                                       [](const auto& c) { return c.op == Op::Ellipse; })),
+                calls.end(), [](const auto& c) { return c.op == Op::Ellipse; });
             EXPECT_LT(south, firstDot);
             for (std::size_t i = 0; i < day.azimuths.size(); i += 12) {
                 if (day.azimuths[i] == BelowHorizon)

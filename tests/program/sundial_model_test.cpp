@@ -487,5 +487,41 @@ TEST(SundialModel, ReadsNumbersWithTheSeparatorItIsGiven) {
     EXPECT_THROW(model.ComputeSunPath(texts, '.'), HoroluxError);
 }
 
+// The stick a user states is the one the sheet marks, on the page and in the
+// preview; the preview shows the page of the paper it is told.
+TEST(SundialModel, DrawsTheStickItIsGivenOnThePageAndOnThePreviewOfThePaper) {
+    SundialModel model;
+    model.ComputeSunPath(testing::ParisInputTexts(), '.');
+    model.SetStick(33);
+    const std::optional<SunDay> day = model.Day();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->azimuths, testing::ParisSunPath());
+
+    const auto sameCalls = [](const RecordingCanvas& drawn, const RecordingCanvas& expected) {
+        ASSERT_EQ(drawn.calls().size(), expected.calls().size());
+        for (std::size_t i = 0; i < drawn.calls().size(); ++i) {
+            EXPECT_EQ(drawn.calls()[i].args, expected.calls()[i].args) << i;
+            EXPECT_EQ(drawn.calls()[i].text, expected.calls()[i].text) << i;
+        }
+    };
+    for (const bool letter : {false, true}) {
+        RecordingCanvas preview, expected, otherPaper;
+        model.DrawPreview(preview, 673, 497, 96, letter);
+        DrawDial(expected, 673, 497, 96, *day, model.SheetTexts(),
+                 StickRequest{33, letter ? LetterLandscape : A4Landscape});
+        DrawDial(otherPaper, 673, 497, 96, *day, model.SheetTexts(),
+                 StickRequest{33, letter ? A4Landscape : LetterLandscape});
+        sameCalls(preview, expected);
+        EXPECT_NE(preview.Only(Op::Ellipse).back().args, otherPaper.Only(Op::Ellipse).back().args)
+            << "the dots stand where they fall on that paper";
+    }
+    RecordingCanvas page;
+    model.DrawDial(page, 3508, 2480, 300);
+    std::string written;
+    for (const auto& cell : page.WrittenCells())
+        written += cell.text + " ";
+    EXPECT_NE(written.find("Stand a stick 33 mm tall"), std::string::npos) << written;
+}
+
 } // namespace
 } // namespace horolux
