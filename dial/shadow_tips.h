@@ -118,7 +118,7 @@ inline constexpr double CrowdedLineDegrees = 3.0;
 
 // Lays the tips out on a sheet of the given lengths (the designed ones, before
 // the labels shrink the ellipse) and resolution.
-ShadowTips PlaceShadowTips(const SheetLengths& lengths, std::int32_t resolution,
-                           const SunDay& day, const StickRequest& stick);
+ShadowTips PlaceShadowTips(const SheetLengths& lengths, std::int32_t resolution, const SunDay& day,
+                           const StickRequest& stick);
 
 } // namespace horolux

@@ -50,8 +50,7 @@ struct ScaleBar {
 // The bar at the page's scale, right-aligned in the margin on the row above
 // the credit line (or the one above that); empty where neither is clear.
 std::optional<ScaleBar> LayOutScaleBar(Canvas& canvas, const SheetLengths& lengths,
-                                       double pixelsPerMm, std::int32_t width,
-                                       std::int32_t height,
+                                       double pixelsPerMm, std::int32_t width, std::int32_t height,
                                        const std::vector<TextCell>& obstacles);
 
 } // namespace horolux
