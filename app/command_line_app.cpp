@@ -75,6 +75,10 @@ struct Options {
     QCommandLineOption format{"format", "With --output-dir: pdf (default), svg or png.", "format"};
     QCommandLineOption paper{"paper", "a4 (default) or letter; the sheet is landscape.", "paper"};
     QCommandLineOption dpi{"dpi", "Dots per inch of a .png (default 300).", "dpi"};
+    QCommandLineOption stick{"stick",
+                             "The height of the stick you have, in millimetres (5 to 200); the "
+                             "shadow's tips are marked for it (default: the sheet says).",
+                             "mm"};
 };
 
 std::optional<std::string> ValueOf(const QCommandLineParser& parser,
@@ -99,6 +103,7 @@ CommandLineRequest ReadRequest(const QCommandLineParser& parser, const Options& 
     request.format = ValueOf(parser, o.format);
     request.paper = ValueOf(parser, o.paper);
     request.dpi = ValueOf(parser, o.dpi);
+    request.stick = ValueOf(parser, o.stick);
     return request;
 }
 
@@ -112,6 +117,7 @@ int WriteSheet(const SheetJob& job) {
     }
     SundialModel model;
     model.SetFoundPlace(job.foundPlace);
+    model.SetStick(job.stickMm);
     try {
         // The command line's numbers are written with ".", whatever the language.
         model.ComputeSunPath(job.inputs, '.');
@@ -164,6 +170,7 @@ int RunCommandLine(int argc, char* argv[]) {
     parser.addOptions({options.latitude, options.longitude, options.elevation, options.date,
                        options.zone, options.daylightSaving, options.place, options.output,
                        options.outputDirectory, options.format, options.paper, options.dpi});
+    parser.addOption(options.stick);
     if (!parser.parse(QCoreApplication::arguments())) {
         SayError(parser.errorText().toStdString());
         return ExitRefused;

@@ -209,13 +209,48 @@ void DrawFootLines(SheetPen& pen, const FootLayout& foot) {
     }
 }
 
-} // namespace
+// The thin curve through the five-minute tips, then a filled dot at each full
+// and half hour's, before the lines so that no line's label covers a dot and
+// the lines run on through them.
+void DrawTips(SheetPen& pen, const ShadowTips& tips) {
+    Canvas& canvas = pen.canvas();
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenWidth(1);
+    for (const std::vector<Point>& curve : tips.curves) {
+        pen.MoveTo(curve.front().x, curve.front().y);
+        for (std::size_t k = 1; k < curve.size(); ++k)
+            pen.LineTo(curve[k].x, curve[k].y);
+    }
+    canvas.SetBrushColor(Black);
+    for (const TipDot& dot : tips.dots) {
+        const TextCell box = dot.Box();
+        canvas.Ellipse(ToCoordinate(box.left), ToCoordinate(box.top), ToCoordinate(box.right),
+                       ToCoordinate(box.bottom));
+    }
+    // Every text is written on the brush's colour.
+    canvas.SetBrushColor(White);
+}
 
-void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
-              const SunPathTable& sunPath, const DialTexts& texts) {
-    // Every text is placed before anything is drawn, so that none covers
-    // another.
-    const SheetLayout layout = LayOutSheet(canvas, width, height, resolution, sunPath, texts);
+void DrawStickNote(SheetPen& pen, const std::vector<FootLine>& note) {
+    pen.PlainFont();
+    for (const FootLine& line : note) {
+        pen.canvas().SetFontSize(line.points);
+        pen.Write(line.cell.left, line.cell.top, line.text);
+    }
+}
+
+void DrawScaleBar(SheetPen& pen, const ScaleBar& bar) {
+    pen.canvas().SetPenWidth(bar.penWidth);
+    pen.Stroke(bar.left, bar.y, bar.right, bar.y);
+    pen.Stroke(bar.left, bar.y - bar.tick, bar.left, bar.y);
+    pen.Stroke(bar.right, bar.y - bar.tick, bar.right, bar.y);
+    pen.PlainFont();
+    pen.canvas().SetFontSize(bar.label.points);
+    pen.Write(bar.label.cell.left, bar.label.cell.top, bar.label.text);
+}
+
+void DrawSheet(Canvas& canvas, std::int32_t width, std::int32_t height, const SunPathTable& sunPath,
+               const SheetLayout& layout) {
     const SheetLengths& s = layout.lengths;
     SheetPen pen(canvas);
 
@@ -228,6 +263,8 @@ void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int3
     DrawStickCircle(pen, s);
     DrawCompassCross(pen, s);
     DrawCompassLabels(pen, layout.compass);
+    if (layout.tips.stickMm > 0)
+        DrawTips(pen, layout.tips);
 
     canvas.SetPenColor(Black);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -237,6 +274,25 @@ void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int3
     }
 
     DrawFootLines(pen, layout.foot);
+    DrawStickNote(pen, layout.stickNote);
+    if (layout.scaleBar)
+        DrawScaleBar(pen, *layout.scaleBar);
+}
+
+} // namespace
+
+void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
+              const SunPathTable& sunPath, const DialTexts& texts) {
+    // Every text is placed before anything is drawn, so that none covers
+    // another.
+    const SheetLayout layout = LayOutSheet(canvas, width, height, resolution, sunPath, texts);
+    DrawSheet(canvas, width, height, sunPath, layout);
+}
+
+void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
+              const SunDay& day, const DialTexts& texts, const StickRequest& stick) {
+    const SheetLayout layout = LayOutSheet(canvas, width, height, resolution, day, texts, stick);
+    DrawSheet(canvas, width, height, day.azimuths, layout);
 }
 
 } // namespace horolux

@@ -8,6 +8,7 @@
 
 #include "core/sun_path.h"
 #include "dial/canvas.h"
+#include "dial/shadow_tips.h"
 
 namespace horolux {
 
@@ -37,5 +38,11 @@ struct DialTexts {
 // dots per inch. Keeps nothing between calls.
 void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               const SunPathTable& sunPath, const DialTexts& texts);
+
+// The same sheet with the tip of a stick's shadow marked at every five
+// minutes, a dot at each full and half hour (see shadow_tips.h), a note that
+// states the stick and a 50 mm bar that checks the print's scale.
+void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
+              const SunDay& day, const DialTexts& texts, const StickRequest& stick);
 
 } // namespace horolux

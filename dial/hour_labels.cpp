@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "core/angle.h"
+#include "core/float_checks.h"
+#include "dial/shadow_tips.h"
 
 namespace horolux {
 namespace {
@@ -142,6 +144,92 @@ Length ChooseShrink(const std::vector<Candidate>& candidates, const SheetLengths
     return best;
 }
 
+// Whether a full hour's label may stand at a cell: inside the frame and
+// clear of every text and dot placed so far.
+bool FullHourFits(const TextCell& cell, const SheetLengths& s, const Frame& frame,
+                  const std::vector<TextCell>& taken) {
+    return frame.Holds(cell) && !OverlapsAny(cell, taken, TextClearance(s));
+}
+
+TextCell CellCentredOn(const Candidate& c, double x, double y) {
+    const Length left = Length{Round(Checked(x))} - c.width / 2;
+    const Length top = Length{Round(Checked(y))} - c.height / 2;
+    return {left, top, left + c.width, top + c.height};
+}
+
+// Beside the hour's dot: across its line first (either side), then along it,
+// then on the diagonals, each a label gap clear of the dot, then two and
+// three gaps. False when none of these places is clear.
+bool PlaceBesideDot(Candidate& c, const TipDot& dot, const SheetLengths& s, const Frame& frame,
+                    const std::vector<TextCell>& taken) {
+    const double along[2] = {std::cos(c.angle), std::sin(c.angle)};
+    const double across[2] = {-along[1], along[0]};
+    const double diagonal = std::sqrt(0.5);
+    const double directions[8][2] = {
+        {across[0], across[1]},
+        {-across[0], -across[1]},
+        {along[0], along[1]},
+        {-along[0], -along[1]},
+        {diagonal * (across[0] + along[0]), diagonal * (across[1] + along[1])},
+        {diagonal * (-across[0] + along[0]), diagonal * (-across[1] + along[1])},
+        {diagonal * (across[0] - along[0]), diagonal * (across[1] - along[1])},
+        {diagonal * (-across[0] - along[0]), diagonal * (-across[1] - along[1])},
+    };
+    for (Length gaps = 1; gaps <= 3; ++gaps) {
+        for (const auto& u : directions) {
+            // From the dot's centre to the cell's centre: the dot, the gaps,
+            // and the cell's own reach in that direction.
+            const double reach = static_cast<double>(c.width) / 2.0 * std::abs(u[0]) +
+                                 static_cast<double>(c.height) / 2.0 * std::abs(u[1]);
+            const double distance = static_cast<double>(dot.radius + gaps * s.LabelGap + 1) + reach;
+            const TextCell cell =
+                CellCentredOn(c, dot.x + u[0] * distance, dot.y + u[1] * distance);
+            if (FullHourFits(cell, s, frame, taken)) {
+                c.label.cell = cell;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The nearest clear place around the label's designed one, on rings half a
+// text's height apart; a last resort that keeps the hour on the sheet.
+bool PlaceNearest(Candidate& c, const SheetLengths& s, const Frame& frame,
+                  const std::vector<TextCell>& taken) {
+    const double centreX = static_cast<double>(c.label.cell.left + c.label.cell.right) / 2.0;
+    const double centreY = static_cast<double>(c.label.cell.top + c.label.cell.bottom) / 2.0;
+    const Length step = std::max<Length>(1, c.height / 2);
+    const Length farthest = (frame.right - frame.left) + (frame.bottom - frame.top);
+    constexpr int Directions = 24;
+    for (Length radius = step; radius <= farthest; radius += step) {
+        for (int k = 0; k < Directions; ++k) {
+            const double turn = 2.0 * ProgramPi * k / Directions;
+            const double r = static_cast<double>(radius);
+            const TextCell cell =
+                CellCentredOn(c, centreX + r * std::cos(turn), centreY + r * std::sin(turn));
+            if (FullHourFits(cell, s, frame, taken)) {
+                c.label.cell = cell;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A full hour's label, in the order of the places it may take.
+bool PlaceFullHour(Candidate& c, const SheetLengths& s, const Frame& frame,
+                   const std::vector<TextCell>& taken, const ShadowTips* tips) {
+    const TipDot* dot = tips ? tips->DotAt(c.label.entry) : nullptr;
+    if (dot && tips->Crowded(c.label.entry) && PlaceBesideDot(c, *dot, s, frame, taken))
+        return true;
+    if (FullHourFits(c.label.cell, s, frame, taken) || MoveClear(c, s, frame, taken))
+        return true;
+    if (!tips)
+        return false;
+    return (dot && PlaceBesideDot(c, *dot, s, frame, taken)) || PlaceNearest(c, s, frame, taken);
+}
+
 } // namespace
 
 bool SunIsUp(double azimuth) {
@@ -154,7 +242,7 @@ double ShadowAngle(double azimuth) {
 
 LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::int32_t width,
                              std::int32_t height, const SunPathTable& sunPath,
-                             const std::vector<TextCell>& obstacles) {
+                             const std::vector<TextCell>& obstacles, const ShadowTips* tips) {
     std::vector<Candidate> candidates;
     for (std::size_t i = 0; i < sunPath.size(); i += 6) // every half hour
         if (SunIsUp(sunPath[i]))
@@ -165,14 +253,16 @@ LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::
     for (Candidate& c : candidates)
         c.label.cell = CellAt(c, s, c.extension);
 
-    // Full hours first, in time order: the later of two moves out.
+    // Full hours first, in time order: the later of two moves out. The
+    // tips' dots are taken from the start.
     std::vector<TextCell> taken = obstacles;
+    if (tips)
+        for (const TipDot& dot : tips->dots)
+            taken.push_back(dot.Box());
     for (Candidate& c : candidates) {
         if (!c.label.fullHour)
             continue;
-        const bool designedPlaceClear =
-            frame.Holds(c.label.cell) && !OverlapsAny(c.label.cell, taken, TextClearance(s));
-        c.label.shown = designedPlaceClear || MoveClear(c, s, frame, taken);
+        c.label.shown = PlaceFullHour(c, s, frame, taken, tips);
         if (c.label.shown)
             taken.push_back(c.label.cell);
     }

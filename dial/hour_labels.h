@@ -20,6 +20,12 @@
 //  - Full hours come first: one that would overlap an earlier full hour or an
 //    obstacle moves outward along its own line until it is clear, staying
 //    inside the margin, or is left out.
+//  - Where the sheet marks the shadow's tips, the dots are obstacles too, and
+//    a full hour whose line lies too close to a neighbour's to be told apart
+//    is labelled beside its dot instead.
+//  - A full hour with the sun up is never left out: one that finds no clear
+//    place along its line goes beside its dot, or failing that to the
+//    nearest clear place around its designed one.
 //  - A half hour that would overlap anything placed or leave the margin is
 //    left out. Every other label keeps its designed place.
 #pragma once
@@ -34,6 +40,8 @@
 #include "dial/dial_geometry.h"
 
 namespace horolux {
+
+struct ShadowTips;
 
 // A text's cell on the sheet: left and top included, right and bottom not.
 struct TextCell {
@@ -80,11 +88,13 @@ struct LabelLayout {
     std::vector<HourLabel> labels;
 };
 
-// Lays the labels out around the obstacles. Measures the texts on the canvas
-// (setting its font as the label's) and draws nothing.
+// Lays the labels out around the obstacles and the tips' dots (none without
+// tips). Measures the texts on the canvas (setting its font as the label's)
+// and draws nothing.
 LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& lengths, std::int32_t width,
                              std::int32_t height, const SunPathTable& sunPath,
-                             const std::vector<TextCell>& obstacles = {});
+                             const std::vector<TextCell>& obstacles = {},
+                             const ShadowTips* tips = nullptr);
 
 // Whether the sun is up at an entry: BelowHorizon (and NaN) fail the first
 // test. An infinite azimuth has no direction; it can only come from a damaged

@@ -41,9 +41,11 @@ std::string ValidityText(const DialTexts& t) {
 
 } // namespace
 
-SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
-                        std::int32_t resolution, const SunPathTable& sunPath,
-                        const DialTexts& texts) {
+namespace {
+
+SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
+                   const SunPathTable& sunPath, const DialTexts& texts, const SunDay* day,
+                   const StickRequest& stick) {
     SheetLayout layout;
     const SheetLengths s = SheetLengthsFor(width, height, resolution);
     layout.lengths = s;
@@ -60,12 +62,40 @@ SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
     // A sheet too small for the base ellipse (a small preview) keeps its frame
     // and its foot lines but has no room for the shadow lines.
     layout.shadowLines = s.HasRoomForShadowLines();
-    if (layout.shadowLines) {
-        LabelLayout labels = LayOutHourLabels(canvas, s, width, height, sunPath, placed);
-        layout.lengths = labels.lengths;
-        layout.labels = std::move(labels.labels);
+    if (!layout.shadowLines)
+        return layout;
+    if (day) {
+        layout.tips = PlaceShadowTips(s, resolution, *day, stick);
+        if (layout.tips.stickMm > 0) {
+            layout.scaleBar =
+                LayOutScaleBar(canvas, s, layout.tips.pixelsPerMm, width, height, placed);
+            if (layout.scaleBar)
+                placed.push_back(layout.scaleBar->Box());
+            layout.stickNote = LayOutStickNote(canvas, s, width, height,
+                                               StickSentence(layout.tips.stickMm), placed);
+            for (const FootLine& line : layout.stickNote)
+                placed.push_back(line.cell);
+        }
     }
+    LabelLayout labels =
+        LayOutHourLabels(canvas, s, width, height, sunPath, placed, day ? &layout.tips : nullptr);
+    layout.lengths = labels.lengths;
+    layout.labels = std::move(labels.labels);
     return layout;
+}
+
+} // namespace
+
+SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
+                        std::int32_t resolution, const SunPathTable& sunPath,
+                        const DialTexts& texts) {
+    return LayOut(canvas, width, height, resolution, sunPath, texts, nullptr, {});
+}
+
+SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
+                        std::int32_t resolution, const SunDay& day, const DialTexts& texts,
+                        const StickRequest& stick) {
+    return LayOut(canvas, width, height, resolution, day.azimuths, texts, &day, stick);
 }
 
 } // namespace horolux

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "dial/draw_dial.h"
 #include "dial/foot_lines.h"
 #include "dial/hour_labels.h"
+#include "dial/shadow_tips.h"
+#include "dial/tip_notes.h"
 
 namespace horolux {
 
@@ -32,11 +35,20 @@ struct SheetLayout {
     FootLayout foot;
     bool shadowLines = false; // room for the lines, labels and arcs
     std::vector<HourLabel> labels;
+    // The shadow's tips, where the sheet marks them (stickMm 0: it does not),
+    // with the note that states the stick and the bar that checks the scale.
+    ShadowTips tips;
+    std::vector<FootLine> stickNote;
+    std::optional<ScaleBar> scaleBar;
 };
 
 // Measures the texts on the canvas (setting its font) and draws nothing.
 SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
                         std::int32_t resolution, const SunPathTable& sunPath,
                         const DialTexts& texts);
+// The same with the shadow's tips for a stick as asked.
+SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
+                        std::int32_t resolution, const SunDay& day, const DialTexts& texts,
+                        const StickRequest& stick);
 
 } // namespace horolux

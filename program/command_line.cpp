@@ -8,6 +8,7 @@
 
 #include "core/list_words.h"
 #include "core/user_text.h"
+#include "dial/shadow_tips.h"
 #include "places/fill_in.h"
 #include "places/place_search.h"
 #include "program/find_place_texts.h"
@@ -88,6 +89,20 @@ std::int32_t RequestedDpi(const CommandLineRequest& request) {
                                std::to_string(MinimumDpi) + " to " + std::to_string(MaximumDpi) +
                                ", not '" + text + "'");
     return dpi;
+}
+
+// A stick the user already has: whole millimetres that the sheet's tips can
+// use.
+std::optional<std::int32_t> RequestedStick(const CommandLineRequest& request) {
+    if (!request.stick)
+        return std::nullopt;
+    const std::string& text = *request.stick;
+    const int millimetres = AllDigits(text) && text.size() <= 5 ? ToInt(text) : 0;
+    if (millimetres < ShortestStick || millimetres > TallestStick)
+        throw CommandLineError("The stick must be a whole number of millimetres from " +
+                               std::to_string(ShortestStick) + " to " +
+                               std::to_string(TallestStick) + ", not '" + text + "'");
+    return millimetres;
 }
 
 void CheckTheOptionsGoTogether(const CommandLineRequest& request) {
@@ -259,6 +274,7 @@ std::vector<SheetJob> PlanSheets(const CommandLineRequest& request,
     common.format = RequestedFormat(request);
     common.paper = RequestedPaper(request);
     common.dotsPerInch = RequestedDpi(request);
+    common.stickMm = RequestedStick(request);
     if (!request.places.empty() && !sources.gazetteer)
         throw CommandLineError("Finding places by name is not available here");
 

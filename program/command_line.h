@@ -71,6 +71,7 @@ struct CommandLineRequest {
     std::optional<std::string> latitude, longitude, elevation, date, zone, daylightSaving;
     std::vector<std::string> places; // --place, in the order given
     std::optional<std::string> output, outputDirectory, format, paper, dpi;
+    std::optional<std::string> stick; // --stick, millimetres
 };
 
 // What the request is read against: the places, the zones' offsets, and the
@@ -90,6 +91,8 @@ struct SheetJob {
     SheetFormat format = SheetFormat::Pdf;
     Paper paper = Paper::A4;
     std::int32_t dotsPerInch = SheetResolution;
+    // The stick the user has, in millimetres; empty: the sheet chooses.
+    std::optional<std::int32_t> stickMm;
     // Said before the sheet is written: which place a name was taken to be,
     // when the name matched more than one. Empty otherwise.
     std::string chosenPlace;

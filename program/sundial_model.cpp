@@ -3,6 +3,7 @@
 #include "program/sundial_model.h"
 
 #include "core/sheet_span.h"
+#include "dial/hour_labels.h"
 #include "program/span_line.h"
 #include "program/sun_request.h"
 
@@ -12,10 +13,16 @@ void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparato
     const SunRequest request = ReadSunRequest(inputs, decimalSeparator);
     SunPathTable table{};
     compute_(request, table);
+    // The altitudes from core's day, kept only where the table has the sun up.
+    SunPathTable altitudes = ComputeSunDay(request).altitudeSines;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (!SunIsUp(table[i]))
+            altitudes[i] = -1.0;
     texts.span = SpanLineText(SpanOfSheet(request));
     if (foundPlace_)
         texts.place = foundPlace_->NameFor(inputs);
     sunPath_ = table;
+    altitudeSines_ = altitudes;
     sheetTexts_ = std::move(texts);
 }
 
@@ -23,9 +30,25 @@ void SundialModel::CheckInputs(const InputTexts& inputs, char decimalSeparator) 
     ReadSunRequest(inputs, decimalSeparator);
 }
 
+void SundialModel::Draw(Canvas& canvas, std::int32_t width, std::int32_t height,
+                        std::int32_t resolution, std::optional<PaperMm> previewOf) const {
+    if (!altitudeSines_) {
+        horolux::DrawDial(canvas, width, height, resolution, sunPath_, sheetTexts_);
+        return;
+    }
+    const SunDay day{sunPath_, *altitudeSines_};
+    horolux::DrawDial(canvas, width, height, resolution, day, sheetTexts_,
+                      StickRequest{stickMm_, previewOf});
+}
+
 void SundialModel::DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,
                             std::int32_t resolution) const {
-    horolux::DrawDial(canvas, width, height, resolution, sunPath_, sheetTexts_);
+    Draw(canvas, width, height, resolution, std::nullopt);
+}
+
+void SundialModel::DrawPreview(Canvas& canvas, std::int32_t width, std::int32_t height,
+                               std::int32_t resolution, bool letterPaper) const {
+    Draw(canvas, width, height, resolution, letterPaper ? LetterLandscape : A4Landscape);
 }
 
 void SundialModel::Preview(const InputTexts& inputs, char decimalSeparator,

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/sun_path.h"
 #include "dial/canvas.h"
@@ -34,6 +35,13 @@ public:
         : sunPath_(table), compute_(compute) {}
 
     const SunPathTable& SunPath() const { return sunPath_; }
+    // The day as the sheet draws it: the table with its altitudes (none
+    // before the first computation or for a table handed in).
+    std::optional<SunDay> Day() const {
+        if (!altitudeSines_)
+            return std::nullopt;
+        return SunDay{sunPath_, *altitudeSines_};
+    }
     // The texts of the last computation, which the sheet prints, with the
     // span the sheet stays right.
     const DialTexts& SheetTexts() const { return sheetTexts_; }
@@ -59,9 +67,20 @@ public:
 
     // Draws the whole sheet from the table and the texts of the last
     // computation on a width x height area of a device with the given
-    // horizontal resolution.
+    // horizontal resolution: the page itself, whose millimetres the shadow's
+    // tips are measured in.
     void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,
                   std::int32_t resolution) const;
+    // The same sheet as a preview of the page it will be printed on, of the
+    // locale's default paper (Letter where the locale measures in inches,
+    // else A4): the tips stand where they will on that page, scaled with the
+    // drawing, for the same stick.
+    void DrawPreview(Canvas& canvas, std::int32_t width, std::int32_t height,
+                     std::int32_t resolution, bool letterPaper) const;
+
+    // A stick the user already has, in millimetres (ShortestStick to
+    // TallestStick, checked where it is read); empty: the sheet chooses.
+    void SetStick(std::optional<std::int32_t> millimetres) { stickMm_ = millimetres; }
 
     // The preview action: computes, then has the front end show its preview
     // window (modally; it draws with DrawDial whenever it paints). A failed
@@ -74,7 +93,15 @@ public:
     void Print(const InputTexts& inputs, char decimalSeparator, Printer& printer);
 
 private:
+    void Draw(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
+              std::optional<PaperMm> previewOf) const;
+
     SunPathTable sunPath_{};
+    // The sine of the sun's altitude at each entry of the table with the sun
+    // up, -1 at the others; known only after a computation (a table handed in
+    // has none, and its sheet shows no tips).
+    std::optional<SunPathTable> altitudeSines_;
+    std::optional<std::int32_t> stickMm_;
     SunPathComputation compute_ = &horolux::ComputeSunPath;
     DialTexts sheetTexts_;
     std::optional<FoundPlace> foundPlace_;

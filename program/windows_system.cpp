@@ -37,4 +37,12 @@ int ScreenHorizontalResolution() {
     return resolution;
 }
 
+bool LocaleUsesLetterPaper() {
+    DWORD paper = 0;
+    const int read =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
+                        reinterpret_cast<LPWSTR>(&paper), sizeof paper / sizeof(WCHAR));
+    return read != 0 && paper == 1; // DMPAPER_LETTER
+}
+
 } // namespace horolux::windows

@@ -22,4 +22,8 @@ std::optional<TimeZoneFacts> QueryTimeZone();
 // obtained.
 int ScreenHorizontalResolution();
 
+// Whether the user's locale prints on Letter paper (LOCALE_IPAPERSIZE 1)
+// rather than A4; A4 when the query fails.
+bool LocaleUsesLetterPaper();
+
 } // namespace horolux::windows

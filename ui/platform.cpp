@@ -3,6 +3,7 @@
 #include "ui/platform.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTimeZone>
 #include <vector>
@@ -40,6 +41,14 @@ int ScreenHorizontalResolution() {
 #else
     const QScreen* screen = Screen();
     return screen ? qRound(screen->logicalDotsPerInchX()) : DefaultResolution;
+#endif
+}
+
+bool LocaleUsesLetterPaper() {
+#ifdef _WIN32
+    return windows::LocaleUsesLetterPaper();
+#else
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
 #endif
 }
 

@@ -22,6 +22,10 @@ int ScreenHorizontalResolution();
 // points into pixels; 96 when no screen can be queried.
 int ScreenVerticalResolution();
 
+// Whether the locale's default paper is Letter (where it measures in US
+// customary units) rather than A4, for the preview of the printed page.
+bool LocaleUsesLetterPaper();
+
 // The system time zone's base offset and daylight state; nullopt when the
 // query fails, which counts as no match and "No".
 std::optional<TimeZoneFacts> SystemTimeZone();

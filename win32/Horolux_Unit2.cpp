@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "program/preview_layout.h"
+#include "program/windows_system.h"
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {
@@ -94,7 +95,8 @@ void PreviewImage::Redraw() {
     const int dpi = WindowDpi(handle());
     {
         GdiCanvas canvas(memoryDc_, dpi);
-        model_.DrawDial(canvas, size.cx, size.cy, dpi);
+        model_.DrawPreview(canvas, size.cx, size.cy, dpi,
+                           horolux::windows::LocaleUsesLetterPaper());
     }
     GdiFlush();
     InvalidateRect(handle(), nullptr, FALSE);

@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <optional>
 
 #include "bench/support/offscreen_main.h"
 #include "core/sheet_span.h"
@@ -48,6 +49,31 @@ void BM_Preview1920x1080At96Dpi(benchmark::State& state) {
     DrawIntoImage(state, 1920, 1080, 96, state.range(0) != 0);
 }
 BENCHMARK(BM_Preview1920x1080At96Dpi)
+    ->ArgName("antialiased")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+// The same preview as the program draws it now, with the shadow's tips of a
+// stick for an A4 page: against the one above, what the tips, their note,
+// the scale bar and the labels beside the dots cost.
+void BM_Preview1920x1080WithTips(benchmark::State& state) {
+    const bool antialiased = state.range(0) != 0;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    const horolux::DialTexts texts = horolux::testing::ParisTexts();
+    const horolux::SunDay day = horolux::ComputeSunDay(horolux::testing::ParisRequest());
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
+        QtCanvas canvas(painter, 96);
+        DrawDial(canvas, 1920, 1080, 96, day, texts,
+                 horolux::StickRequest{std::nullopt, horolux::A4Landscape});
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_Preview1920x1080WithTips)
     ->ArgName("antialiased")
     ->Arg(1)
     ->Arg(0)

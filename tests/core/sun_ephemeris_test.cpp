@@ -144,5 +144,59 @@ TEST(ComputeSunPath, AgreesWithAHighPrecisionSunFrom1950To2050) {
     EXPECT_LE(a.worst, 0.05) << a.worstCase;
 }
 
+// The altitude the sheet's shadow tips are drawn from, held to the same
+// reference as the azimuth: a dot lies height / tan(altitude) from the stick,
+// so an error of 0.02 degrees moves the tip of a 60 mm stick with the sun 20
+// degrees up by less than 0.2 mm.
+TEST(ComputeSunDay, AltitudeAgreesWithAHighPrecisionSun) {
+    std::mt19937 random(2027);
+    std::uniform_int_distribution<int> year(1950, 2050), month(1, 12), day(1, 28);
+    ReferenceSun reference;
+    double worst = 0.0;
+    std::size_t count = 0;
+    std::string worstCase;
+    for (const Place& place : Places) {
+        const double latitude = Signed(place.latitude, place.latitudeHemisphere, "South");
+        const double longitude = Signed(place.longitude, place.longitudeHemisphere, "West");
+        for (int n = 0; n < 6; ++n) {
+            const int y = year(random), m = month(random), d = day(random);
+            SunRequest in;
+            in.latitude = latitude;
+            in.longitude = longitude;
+            in.date = {y, m, d};
+            in.zoneOffset = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
+            SunDay sunDay;
+            try {
+                sunDay = ComputeSunDay(in);
+            } catch (const NoSunError&) {
+                continue;
+            }
+            const double midnight = JulianDayAtMidnight(y, m, d);
+            for (int i = 0; i < 289; ++i) {
+                const double universalHours = 5.0 * i / 60.0 - in.zoneOffset;
+                const Horizontal sun =
+                    reference.At(midnight + universalHours / 24.0, latitude, longitude);
+                if (sun.altitude < 5.0)
+                    continue;
+                const double altitude =
+                    std::asin(sunDay.altitudeSines[static_cast<std::size_t>(i)]) /
+                    reference_detail::Radian;
+                const double difference = std::abs(altitude - sun.altitude);
+                ++count;
+                if (difference > worst) {
+                    worst = difference;
+                    worstCase = std::string(place.name) + " " + std::to_string(y) + "-" +
+                                std::to_string(m) + "-" + std::to_string(d) + " entry " +
+                                std::to_string(i);
+                }
+            }
+        }
+    }
+    ASSERT_GT(count, 1000u);
+    std::printf("Altitude against the reference: worst %.4f degrees over %zu (%s)\n", worst, count,
+                worstCase.c_str());
+    EXPECT_LE(worst, 0.02) << worstCase;
+}
+
 } // namespace
 } // namespace horolux::testing

@@ -4,6 +4,10 @@
 // coordinates, the date, places by name, the zone defaults and the file names.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "core/sun_path.h"
 #include "places/fill_in.h"
 #include "program/command_line.h"
@@ -327,6 +331,32 @@ TEST_F(CommandLineTest, TheWindowsChecksApply) {
     }
     SundialModel model;
     EXPECT_NO_THROW(model.ComputeSunPath(Plan(request).front().inputs, '.'));
+}
+
+// --stick: a stick the user has, in whole millimetres the tips can use.
+TEST_F(CommandLineTest, TheStickIsWholeMillimetresFrom5To200) {
+    CommandLineRequest request;
+    request.latitude = "48.867";
+    request.longitude = "2.333";
+    request.output = "paris.pdf";
+    EXPECT_EQ(Plan(request).front().stickMm, std::nullopt) << "the sheet chooses";
+    for (const auto& [text, millimetres] :
+         {std::pair{"5", 5}, std::pair{"45", 45}, std::pair{"200", 200}}) {
+        request.stick = text;
+        EXPECT_EQ(Plan(request).front().stickMm, millimetres) << text;
+    }
+    for (const char* refused : {"4", "201", "0", "-10", "4.5", "45mm", "", "99999999999"}) {
+        request.stick = refused;
+        try {
+            Plan(request);
+            ADD_FAILURE() << "'" << refused << "' taken";
+        } catch (const CommandLineError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("The stick must be a whole number of millimetres from 5 to "
+                                  "200, not '") +
+                          refused + "'");
+        }
+    }
 }
 
 } // namespace

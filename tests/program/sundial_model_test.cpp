@@ -198,8 +198,9 @@ TEST(PrintAction, DrawsTheSheetOnThePageAtItsSizeAndTheResolutionReadBeforeTheJo
     EXPECT_EQ(printer.rehearsedResolution, 600);
 
     RecordingCanvas expected;
-    DrawDial(expected, printer.pageWidth, printer.pageHeight, 600, testing::ParisSunPath(),
-             model.SheetTexts());
+    // The page's own millimetres: the shadow's tips of the day's sun.
+    DrawDial(expected, printer.pageWidth, printer.pageHeight, 600,
+             ComputeSunDay(testing::ParisRequest()), model.SheetTexts(), StickRequest{});
     EXPECT_FALSE(model.SheetTexts().span.empty()) << "the span line on the page too";
     ASSERT_FALSE(printer.page.calls().empty());
     EXPECT_EQ(printer.page.calls().size(), expected.calls().size());
@@ -489,7 +490,7 @@ TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
     model.DrawDial(drawn, 673, 497, 96);
     DialTexts texts = testing::ParisTexts();
     texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
-    DrawDial(expected, 673, 497, 96, testing::ParisSunPath(), texts);
+    DrawDial(expected, 673, 497, 96, ComputeSunDay(testing::ParisRequest()), texts, StickRequest{});
     ASSERT_EQ(drawn.calls().size(), expected.calls().size());
     for (std::size_t i = 0; i < drawn.calls().size(); ++i) {
         EXPECT_EQ(drawn.calls()[i].op, expected.calls()[i].op) << i;
@@ -530,6 +531,42 @@ TEST(SundialModel, ReadsNumbersWithTheSeparatorItIsGiven) {
     model.ComputeSunPath(texts, ',');
     EXPECT_EQ(model.SunPath(), testing::ParisSunPath());
     EXPECT_THROW(model.ComputeSunPath(texts, '.'), HoroluxError);
+}
+
+// The stick a user states is the one the sheet marks, on the page and in the
+// preview; the preview shows the page of the paper it is told.
+TEST(SundialModel, DrawsTheStickItIsGivenOnThePageAndOnThePreviewOfThePaper) {
+    SundialModel model;
+    model.ComputeSunPath(testing::ParisInputTexts(), '.');
+    model.SetStick(33);
+    const std::optional<SunDay> day = model.Day();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->azimuths, testing::ParisSunPath());
+
+    const auto sameCalls = [](const RecordingCanvas& drawn, const RecordingCanvas& expected) {
+        ASSERT_EQ(drawn.calls().size(), expected.calls().size());
+        for (std::size_t i = 0; i < drawn.calls().size(); ++i) {
+            EXPECT_EQ(drawn.calls()[i].args, expected.calls()[i].args) << i;
+            EXPECT_EQ(drawn.calls()[i].text, expected.calls()[i].text) << i;
+        }
+    };
+    for (const bool letter : {false, true}) {
+        RecordingCanvas preview, expected, otherPaper;
+        model.DrawPreview(preview, 673, 497, 96, letter);
+        DrawDial(expected, 673, 497, 96, *day, model.SheetTexts(),
+                 StickRequest{33, letter ? LetterLandscape : A4Landscape});
+        DrawDial(otherPaper, 673, 497, 96, *day, model.SheetTexts(),
+                 StickRequest{33, letter ? A4Landscape : LetterLandscape});
+        sameCalls(preview, expected);
+        EXPECT_NE(preview.Only(Op::Ellipse).back().args, otherPaper.Only(Op::Ellipse).back().args)
+            << "the dots stand where they fall on that paper";
+    }
+    RecordingCanvas page;
+    model.DrawDial(page, 3508, 2480, 300);
+    std::string written;
+    for (const auto& cell : page.WrittenCells())
+        written += cell.text + " ";
+    EXPECT_NE(written.find("Stand a stick 33 mm tall"), std::string::npos) << written;
 }
 
 } // namespace

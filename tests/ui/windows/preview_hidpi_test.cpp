@@ -63,8 +63,10 @@ TEST_F(HighDpiPreviewTest, TheDialIsDrawnInDevicePixelsAtTwiceTheResolution) {
         QtCanvas canvas(painter, qRound(ScreenVerticalResolution() * Ratio));
         DialTexts texts = ParisTexts();
         texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
-        DrawDial(canvas, expected.width(), expected.height(),
-                 qRound(ScreenHorizontalResolution() * Ratio), model_.SunPath(), texts);
+        DrawDial(
+            canvas, expected.width(), expected.height(),
+            qRound(ScreenHorizontalResolution() * Ratio), *model_.Day(), texts,
+            StickRequest{std::nullopt, LocaleUsesLetterPaper() ? LetterLandscape : A4Landscape});
     }
     expected.setDevicePixelRatio(Ratio);
     EXPECT_TRUE(shown.bitmap == expected);

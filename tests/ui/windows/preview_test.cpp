@@ -17,14 +17,16 @@ namespace {
 
 // The sheet as DrawDial draws it on a fresh bitmap of the given size, with the
 // texts and table of the last computation.
-QImage FreshDial(QSize size, const SunPathTable& table) {
+QImage FreshDial(QSize size, const SunDay& day) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QtCanvas canvas(painter, ScreenVerticalResolution());
-    DrawDial(canvas, size.width(), size.height(), ScreenHorizontalResolution(), table,
+    // A preview of the page of the locale's paper.
+    DrawDial(canvas, size.width(), size.height(), ScreenHorizontalResolution(), day,
              {"48.867", "North", "2.333", "East", "21", "Jun", "2006",
-              "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"});
+              "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"},
+             StickRequest{std::nullopt, LocaleUsesLetterPaper() ? LetterLandscape : A4Landscape});
     return image;
 }
 
@@ -96,7 +98,7 @@ TEST_F(PreviewTest, ThePaintedBitmapIsTheDialDrawnAfreshAtTheImageSize) {
     form1_->Button3->click();
     EXPECT_EQ(imageSize, QSize(673, 497));
     ASSERT_EQ(shown.size(), imageSize);
-    EXPECT_TRUE(shown == FreshDial(imageSize, model_.SunPath()));
+    EXPECT_TRUE(shown == FreshDial(imageSize, *model_.Day()));
     // It is the dial, not a blank sheet.
     QImage blank(imageSize, QImage::Format_RGB32);
     blank.fill(Qt::white);
@@ -148,8 +150,7 @@ TEST_F(PreviewTest, EverySizeKeepsTheMarginsAndTheBitmapTheImagesSize) {
         }
         // The last size drawn is the dial at that size.
         QTest::qWait(50);
-        EXPECT_TRUE(form2_->Image1->Bitmap() ==
-                    FreshDial(form2_->Image1->size(), model_.SunPath()));
+        EXPECT_TRUE(form2_->Image1->Bitmap() == FreshDial(form2_->Image1->size(), *model_.Day()));
         form2_->Button2->click();
     });
     form1_->Button3->click();
@@ -200,10 +201,11 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
     {
         QPainter painter(&expected);
         QtCanvas canvas(painter, ScreenVerticalResolution());
-        DrawDial(canvas, shown.width(), shown.height(), ScreenHorizontalResolution(),
-                 model_.SunPath(),
-                 {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
-                  "Within 2.5 minutes of clock time from 17 Dec to 25 Dec 2006"});
+        DrawDial(
+            canvas, shown.width(), shown.height(), ScreenHorizontalResolution(), *model_.Day(),
+            {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
+             "Within 2.5 minutes of clock time from 17 Dec to 25 Dec 2006"},
+            StickRequest{std::nullopt, LocaleUsesLetterPaper() ? LetterLandscape : A4Landscape});
     }
     EXPECT_TRUE(shown == expected);
 }

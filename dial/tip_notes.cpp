@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dial/tip_notes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "core/float_checks.h"
+
+namespace horolux {
+namespace {
+
+constexpr const char* ScaleBarText = "50 mm";
+// The note's widest line: room for the dial's upper labels beside it on
+// every landscape sheet.
+constexpr Length NoteWidthCm = 8;
+constexpr double ScaleBarPenMm = 0.3;
+
+bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& cells, Length clearance) {
+    const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,
+                           cell.bottom + clearance};
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](const TextCell& c) { return widened.Overlaps(c); });
+}
+
+bool InsideMargin(const TextCell& cell, const SheetLengths& s, Length width, Length height) {
+    const Length p = s.PixelsPerCm;
+    return cell.left >= p && cell.top >= p && cell.right <= width - p && cell.bottom <= height - p;
+}
+
+// The words in lines no wider than the limit, in the canvas's current font; a
+// word wider than the limit alone makes the wrapping fail.
+std::optional<std::vector<std::string>> Wrap(Canvas& canvas, const std::string& sentence,
+                                             Length limit) {
+    std::istringstream words(sentence);
+    std::vector<std::string> lines;
+    std::string word, line;
+    while (words >> word) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (canvas.TextWidth(longer) <= limit) {
+            line = longer;
+            continue;
+        }
+        if (line.empty())
+            return std::nullopt;
+        lines.push_back(line);
+        line = word;
+        if (canvas.TextWidth(line) > limit)
+            return std::nullopt;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+std::string StickSentence(std::int32_t stickMm) {
+    return "Stand a stick " + std::to_string(stickMm) +
+           " mm tall at the centre: at each hour its shadow's tip touches that hour's dot. "
+           "Print at 100 %.";
+}
+
+std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std::int32_t width,
+                                      std::int32_t height, const std::string& sentence,
+                                      const std::vector<TextCell>& obstacles) {
+    const Length p = s.PixelsPerCm;
+    const Length limit = std::min(NoteWidthCm * p, Length{width} - 2 * p);
+    for (std::int32_t points = FootPoints; points >= SmallestFootPoints; --points) {
+        canvas.SetFontSize(points);
+        canvas.SetFontBold(false);
+        const auto lines = Wrap(canvas, sentence, limit);
+        if (!lines)
+            continue;
+        std::vector<FootLine> note;
+        Length top = p;
+        bool fits = true;
+        for (const std::string& text : *lines) {
+            const Length w = canvas.TextWidth(text), h = canvas.TextHeight(text);
+            const TextCell cell{p, top, p + w, top + h};
+            fits = fits && InsideMargin(cell, s, width, height) &&
+                   !OverlapsAny(cell, obstacles, TextClearance(s));
+            note.push_back({text, points, cell});
+            top += h;
+        }
+        if (fits)
+            return note;
+    }
+    return {};
+}
+
+TextCell ScaleBar::Box() const {
+    return {left, std::min(label.cell.top, y - tick), label.cell.right,
+            std::max(label.cell.bottom, y + penWidth)};
+}
+
+std::optional<ScaleBar> LayOutScaleBar(Canvas& canvas, const SheetLengths& s, double pixelsPerMm,
+                                       std::int32_t width, std::int32_t height,
+                                       const std::vector<TextCell>& obstacles) {
+    if (!(pixelsPerMm > 0.0))
+        return std::nullopt;
+    canvas.SetFontSize(FootPoints);
+    canvas.SetFontBold(false);
+    const Length w = canvas.TextWidth(ScaleBarText), h = canvas.TextHeight(ScaleBarText);
+    const Length length = Round(Checked(ScaleBarMm * pixelsPerMm));
+    const Length right = Length{width} - s.PixelsPerCm;
+    // The credit line's row is the bottom one, a row of the foot's size.
+    Length bottom = Length{height} - s.PixelsPerCm - h - TextClearance(s);
+    for (int row = 0; row < 2; ++row, bottom -= h + TextClearance(s)) {
+        ScaleBar bar;
+        bar.label = {ScaleBarText, FootPoints, {right - w, bottom - h, right, bottom}};
+        bar.right = right - w - s.LabelGap;
+        bar.left = bar.right - length;
+        bar.y = bottom - h / 2;
+        bar.tick = h / 3;
+        bar.penWidth = std::max<std::int32_t>(1, Round(Checked(ScaleBarPenMm * pixelsPerMm)));
+        const TextCell box = bar.Box();
+        if (InsideMargin(box, s, width, height) && !OverlapsAny(box, obstacles, TextClearance(s)))
+            return bar;
+    }
+    return std::nullopt;
+}
+
+} // namespace horolux

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the sheet says about its tips: the stick to stand at the foot, in a
+// short note in the top left-hand corner, and a bar of 50 mm in the footer's
+// right-hand corner, above the credit line, by which the user sees that the
+// page was printed at true size (the tips are only right then).
+//
+// Both are laid out with the foot lines, before the clock-time labels, so the
+// labels keep clear of them; where one finds no room it is left off, never
+// cut.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dial/canvas.h"
+#include "dial/dial_geometry.h"
+#include "dial/foot_lines.h"
+#include "dial/hour_labels.h"
+
+namespace horolux {
+
+// The note, in one place: how tall a stick to stand where, and that the page
+// must be printed at true size.
+std::string StickSentence(std::int32_t stickMm);
+
+// The note's lines, wrapped to at most 8 cm, each a FootLine of the note's
+// size (10 points, down to 6 where the sheet is narrow); none where it does
+// not fit inside the margin clear of the obstacles.
+std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& lengths,
+                                      std::int32_t width, std::int32_t height,
+                                      const std::string& sentence,
+                                      const std::vector<TextCell>& obstacles);
+
+inline constexpr double ScaleBarMm = 50.0;
+
+struct ScaleBar {
+    Length left = 0, right = 0; // the bar's ends, ScaleBarMm apart on the page
+    Length y = 0;               // its height on the sheet
+    Length tick = 0;            // the end ticks rise this far above it
+    std::int32_t penWidth = 1;
+    FootLine label; // "50 mm", to the right of the bar
+
+    // The bar, its ticks and its label: the room no other text may take.
+    TextCell Box() const;
+};
+
+// The bar at the page's scale, right-aligned in the margin on the row above
+// the credit line (or the one above that); empty where neither is clear.
+std::optional<ScaleBar> LayOutScaleBar(Canvas& canvas, const SheetLengths& lengths,
+                                       double pixelsPerMm, std::int32_t width, std::int32_t height,
+                                       const std::vector<TextCell>& obstacles);
+
+} // namespace horolux
