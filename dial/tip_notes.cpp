@@ -15,7 +15,6 @@ constexpr const char* ScaleBarText = "50 mm";
 // The note's widest line: room for the dial's upper labels beside it on
 // every landscape sheet.
 constexpr Length NoteWidthCm = 8;
-constexpr double ScaleBarPenMm = 0.3;
 
 bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& cells, Length clearance) {
     const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,

@@ -35,6 +35,8 @@ std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& length
                                       const std::vector<TextCell>& obstacles);
 
 inline constexpr double ScaleBarMm = 50.0;
+// The bar's thickness on the page (whole device pixels, at least one).
+inline constexpr double ScaleBarPenMm = 0.3;
 
 struct ScaleBar {
     Length left = 0, right = 0; // the bar's ends, ScaleBarMm apart on the page

@@ -10,10 +10,12 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "core/float_checks.h"
+#include "dial/tip_notes.h"
 #include "tests/support/job_line_widths.h"
 #include "tests/support/print_dialog_counter.h"
 #include "tests/support/print_queue.h"
@@ -197,12 +199,17 @@ TEST_F(PrintTest, AcceptingADialogWhileAJobIsOpenFails) {
     EXPECT_EQ(SentJobs().size(), 1u); // the outer one, no more
 }
 
-// The four line classes are 4, 3, 2 and 1 printer dots wide: in points, at
-// the resolution the page is laid out at, 72 / resolution points a dot.
+// The four line classes are 4, 3, 2 and 1 printer dots wide, and the scale
+// bar ScaleBarPenMm in whole dots: in points, at the resolution the page is
+// laid out at, 72 / resolution points a dot.
 std::set<double> DesignedWidthsAt(int resolution) {
+    const auto points = [resolution](double dots) {
+        return std::round(dots * 72.0 / resolution * 1000.0) / 1000.0;
+    };
     std::set<double> widths;
     for (int dots = 1; dots <= 4; ++dots)
-        widths.insert(std::round(dots * 72.0 / resolution * 1000.0) / 1000.0);
+        widths.insert(points(dots));
+    widths.insert(points(std::max(1.0, std::round(ScaleBarPenMm * resolution / 25.4))));
     return widths;
 }
 
@@ -233,7 +240,7 @@ TEST_F(PrintTest, ThePageFollowsTheQueuesResolution) {
     };
     const Case cases[] = {
         {QString(), 300, {0.24, 0.48, 0.72, 0.96}},
-        {"600dpi", 600, {0.12, 0.24, 0.36, 0.48}},
+        {"600dpi", 600, {0.12, 0.24, 0.36, 0.48, 0.84}},
         {"300dpi", 300, {0.24, 0.48, 0.72, 0.96}},
     };
     for (const Case& c : cases) {
