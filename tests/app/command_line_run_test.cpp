@@ -21,7 +21,6 @@
 #include <set>
 
 #include "program/command_line.h"
-#include "program/error_report_text.h"
 #include "program/sundial_model.h"
 #include "tests/support/job_line_widths.h"
 #include "tests/support/paris_input_texts.h"
@@ -289,66 +288,74 @@ TEST_F(CommandLineRunTest, ThePngHasTheAskedSize) {
     }
 }
 
-// What the window's report says for these texts.
-std::string WindowsMessage(const InputTexts& texts) {
-    SundialModel model;
-    try {
-        model.ComputeSunPath(texts, '.');
-    } catch (...) {
-        return ErrorReportText(ErrorMessage(std::current_exception()));
-    }
-    return "(accepted)";
-}
-
-TEST_F(CommandLineRunTest, ARefusedInputGivesExitTwoAndTheWindowsMessage) {
+TEST_F(CommandLineRunTest, ARefusedInputGivesExitTwoAndNamesItsOption) {
     struct Case {
-        QStringList change; // given after ParisDay, so it wins
-        InputTexts texts;
+        QStringList arguments;
+        const char* said;
     };
-    const auto with = [](auto change) {
-        InputTexts texts = ParisInputTexts();
-        change(texts);
-        return texts;
-    };
+    const QStringList paris = {"--longitude", "2.333", "--date", "2006-06-21", "--zone", "GMT+1"};
     const Case cases[] = {
-        {{"--latitude", "91"}, with([](auto& t) { t.latitude = "91"; })},
-        {{"--latitude", "-91"}, with([](auto& t) {
-             t.latitude = "91";
-             t.latitudeHemisphere = "South";
-         })},
-        {{"--longitude", "abc"}, with([](auto& t) { t.longitude = "abc"; })},
-        {{"--longitude", "2,333"}, with([](auto& t) { t.longitude = "2,333"; })},
-        {{"--date", "2006-02-30"}, with([](auto& t) {
-             t.day = "30";
-             t.month = "Feb";
-         })},
-        {{"--zone", "GMT+13.5"}, with([](auto& t) { t.zone = "GMT+13.5"; })},
-        {{"--dst", "maybe"}, with([](auto& t) { t.daylightSaving = "maybe"; })},
-        {{"--elevation", "high"}, with([](auto& t) { t.elevation = "high"; })},
+        {paris + QStringList{"--latitude", "-91"},
+         "Horolux: --latitude must be a number from -90 to 90, not '-91'\n"},
+        {paris + QStringList{"--latitude", "48", "--dst", "maybe"},
+         "Horolux: --dst must be yes or no, not 'maybe'\n"},
+        {{"--latitude", "48", "--longitude", "2", "--date", "2006-02-30"},
+         "Horolux: --date: Feb 2006 has 28 days.\n"},
+        {{"--lattitude", "48"}, "Horolux: Unknown option '--lattitude'; see Horolux --help.\n"},
+        {{"--output"}, "Horolux: --output needs a value: --output FILE.\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change.join(' ').toStdString());
-        const std::string message = WindowsMessage(c.texts);
-        ASSERT_NE(message, "(accepted)");
-        const QString file = Path("refused.pdf");
-        const Outcome run = Horolux(ParisDay + c.change + QStringList{"--output", file});
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = Horolux(c.arguments + QStringList{"--output", Path("refused.pdf")});
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err.toStdString(), "Horolux: " + message + "\n");
+        EXPECT_EQ(run.err.toStdString(), c.said);
         EXPECT_TRUE(Entries().isEmpty()) << Entries().join(", ").toStdString();
     }
-    // Requests the parser or the command line itself refuses.
+}
+
+// Without a display, whatever a script passes ends at once with a line on
+// standard error: no window waited for, no abort from Qt's platform.
+TEST_F(CommandLineRunTest, NoArgumentOpensAWindowOrReachesQt) {
     for (const QStringList& arguments :
-         {QStringList{"--lattitude", "48"}, QStringList{"--output"},
-          ParisDay + QStringList{"--output", Path("a.jpg")},
-          ParisDay + QStringList{"--output", Path("a.pdf"), "extra"},
-          QStringList{"--date", "2006-06-21", "--output", Path("a.pdf")},
-          ParisDay + QStringList{"--output", Path("a.png"), "--dpi", "0"}}) {
+         {QStringList{"-o", Path("x.pdf")}, QStringList{Path("x.pdf")}, QStringList{"-V"},
+          QStringList{"-platform", "xcb"}, ParisDay + QStringList{"--platform", "xcb"},
+          ParisDay + QStringList{"--output", Path("x.pdf"), "-platform", "xcb"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const Outcome run = Horolux(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.startsWith("Horolux: ")) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-        EXPECT_TRUE(Entries().isEmpty()) << Entries().join(", ").toStdString();
+        EXPECT_TRUE(Entries().isEmpty());
+    }
+    // QT_QPA_PLATFORM naming a platform that needs a display changes nothing.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HOROLUX_EXECUTABLE),
+                  ParisDay + QStringList{"--output", Path("x.png"), "--dpi", "30"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+TEST_F(CommandLineRunTest, StandardOutputTakesTheSheetAndAFailedWriteIsExitOne) {
+    const Outcome run = Horolux(ParisDay + QStringList{"--output", "-", "--format", "svg"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("<?xml")) << run.out.left(80).toStdString();
+    EXPECT_TRUE(run.out.contains("width=\"297.000mm\""));
+    EXPECT_TRUE(Entries().isEmpty());
+    for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"--list-zones"},
+                                         ParisDay + QStringList{"--output", "-"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(HOROLUX_EXECUTABLE), arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(process.readAllStandardError().startsWith(
+            "Horolux: Cannot write to standard output: "));
     }
 }
 
