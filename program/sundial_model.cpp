@@ -12,7 +12,9 @@ void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparato
     const SunRequest request = ReadSunRequest(inputs, decimalSeparator);
     SunPathTable table{};
     compute_(request, table);
-    texts.span = SpanLineText(SpanOfSheet(request));
+    // The span line names the clock the sheet follows.
+    texts.span =
+        SpanLineText(SpanOfSheet(request), ClockWords(request.zoneOffset, request.daylightSaving));
     sunPath_ = table;
     sheetTexts_ = std::move(texts);
 }

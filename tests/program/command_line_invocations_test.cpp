@@ -88,9 +88,8 @@ protected:
         zones_.AddWithSummerTime("America/Chicago", -6 * 3600);
         zones_.AddFixed("Europe/Moscow", 3 * 3600);
         folder_ = fs::temp_directory_path() /
-                  ("horolux-invocations-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                               ->current_test_info()
-                                                               ->line()) +
+                  ("horolux-invocations-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()) +
                    "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -160,16 +159,28 @@ TEST_F(CommandLineInvocationTest, EachInvocationEndsAsAScriptExpects) {
          2,
          "Horolux: Unknown option '-o'. Options start with two dashes: --output.\n",
          {}},
-        {{"x.pdf"}, 2, "Horolux: Unexpected argument 'x.pdf'; give the file to write with --output.\n", {}},
+        {{"x.pdf"},
+         2,
+         "Horolux: Unexpected argument 'x.pdf'; give the file to write with --output.\n",
+         {}},
         {{"-latitude", "48", "-longitude", "2", "-output", "@/x.pdf"},
          2,
          "Horolux: Unknown option '-latitude'. Options start with two dashes: --latitude.\n",
          {}},
-        {{"-V"}, 2, "Horolux: Unknown option '-V'. Options start with two dashes: --version.\n", {}},
+        {{"-V"},
+         2,
+         "Horolux: Unknown option '-V'. Options start with two dashes: --version.\n",
+         {}},
         {{"-?"}, 2, "Horolux: Unknown option '-?'. Options start with two dashes: --help.\n", {}},
-        {{"-d"}, 2, "Horolux: Unknown option '-d'. Options start with two dashes; see Horolux --help.\n", {}},
+        {{"-d"},
+         2,
+         "Horolux: Unknown option '-d'. Options start with two dashes; see Horolux --help.\n",
+         {}},
         {{"--help-all"}, 2, "Horolux: Unknown option '--help-all'; see Horolux --help.\n", {}},
-        {{"--platform", "xcb"}, 2, "Horolux: Unknown option '--platform'; see Horolux --help.\n", {}},
+        {{"--platform", "xcb"},
+         2,
+         "Horolux: Unknown option '--platform'; see Horolux --help.\n",
+         {}},
         {{"--output"}, 2, "Horolux: --output needs a value: --output FILE.\n", {}},
         {{"--quiet=yes"}, 2, "Horolux: --quiet takes no value.\n", {}},
         {ParisDay + std::vector<std::string>{"--latitude", "49", "--output", "@/x.pdf"},
@@ -294,8 +305,8 @@ TEST_F(CommandLineInvocationTest, OnlyARegularFileIsReplaced) {
         EXPECT_NE(system_->err.find("Cannot write '" + (folder_ / name).string() + "': it is "),
                   std::string::npos)
             << system_->err;
-        EXPECT_EQ(Files(), (std::set<std::string>{"folder.pdf/", "link.pdf", "pipe.pdf",
-                                                  "target.pdf"}));
+        EXPECT_EQ(Files(),
+                  (std::set<std::string>{"folder.pdf/", "link.pdf", "pipe.pdf", "target.pdf"}));
         EXPECT_EQ(Read("target.pdf"), "kept\n");
         EXPECT_TRUE(fs::is_symlink(folder_ / "link.pdf"));
         EXPECT_TRUE(fs::is_fifo(folder_ / "pipe.pdf"));

@@ -478,7 +478,9 @@ SunRequest RequestOf(const InputTexts& in) {
 
 DialTexts TextsOf(const InputTexts& in) {
     DialTexts texts = ValidityLineTexts(in);
-    texts.span = SpanLineText(SpanOfSheet(RequestOf(in)));
+    const SunRequest request = RequestOf(in);
+    texts.span =
+        SpanLineText(SpanOfSheet(request), ClockWords(request.zoneOffset, request.daylightSaving));
     return texts;
 }
 

@@ -24,7 +24,7 @@ QImage FreshDial(QSize size, const SunPathTable& table) {
     QtCanvas canvas(painter, ScreenVerticalResolution());
     DrawDial(canvas, size.width(), size.height(), ScreenHorizontalResolution(), table,
              {"48.867", "North", "2.333", "East", "21", "Jun", "2006",
-              "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"});
+              "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006"});
     return image;
 }
 
@@ -203,7 +203,7 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
         DrawDial(canvas, shown.width(), shown.height(), ScreenHorizontalResolution(),
                  model_.SunPath(),
                  {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
-                  "Within 2.5 minutes of clock time from 17 Dec to 25 Dec 2006"});
+                  "Within 2.5 minutes of clock time (GMT+1) from 17 Dec to 25 Dec 2006"});
     }
     EXPECT_TRUE(shown == expected);
 }
