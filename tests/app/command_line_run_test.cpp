@@ -256,6 +256,21 @@ TEST_F(CommandLineRunTest, ThePdfIsOneLandscapePageOfThePaperWithRealText) {
     }
 }
 
+// The longest coordinates the command line takes still leave room for every
+// foot line, on the narrower paper: the validity line is never left off.
+TEST_F(CommandLineRunTest, TheLongestCoordinatesKeepTheValidityLine) {
+    const QString file = Path("long.pdf");
+    const Outcome run = Horolux({"--latitude", "-33.86882001", "--longitude", "-151.2092999",
+                                 "--date", "2026-12-21", "--zone", "GMT+10", "--dst", "yes",
+                                 "--paper", "letter", "--output", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = Tool("pdftotext", {file, "-"});
+    EXPECT_TRUE(text.contains("Sundial valid at 33.86882001 degrees South, 151.2092999 degrees "
+                              "West on 21 Dec 2026"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("(GMT+10, summer time)")) << text.toStdString();
+}
+
 TEST_F(CommandLineRunTest, ThePngHasTheAskedSize) {
     struct Case {
         const char* dpi; // empty: the default
