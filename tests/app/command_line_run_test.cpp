@@ -19,6 +19,13 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "program/command_line.h"
 #include "program/sundial_model.h"
@@ -271,6 +278,29 @@ TEST_F(CommandLineRunTest, TheLongestCoordinatesKeepTheValidityLine) {
     EXPECT_TRUE(text.contains("(GMT+10, summer time)")) << text.toStdString();
 }
 
+// A computer whose font configuration finds no font at all still gets a
+// sheet with real text: the typeface travels inside the program.
+TEST_F(CommandLineRunTest, ASheetHasRealTextWithoutAnyInstalledFont) {
+    QFile configuration(Path("fonts.conf"));
+    ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+    configuration.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + Path("no-fonts").toUtf8() +
+                        "</dir><cachedir>" + Path("font-cache").toUtf8() +
+                        "</cachedir></fontconfig>\n");
+    configuration.close();
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("FONTCONFIG_FILE", Path("fonts.conf"));
+    process.setProcessEnvironment(environment);
+    const QString file = Path("no-fonts.pdf");
+    process.start(QStringLiteral(HOROLUX_EXECUTABLE), ParisDay + QStringList{"--output", file});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QString text = Tool("pdftotext", {file, "-"});
+    EXPECT_TRUE(text.contains(ParisValidityLine)) << text.toStdString();
+    EXPECT_TRUE(text.contains("12:00")) << text.toStdString();
+}
+
 TEST_F(CommandLineRunTest, ThePngHasTheAskedSize) {
     struct Case {
         const char* dpi; // empty: the default
@@ -428,6 +458,56 @@ TEST_F(CommandLineRunTest, SeveralPlacesGoIntoAFolderOneFileEach) {
     EXPECT_EQ(entries, (QStringList{"Cape Town.png", "Paris.png", "Tokyo.png"}));
     for (const QString& name : entries)
         EXPECT_EQ(QImage(Path(name)).size(), QSize(351, 248)) << name.toStdString();
+}
+
+// A batch whose messages nobody reads any more (the reader of its pipe gone)
+// still writes every sheet it can: a failed message stops nothing.
+TEST_F(CommandLineRunTest, AReaderGoneStopsNoBatch) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]); // every write to the pipe fails from the start
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    // The program starts as a shell would start it: SIGPIPE kills unless it
+    // sees to it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> arguments = {HOROLUX_EXECUTABLE,
+                                          "--place",
+                                          "Xqzzyville",
+                                          "--place",
+                                          "Paris",
+                                          "--date",
+                                          "2006-06-21",
+                                          "--output-dir",
+                                          folder_.path().toStdString(),
+                                          "--format",
+                                          "png",
+                                          "--dpi",
+                                          "30"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, HOROLUX_EXECUTABLE, &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(pipeEnds[1]);
+    ASSERT_EQ(spawned, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2); // the place not found
+    EXPECT_EQ(Entries(), QStringList{"Paris.png"});
 }
 
 } // namespace

@@ -263,7 +263,8 @@ TEST(QtCanvasText, PointsBecomePixelsRoundedHalfAwayFromZero) {
     };
     QImage image = WhiteImage(10, 10);
     QPainter painter(&image);
-    const QString family = painter.font().family();
+    // The sheet's own typeface, built into the program, whatever the painter had.
+    const QString family = QStringLiteral("DejaVu Sans");
     for (const FontCase& c : cases) {
         QtCanvas scaled(painter, c.resolution);
         scaled.SetFontSize(c.points);
