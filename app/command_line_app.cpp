@@ -90,8 +90,8 @@ private:
     char* argv_[2] = {name_, nullptr};
     int argc_ = 1;
     std::unique_ptr<QGuiApplication> application_;
-    const places::EmbeddedGazetteer gazetteer_;
-    const QtZoneOffsets zones_;
+    const places::EmbeddedGazetteer gazetteer_{};
+    const QtZoneOffsets zones_{};
 };
 
 } // namespace

@@ -189,7 +189,7 @@ void CheckCoordinateOption(std::string_view option, const std::optional<std::str
 
 // The zone entry a --zone value names; refused in the command line's words.
 std::string ZoneEntryOf(const std::string& text) {
-    const std::string entry = EntryNamed(TheInputLists().zone, text);
+    std::string entry = EntryNamed(TheInputLists().zone, text);
     if (SelectedEntry(TheInputLists().zone, entry) < 0)
         throw CommandLineError("--zone must be GMT, GMT+1, GMT-5, GMT+5.5 … (see --list-zones), "
                                "not " +
@@ -492,8 +492,9 @@ CommandLineRequest ReadArguments(std::span<const std::string> arguments) {
         } else if (i + 1 < arguments.size() && arguments[i + 1].compare(0, 2, "--") != 0) {
             value = arguments[++i];
         } else {
-            throw CommandLineError(dashed + " needs a value: " + dashed + " " +
-                                   std::string(option->valueName));
+            std::string message = dashed;
+            message.append(" needs a value: ").append(dashed).append(" ").append(option->valueName);
+            throw CommandLineError(message);
         }
         if (option->values) {
             (request.*(option->values)).push_back(std::move(value));

@@ -493,6 +493,7 @@ TEST_F(CommandLineRunTest, AReaderGoneStopsNoBatch) {
                                           "--dpi",
                                           "30"};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
