@@ -147,10 +147,12 @@ std::string UnknownOptionMessage(std::string_view argument) {
 }
 
 // A number as the command line takes it: what TextToFloat reads, with at
-// least one digit before any exponent ("." alone is no number here).
+// least one digit before any exponent ("." alone is no number here) and no
+// blanks (the sign must come first, where the hemisphere is read from).
 std::optional<double> NumberOf(std::string_view text) {
     const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
-    if (std::none_of(mantissa.begin(), mantissa.end(), IsDigit))
+    if (std::none_of(mantissa.begin(), mantissa.end(), IsDigit) ||
+        text.find(' ') != std::string_view::npos)
         return std::nullopt;
     try {
         return TextToFloat(text, '.');
@@ -580,19 +582,21 @@ std::string OneLine(std::string_view text) {
         const auto byte = static_cast<unsigned char>(shortened[i]);
         const auto next =
             i + 1 < shortened.size() ? static_cast<unsigned char>(shortened[i + 1]) : 0u;
-        if (byte == '\n')
+        if (byte == '\n') {
             line += "\\n";
-        else if (byte == '\t')
+        } else if (byte == '\t') {
             line += "\\t";
-        else if (byte == '\r')
+        } else if (byte == '\r') {
             line += "\\r";
-        else if (byte < 0x20 || byte == 0x7f)
+        } else if (byte < 0x20 || byte == 0x7f) {
             line += "\\x" + hex(byte);
-        else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) { // U+0080 to U+009F
+        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            // U+0080 to U+009F: controls too, which some terminals obey.
             line += "\\u00" + hex(next);
             ++i;
-        } else
+        } else {
             line += static_cast<char>(byte);
+        }
     }
     return line;
 }

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line's requests, read into the same inputs the main window
-// holds, so that the same checks and messages apply to both. Which options
-// there are and how they are spelled belongs to the front end's parser; what
-// they mean, and what the program says about them, is decided here.
+// The command line, without a toolkit: which options there are (one table),
+// how the arguments are read, what each value may be and what the program
+// says about it, the sheets a request asks for, and the run with its exit
+// codes. The values are read into the same inputs the main window holds, so
+// that the computation's own checks still apply; the front end only answers
+// CommandLineSystem (the places, the zones, the clock, and the writing).
 #pragma once
 
 #include <cstdint>

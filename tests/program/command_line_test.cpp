@@ -322,6 +322,7 @@ TEST_F(CommandLineTest, ValuesAreRefusedNamingTheirOption) {
         {[](auto& r) { r.latitude = "1e999"; }, "--latitude must be a number from -90 to 90"},
         {[](auto& r) { r.latitude = "."; }, "not '.'"},
         {[](auto& r) { r.latitude = "-"; }, "--latitude"},
+        {[](auto& r) { r.latitude = " -33"; }, "not ' -33'"},
         {[](auto& r) { r.latitude = "48.8670000000000000000001"; }, "more figures"},
         {[](auto& r) { r.longitude = "east"; }, "--longitude must be a number from -180 to 180"},
         {[](auto& r) { r.date = "2006-13-01"; }, "--date has no month 13"},
@@ -419,6 +420,20 @@ TEST_F(CommandLineTest, AnUnknownComputerZoneGivesNoSummerTimeToAnotherDay) {
     EXPECT_EQ(Plan(request).front().inputs.daylightSaving, "No");
     request.date.reset(); // today
     EXPECT_EQ(Plan(request).front().inputs.daylightSaving, "Yes");
+}
+
+TEST(MessageLine, OneLineWithThePrefixWhateverTheMessageHolds) {
+    EXPECT_EQ(MessageLine("No place found: 'a\nb'"), "Horolux: No place found: 'a\\nb'");
+    EXPECT_EQ(MessageLine("x\r\t\x1b[2J\x7f"), "Horolux: x\\r\\t\\x1b[2J\\x7f.");
+    // C1 controls are escaped; other characters beyond ASCII stay.
+    EXPECT_EQ(MessageLine("a\xc2\x9b"
+                          "1m Tromsø"),
+              "Horolux: a\\u009b1m Tromsø.");
+    // A message that quotes a whole page is cut as the window's report cuts it.
+    const std::string line = MessageLine("Cannot write '" + std::string(5000, 'x') + "': why");
+    EXPECT_LT(line.size(), 1100u);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.rfind("': why.") + 7, line.size());
 }
 
 } // namespace
