@@ -7,12 +7,30 @@
 #include <QPageSize>
 #include <QSvgGenerator>
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 namespace horolux {
 namespace {
 
 [[noreturn]] void ThrowNotWritten(const QString& path, const QString& reason) {
     throw FileNotWrittenError(FileNotWrittenMessage(path.toStdString(), reason.toStdString()));
+}
+
+// A sheet's bytes that could not be made, before there is a file to name:
+// the reason, which the caller gives with the file's name.
+class SheetNotMade : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes make() gives; its failure reported as the file's.
+QByteArray MadeFor(const QString& path, const std::function<QByteArray()>& make) {
+    try {
+        return make();
+    } catch (const SheetNotMade& error) {
+        ThrowNotWritten(path, QString::fromUtf8(error.what()));
+    }
 }
 
 void Open(QSaveFile& file, const QString& path) {
@@ -71,7 +89,7 @@ QByteArray SvgBytes(Paper paper, const QString& title, const DrawPage& draw) {
         svg.setTitle(title);
         QPainter painter;
         if (!painter.begin(&svg))
-            throw FileNotWrittenError("The SVG could not be started");
+            throw SheetNotMade("the SVG could not be started");
         QtCanvas canvas(painter, SheetResolution);
         draw(canvas, width, height, SheetResolution);
     }
@@ -83,7 +101,7 @@ QByteArray PngBytes(Paper paper, int dotsPerInch, const DrawPage& draw) {
     QImage image(PixelsAcross(sheet.widthMillimetres, dotsPerInch),
                  PixelsAcross(sheet.heightMillimetres, dotsPerInch), QImage::Format_RGB32);
     if (image.isNull())
-        throw FileNotWrittenError("Not enough memory for the picture");
+        throw SheetNotMade("not enough memory for the picture");
     const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
@@ -99,7 +117,7 @@ QByteArray PngBytes(Paper paper, int dotsPerInch, const DrawPage& draw) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        throw FileNotWrittenError("The PNG could not be made");
+        throw SheetNotMade("the PNG could not be made");
     return bytes;
 }
 
@@ -149,10 +167,10 @@ void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int do
                     const QString& title, const DrawPage& draw) {
     switch (format) {
     case SheetFormat::Svg:
-        SaveWhole(path, SvgBytes(paper, title, draw));
+        SaveWhole(path, MadeFor(path, [&] { return SvgBytes(paper, title, draw); }));
         return;
     case SheetFormat::Png:
-        SaveWhole(path, PngBytes(paper, dotsPerInch, draw));
+        SaveWhole(path, MadeFor(path, [&] { return PngBytes(paper, dotsPerInch, draw); }));
         return;
     case SheetFormat::Pdf:
         break;
@@ -162,8 +180,11 @@ void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int do
     job.Finish();
 }
 
-QByteArray SheetFileBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
-                          const DrawPage& draw) {
+namespace {
+
+// The sheet's file as bytes, in any format.
+QByteArray SheetBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
+                      const DrawPage& draw) {
     switch (format) {
     case SheetFormat::Svg:
         return SvgBytes(paper, title, draw);
@@ -183,7 +204,7 @@ QByteArray SheetFileBytes(SheetFormat format, Paper paper, int dotsPerInch, cons
         writer.setCreator(QStringLiteral("Horolux"));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw FileNotWrittenError("The PDF could not be started");
+            throw SheetNotMade("the PDF could not be started");
         {
             QtCanvas canvas(painter, writer.logicalDpiY());
             draw(canvas, writer.width(), writer.height(), SheetResolution);
@@ -191,6 +212,15 @@ QByteArray SheetFileBytes(SheetFormat format, Paper paper, int dotsPerInch, cons
         painter.end();
     }
     return bytes;
+}
+
+} // namespace
+
+QByteArray SheetFileBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
+                          const DrawPage& draw) {
+    return MadeFor(QString::fromUtf8(StandardOutputName.data(),
+                                     static_cast<qsizetype>(StandardOutputName.size())),
+                   [&] { return SheetBytes(format, paper, dotsPerInch, title, draw); });
 }
 
 } // namespace horolux
