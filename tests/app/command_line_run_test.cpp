@@ -50,7 +50,10 @@ public:
             static int argc = 1;
             static char name[] = "command_line_run_tests";
             static char* argv[] = {name, nullptr};
-            static QGuiApplication application(argc, argv);
+            // Never destroyed: at exit Qt's own globals (the font database
+            // with the sheet's typeface) may already be gone.
+            static const QGuiApplication* const application = new QGuiApplication(argc, argv);
+            (void)application;
         }
         buffer_.open(QIODevice::WriteOnly);
         svg_.setOutputDevice(&buffer_);
