@@ -4,15 +4,16 @@
 // PNG files with no window and no display.
 #pragma once
 
+#include <span>
+#include <string>
+
 namespace horolux {
 
-// Whether the arguments ask for the command line rather than the window: any
-// long option ("--..."), or -h, -? or -v. Qt's own one-dash options
-// (-platform, -style) still go to the window.
-bool WantsCommandLine(int argc, char* argv[]);
-
-// Runs the command line and gives the exit code: 0 done, 2 a refused input
-// or an unknown option, 1 a file that could not be written.
-int RunCommandLine(int argc, char* argv[]);
+// Runs the command line (program/command_line.h) over the arguments, without
+// the program's name, and gives its exit code. Qt is started only when a
+// sheet is to be made, on its offscreen platform and with none of these
+// arguments: Qt's own options (-platform, --style) are not the command
+// line's, and no display is ever needed.
+int RunCommandLineProgram(std::span<const std::string> arguments);
 
 } // namespace horolux

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Horolux: prints a paper sundial for one place on one day.
 //
-// With options it runs the command line instead, which writes sheets into
-// files and opens no window.
+// With any argument at all it runs the command line instead, which writes
+// sheets into files, or refuses what it does not know, and opens no window:
+// the desktop starts the window without arguments. That is decided before
+// Qt sees the arguments, so none of them reaches Qt.
 //
 // Start-up makes the program's state, the main window (which fills its lists
 // and starting values while it is created, and gives the latitude field the
@@ -12,11 +14,15 @@
 // the event loop: the windows run their handlers through
 // ExceptionSafeConnect and RunReported, which report what escapes them.
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/display_guard.h"
 #ifdef HOROLUX_COMMAND_LINE
 #include "app/command_line_app.h"
+#include "program/command_line.h"
 #endif
 #include "places/embedded_place_table.h"
 #include "program/sundial_model.h"
@@ -28,8 +34,9 @@
 int main(int argc, char* argv[]) {
     try {
 #ifdef HOROLUX_COMMAND_LINE
-        if (horolux::WantsCommandLine(argc, argv))
-            return horolux::RunCommandLine(argc, argv);
+        const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+        if (!horolux::OpensTheWindow(arguments))
+            return horolux::RunCommandLineProgram(arguments);
 #endif
         horolux::DisplayGuard displayGuard;
         QApplication application(argc, argv);

@@ -3,6 +3,7 @@
 #include "program/span_line.h"
 
 #include "core/calendar.h"
+#include "core/time_zones.h"
 
 namespace horolux {
 namespace {
@@ -14,8 +15,13 @@ std::string DayAndMonth(const CivilDate& date) {
 
 } // namespace
 
-std::string SpanLineText(const SheetSpan& span) {
-    const std::string within = "Within 2.5 minutes of clock time ";
+std::string ClockWords(double zoneOffsetHours, bool daylightSaving) {
+    return ZoneEntryText(zoneOffsetHours) + (daylightSaving ? ", summer time" : "");
+}
+
+std::string SpanLineText(const SheetSpan& span, std::string_view zone) {
+    const std::string within = "Within 2.5 minutes of clock time " +
+                               (zone.empty() ? std::string() : "(" + std::string(zone) + ") ");
     if (span.first == span.last)
         return within + "on this day only";
     const std::string lastYear = std::to_string(span.last.year);

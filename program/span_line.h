@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/sheet_span.h"
 
@@ -12,6 +13,12 @@ namespace horolux {
 // "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"; each date
 // with its year where the span crosses a year end ("from 28 Dec 2006 to
 // 3 Jan 2007"); "... on this day only" for a span of the sheet's day alone.
-std::string SpanLineText(const SheetSpan& span);
+// The clock is named when a zone is given: "... of clock time (GMT+1, summer
+// time) from ...", so a sheet pinned to a wall still says which clock it
+// follows.
+std::string SpanLineText(const SheetSpan& span, std::string_view zone = {});
+
+// The clock a sheet follows: "GMT+1", "GMT+1, summer time".
+std::string ClockWords(double zoneOffsetHours, bool daylightSaving);
 
 } // namespace horolux

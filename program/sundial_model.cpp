@@ -18,7 +18,9 @@ void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparato
     for (std::size_t i = 0; i < table.size(); ++i)
         if (!SunIsUp(table[i]))
             altitudes[i] = -1.0;
-    texts.span = SpanLineText(SpanOfSheet(request));
+    // The span line names the clock the sheet follows.
+    texts.span =
+        SpanLineText(SpanOfSheet(request), ClockWords(request.zoneOffset, request.daylightSaving));
     if (foundPlace_)
         texts.place = foundPlace_->NameFor(inputs);
     sunPath_ = table;

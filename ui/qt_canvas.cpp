@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_canvas.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -50,6 +51,19 @@ double ParametricDegrees(double dx, double dyUp, double a, double b) {
     return std::atan2(a * dyUp, b * dx) * (180.0 / std::numbers::pi);
 }
 
+// The sheet's typeface, built into the program, loaded on the first canvas;
+// empty when it cannot be loaded, and then the painter's own font is used.
+const QString& SheetFamily() {
+    static const QString family = [] {
+        const int regular =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans-Bold.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(regular);
+        return families.isEmpty() ? QString() : families.front();
+    }();
+    return family;
+}
+
 } // namespace
 
 QtCanvas::QtCanvas(QPainter& painter, int verticalResolution)
@@ -59,6 +73,9 @@ QtCanvas::QtCanvas(QPainter& painter, int verticalResolution)
       // stroker, five times slower when antialiased.)
       pen_(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin),
       brush_(Qt::white, Qt::SolidPattern), font_(painter.font()) {
+    // The same letters on every computer, fonts installed or not.
+    if (!SheetFamily().isEmpty())
+        font_.setFamily(SheetFamily());
     // Widths are device pixels: the painter must not scale them.
     pen_.setCosmetic(false);
     painter_.setBackgroundMode(Qt::TransparentMode);

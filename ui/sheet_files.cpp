@@ -7,12 +7,30 @@
 #include <QPageSize>
 #include <QSvgGenerator>
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 namespace horolux {
 namespace {
 
 [[noreturn]] void ThrowNotWritten(const QString& path, const QString& reason) {
     throw FileNotWrittenError(FileNotWrittenMessage(path.toStdString(), reason.toStdString()));
+}
+
+// A sheet's bytes that could not be made, before there is a file to name:
+// the reason, which the caller gives with the file's name.
+class SheetNotMade : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bytes make() gives; its failure reported as the file's.
+QByteArray MadeFor(const QString& path, const std::function<QByteArray()>& make) {
+    try {
+        return make();
+    } catch (const SheetNotMade& error) {
+        ThrowNotWritten(path, QString::fromUtf8(error.what()));
+    }
 }
 
 void Open(QSaveFile& file, const QString& path) {
@@ -56,7 +74,7 @@ QByteArray WithExactSize(QByteArray svg, const SheetSize& sheet) {
     return svg.replace(start, namespaces - start, header);
 }
 
-void WriteSvg(const QString& path, Paper paper, const QString& title, const DrawPage& draw) {
+QByteArray SvgBytes(Paper paper, const QString& title, const DrawPage& draw) {
     const SheetSize sheet = LandscapeSize(paper);
     const int width = PixelsAcross(sheet.widthMillimetres, SheetResolution);
     const int height = PixelsAcross(sheet.heightMillimetres, SheetResolution);
@@ -71,24 +89,19 @@ void WriteSvg(const QString& path, Paper paper, const QString& title, const Draw
         svg.setTitle(title);
         QPainter painter;
         if (!painter.begin(&svg))
-            ThrowNotWritten(path, QStringLiteral("the SVG could not be started"));
+            throw SheetNotMade("the SVG could not be started");
         QtCanvas canvas(painter, SheetResolution);
         draw(canvas, width, height, SheetResolution);
     }
-    QSaveFile file(path);
-    Open(file, path);
-    const QByteArray text = WithExactSize(buffer.data(), sheet);
-    if (file.write(text) != text.size())
-        ThrowNotWritten(path, file.errorString());
-    Commit(file, path);
+    return WithExactSize(buffer.data(), sheet);
 }
 
-void WritePng(const QString& path, Paper paper, int dotsPerInch, const DrawPage& draw) {
+QByteArray PngBytes(Paper paper, int dotsPerInch, const DrawPage& draw) {
     const SheetSize sheet = LandscapeSize(paper);
     QImage image(PixelsAcross(sheet.widthMillimetres, dotsPerInch),
                  PixelsAcross(sheet.heightMillimetres, dotsPerInch), QImage::Format_RGB32);
     if (image.isNull())
-        ThrowNotWritten(path, QStringLiteral("not enough memory for the picture"));
+        throw SheetNotMade("not enough memory for the picture");
     const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
@@ -100,9 +113,19 @@ void WritePng(const QString& path, Paper paper, int dotsPerInch, const DrawPage&
         QtCanvas canvas(painter, dotsPerInch);
         draw(canvas, image.width(), image.height(), dotsPerInch);
     }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw SheetNotMade("the PNG could not be made");
+    return bytes;
+}
+
+// The whole file written under a temporary name and put in place.
+void SaveWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     Open(file, path);
-    if (!image.save(&file, "PNG"))
+    if (file.write(bytes) != bytes.size())
         ThrowNotWritten(path, file.errorString());
     Commit(file, path);
 }
@@ -144,10 +167,10 @@ void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int do
                     const QString& title, const DrawPage& draw) {
     switch (format) {
     case SheetFormat::Svg:
-        WriteSvg(path, paper, title, draw);
+        SaveWhole(path, MadeFor(path, [&] { return SvgBytes(paper, title, draw); }));
         return;
     case SheetFormat::Png:
-        WritePng(path, paper, dotsPerInch, draw);
+        SaveWhole(path, MadeFor(path, [&] { return PngBytes(paper, dotsPerInch, draw); }));
         return;
     case SheetFormat::Pdf:
         break;
@@ -155,6 +178,49 @@ void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int do
     PdfFileJob job(path, LandscapeLayout(paper), SheetResolution, title);
     draw(job.PageCanvas(), job.Width(), job.Height(), SheetResolution);
     job.Finish();
+}
+
+namespace {
+
+// The sheet's file as bytes, in any format.
+QByteArray SheetBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
+                      const DrawPage& draw) {
+    switch (format) {
+    case SheetFormat::Svg:
+        return SvgBytes(paper, title, draw);
+    case SheetFormat::Png:
+        return PngBytes(paper, dotsPerInch, draw);
+    case SheetFormat::Pdf:
+        break;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(SheetResolution);
+        writer.setPageLayout(LandscapeLayout(paper));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Horolux"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw SheetNotMade("the PDF could not be started");
+        {
+            QtCanvas canvas(painter, writer.logicalDpiY());
+            draw(canvas, writer.width(), writer.height(), SheetResolution);
+        }
+        painter.end();
+    }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray SheetFileBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
+                          const DrawPage& draw) {
+    return MadeFor(QString::fromUtf8(StandardOutputName.data(),
+                                     static_cast<qsizetype>(StandardOutputName.size())),
+                   [&] { return SheetBytes(format, paper, dotsPerInch, title, draw); });
 }
 
 } // namespace horolux

@@ -21,12 +21,6 @@
 
 namespace horolux {
 
-// A file that could not be written, with FileNotWrittenMessage's words.
-class FileNotWrittenError : public HoroluxError {
-public:
-    using HoroluxError::HoroluxError;
-};
-
 // One PDF page being drawn: opened at construction, put in place by Finish,
 // dropped without a trace when destroyed before.
 class PdfFileJob {
@@ -57,9 +51,13 @@ private:
 
 // The command line's sheet: one landscape page of the paper at the sheet's
 // true size, drawn by draw. PDF and SVG are laid out at SheetResolution;
-// PNG at dotsPerInch. Throws FileNotWrittenError; a drawing's own error
+// PNG at dotsPerInch. Throws FileNotWrittenError (program/command_line.h); a drawing's own error
 // goes on to the caller, and nothing is left behind either way.
 void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int dotsPerInch,
                     const QString& title, const DrawPage& draw);
+
+// The same sheet as the bytes of its file, for standard output.
+QByteArray SheetFileBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
+                          const DrawPage& draw);
 
 } // namespace horolux

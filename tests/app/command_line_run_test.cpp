@@ -19,9 +19,15 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "program/command_line.h"
-#include "program/error_report_text.h"
 #include "program/sundial_model.h"
 #include "tests/support/job_line_widths.h"
 #include "tests/support/paris_input_texts.h"
@@ -44,7 +50,10 @@ public:
             static int argc = 1;
             static char name[] = "command_line_run_tests";
             static char* argv[] = {name, nullptr};
-            static QGuiApplication application(argc, argv);
+            // Never destroyed: at exit Qt's own globals (the font database
+            // with the sheet's typeface) may already be gone.
+            static const QGuiApplication* const application = new QGuiApplication(argc, argv);
+            (void)application;
         }
         buffer_.open(QIODevice::WriteOnly);
         svg_.setOutputDevice(&buffer_);
@@ -257,6 +266,44 @@ TEST_F(CommandLineRunTest, ThePdfIsOneLandscapePageOfThePaperWithRealText) {
     }
 }
 
+// The longest coordinates the command line takes still leave room for every
+// foot line, on the narrower paper: the validity line is never left off.
+TEST_F(CommandLineRunTest, TheLongestCoordinatesKeepTheValidityLine) {
+    const QString file = Path("long.pdf");
+    const Outcome run = Horolux({"--latitude", "-33.86882001", "--longitude", "-151.2092999",
+                                 "--date", "2026-12-21", "--zone", "GMT+10", "--dst", "yes",
+                                 "--paper", "letter", "--output", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = Tool("pdftotext", {file, "-"});
+    EXPECT_TRUE(text.contains("Sundial valid at 33.86882001 degrees South, 151.2092999 degrees "
+                              "West on 21 Dec 2026"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("(GMT+10, summer time)")) << text.toStdString();
+}
+
+// A computer whose font configuration finds no font at all still gets a
+// sheet with real text: the typeface travels inside the program.
+TEST_F(CommandLineRunTest, ASheetHasRealTextWithoutAnyInstalledFont) {
+    QFile configuration(Path("fonts.conf"));
+    ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+    configuration.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + Path("no-fonts").toUtf8() +
+                        "</dir><cachedir>" + Path("font-cache").toUtf8() +
+                        "</cachedir></fontconfig>\n");
+    configuration.close();
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("FONTCONFIG_FILE", Path("fonts.conf"));
+    process.setProcessEnvironment(environment);
+    const QString file = Path("no-fonts.pdf");
+    process.start(QStringLiteral(HOROLUX_EXECUTABLE), ParisDay + QStringList{"--output", file});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QString text = Tool("pdftotext", {file, "-"});
+    EXPECT_TRUE(text.contains(ParisValidityLine)) << text.toStdString();
+    EXPECT_TRUE(text.contains("12:00")) << text.toStdString();
+}
+
 TEST_F(CommandLineRunTest, ThePngHasTheAskedSize) {
     struct Case {
         const char* dpi; // empty: the default
@@ -289,66 +336,74 @@ TEST_F(CommandLineRunTest, ThePngHasTheAskedSize) {
     }
 }
 
-// What the window's report says for these texts.
-std::string WindowsMessage(const InputTexts& texts) {
-    SundialModel model;
-    try {
-        model.ComputeSunPath(texts, '.');
-    } catch (...) {
-        return ErrorReportText(ErrorMessage(std::current_exception()));
-    }
-    return "(accepted)";
-}
-
-TEST_F(CommandLineRunTest, ARefusedInputGivesExitTwoAndTheWindowsMessage) {
+TEST_F(CommandLineRunTest, ARefusedInputGivesExitTwoAndNamesItsOption) {
     struct Case {
-        QStringList change; // given after ParisDay, so it wins
-        InputTexts texts;
+        QStringList arguments;
+        const char* said;
     };
-    const auto with = [](auto change) {
-        InputTexts texts = ParisInputTexts();
-        change(texts);
-        return texts;
-    };
+    const QStringList paris = {"--longitude", "2.333", "--date", "2006-06-21", "--zone", "GMT+1"};
     const Case cases[] = {
-        {{"--latitude", "91"}, with([](auto& t) { t.latitude = "91"; })},
-        {{"--latitude", "-91"}, with([](auto& t) {
-             t.latitude = "91";
-             t.latitudeHemisphere = "South";
-         })},
-        {{"--longitude", "abc"}, with([](auto& t) { t.longitude = "abc"; })},
-        {{"--longitude", "2,333"}, with([](auto& t) { t.longitude = "2,333"; })},
-        {{"--date", "2006-02-30"}, with([](auto& t) {
-             t.day = "30";
-             t.month = "Feb";
-         })},
-        {{"--zone", "GMT+13.5"}, with([](auto& t) { t.zone = "GMT+13.5"; })},
-        {{"--dst", "maybe"}, with([](auto& t) { t.daylightSaving = "maybe"; })},
-        {{"--elevation", "high"}, with([](auto& t) { t.elevation = "high"; })},
+        {paris + QStringList{"--latitude", "-91"},
+         "Horolux: --latitude must be a number from -90 to 90, not '-91'\n"},
+        {paris + QStringList{"--latitude", "48", "--dst", "maybe"},
+         "Horolux: --dst must be yes or no, not 'maybe'\n"},
+        {{"--latitude", "48", "--longitude", "2", "--date", "2006-02-30"},
+         "Horolux: --date: Feb 2006 has 28 days.\n"},
+        {{"--lattitude", "48"}, "Horolux: Unknown option '--lattitude'; see Horolux --help.\n"},
+        {{"--output"}, "Horolux: --output needs a value: --output FILE.\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.change.join(' ').toStdString());
-        const std::string message = WindowsMessage(c.texts);
-        ASSERT_NE(message, "(accepted)");
-        const QString file = Path("refused.pdf");
-        const Outcome run = Horolux(ParisDay + c.change + QStringList{"--output", file});
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = Horolux(c.arguments + QStringList{"--output", Path("refused.pdf")});
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err.toStdString(), "Horolux: " + message + "\n");
+        EXPECT_EQ(run.err.toStdString(), c.said);
         EXPECT_TRUE(Entries().isEmpty()) << Entries().join(", ").toStdString();
     }
-    // Requests the parser or the command line itself refuses.
+}
+
+// Without a display, whatever a script passes ends at once with a line on
+// standard error: no window waited for, no abort from Qt's platform.
+TEST_F(CommandLineRunTest, NoArgumentOpensAWindowOrReachesQt) {
     for (const QStringList& arguments :
-         {QStringList{"--lattitude", "48"}, QStringList{"--output"},
-          ParisDay + QStringList{"--output", Path("a.jpg")},
-          ParisDay + QStringList{"--output", Path("a.pdf"), "extra"},
-          QStringList{"--date", "2006-06-21", "--output", Path("a.pdf")},
-          ParisDay + QStringList{"--output", Path("a.png"), "--dpi", "0"}}) {
+         {QStringList{"-o", Path("x.pdf")}, QStringList{Path("x.pdf")}, QStringList{"-V"},
+          QStringList{"-platform", "xcb"}, ParisDay + QStringList{"--platform", "xcb"},
+          ParisDay + QStringList{"--output", Path("x.pdf"), "-platform", "xcb"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const Outcome run = Horolux(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.startsWith("Horolux: ")) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-        EXPECT_TRUE(Entries().isEmpty()) << Entries().join(", ").toStdString();
+        EXPECT_TRUE(Entries().isEmpty());
+    }
+    // QT_QPA_PLATFORM naming a platform that needs a display changes nothing.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HOROLUX_EXECUTABLE),
+                  ParisDay + QStringList{"--output", Path("x.png"), "--dpi", "30"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+TEST_F(CommandLineRunTest, StandardOutputTakesTheSheetAndAFailedWriteIsExitOne) {
+    const Outcome run = Horolux(ParisDay + QStringList{"--output", "-", "--format", "svg"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("<?xml")) << run.out.left(80).toStdString();
+    EXPECT_TRUE(run.out.contains("width=\"297.000mm\""));
+    EXPECT_TRUE(Entries().isEmpty());
+    for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"--list-zones"},
+                                         ParisDay + QStringList{"--output", "-"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(QStringLiteral(HOROLUX_EXECUTABLE), arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(process.readAllStandardError().startsWith(
+            "Horolux: Cannot write to standard output: "));
     }
 }
 
@@ -424,6 +479,57 @@ TEST_F(CommandLineRunTest, SeveralPlacesGoIntoAFolderOneFileEach) {
     EXPECT_EQ(entries, (QStringList{"Cape Town.png", "Paris.png", "Tokyo.png"}));
     for (const QString& name : entries)
         EXPECT_EQ(QImage(Path(name)).size(), QSize(351, 248)) << name.toStdString();
+}
+
+// A batch whose messages nobody reads any more (the reader of its pipe gone)
+// still writes every sheet it can: a failed message stops nothing.
+TEST_F(CommandLineRunTest, AReaderGoneStopsNoBatch) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]); // every write to the pipe fails from the start
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    // The program starts as a shell would start it: SIGPIPE kills unless it
+    // sees to it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> arguments = {HOROLUX_EXECUTABLE,
+                                          "--place",
+                                          "Xqzzyville",
+                                          "--place",
+                                          "Paris",
+                                          "--date",
+                                          "2006-06-21",
+                                          "--output-dir",
+                                          folder_.path().toStdString(),
+                                          "--format",
+                                          "png",
+                                          "--dpi",
+                                          "30"};
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, HOROLUX_EXECUTABLE, &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(pipeEnds[1]);
+    ASSERT_EQ(spawned, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2); // the place not found
+    EXPECT_EQ(Entries(), QStringList{"Paris.png"});
 }
 
 } // namespace

@@ -46,6 +46,10 @@ protected:
                                                                                 : 11 * 3600;
                                         }});
         zones_.AddFixed("Asia/Kolkata", 19800);
+        zones_.Add("Australia/Sydney", {{10 * 3600, 11 * 3600}, [](const places::CivilDate& d) {
+                                            return d.month >= 4 && d.month <= 9 ? 10 * 3600
+                                                                                : 11 * 3600;
+                                        }});
         sources_.gazetteer = &gazetteer_;
         sources_.zones = &zones_;
         sources_.today = {2026, 12, 17};
@@ -100,10 +104,10 @@ TEST(WriteDate, YearMonthDayFillTheDateInputs) {
         const char* year;
     };
     const Case cases[] = {
-        {"2006-06-21", "21", "Jun", "2006"}, {"2006-6-1", "1", "Jun", "2006"},
-        {"1999-12-31", "31", "Dec", "1999"}, {"2024-01-05", "5", "Jan", "2024"},
-        {"2006-13-01", "1", "", "2006"}, // no such month: the window's check says so
-        {"2006-00-01", "1", "", "2006"},
+        {"2006-06-21", "21", "Jun", "2006"},
+        {"2006-6-1", "1", "Jun", "2006"},
+        {"1999-12-31", "31", "Dec", "1999"},
+        {"2024-01-05", "5", "Jan", "2024"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,7 +118,7 @@ TEST(WriteDate, YearMonthDayFillTheDateInputs) {
         EXPECT_EQ(inputs.year, c.year);
     }
     for (const char* text : {"21/06/2006", "2006-06", "06-06-21", "2006-06-21x", "", "2006--21",
-                             "2006-006-21", "20O6-06-21", "2006-06-"}) {
+                             "2006-006-21", "20O6-06-21", "2006-06-", "2006-13-01", "2006-00-01"}) {
         SCOPED_TRACE(text);
         InputTexts inputs;
         EXPECT_THROW(WriteDate(text, inputs), CommandLineError);
@@ -166,6 +170,7 @@ TEST_F(CommandLineTest, RequestsThatCannotBeCarriedOutAreRefusedAsAWhole) {
                                     r.format = "gif";
                                 })},
         {"unknown paper", with(coordinates, [](auto& r) { r.paper = "a3"; })},
+        {"dpi for a pdf", with(coordinates, [](auto& r) { r.dpi = "300"; })},
         {"dpi too low", with(coordinates, [](auto& r) { r.dpi = "29"; })},
         {"dpi too high", with(coordinates, [](auto& r) { r.dpi = "1201"; })},
         {"dpi not a number", with(coordinates, [](auto& r) { r.dpi = "300dpi"; })},
@@ -177,7 +182,14 @@ TEST_F(CommandLineTest, RequestsThatCannotBeCarriedOutAreRefusedAsAWhole) {
         EXPECT_THROW(Plan(c.request), CommandLineError);
     }
     // And the same request, put right, is carried out.
-    EXPECT_EQ(Plan(with(coordinates, [](auto& r) { r.dpi = "1200"; })).size(), 1u);
+    EXPECT_EQ(Plan(with(coordinates,
+                        [](auto& r) {
+                            r.output = "x.png";
+                            r.dpi = "1200";
+                        }))
+                  .front()
+                  .dotsPerInch,
+              1200);
     EXPECT_EQ(Plan(with(coordinates, [](auto& r) { r.paper = "Letter"; })).front().paper,
               Paper::Letter);
 }
@@ -302,35 +314,130 @@ TEST_F(CommandLineTest, CoordinatesTakeTheComputersZoneOnTheDialsDay) {
     EXPECT_EQ(today.inputs.year, "2026");
 }
 
-// The inputs go through the window's own checks: what the window refuses,
-// the command line refuses with the same message.
-TEST_F(CommandLineTest, TheWindowsChecksApply) {
-    struct Case {
-        const char* what;
-        CommandLineRequest request;
-    };
+// A value is refused in the command line's words, naming its option; what
+// only the computation can tell still goes through the window's own checks.
+TEST_F(CommandLineTest, ValuesAreRefusedNamingTheirOption) {
     CommandLineRequest request;
     request.latitude = "48.867";
     request.longitude = "2.333";
     request.output = "x.svg";
-    const std::pair<const char*, std::function<void(CommandLineRequest&)>> cases[] = {
-        {"latitude beyond the pole", [](auto& r) { r.latitude = "-90.5"; }},
-        {"not a number", [](auto& r) { r.longitude = "east"; }},
-        {"no such day", [](auto& r) { r.date = "2006-02-30"; }},
-        {"no such month", [](auto& r) { r.date = "2006-13-01"; }},
-        {"zone not listed", [](auto& r) { r.zone = "GMT+13.25"; }},
-        {"elevation", [](auto& r) { r.elevation = "high"; }},
+    const std::pair<std::function<void(CommandLineRequest&)>, const char*> refused[] = {
+        {[](auto& r) { r.latitude = "-90.5"; }, "--latitude must be a number from -90 to 90"},
+        {[](auto& r) { r.latitude = "1e999"; }, "--latitude must be a number from -90 to 90"},
+        {[](auto& r) { r.latitude = "."; }, "not '.'"},
+        {[](auto& r) { r.latitude = "-"; }, "--latitude"},
+        {[](auto& r) { r.latitude = " -33"; }, "not ' -33'"},
+        {[](auto& r) { r.latitude = "48.8670000000000000000001"; }, "more figures"},
+        {[](auto& r) { r.longitude = "east"; }, "--longitude must be a number from -180 to 180"},
+        {[](auto& r) { r.date = "2006-13-01"; }, "--date has no month 13"},
+        {[](auto& r) { r.zone = "GMT+13.25"; }, "--zone must be GMT, GMT+1, GMT-5, GMT+5.5 …"},
+        {[](auto& r) { r.zone = "UTC+1"; }, "(see --list-zones), not 'UTC+1'"},
+        {[](auto& r) { r.daylightSaving = "maybe"; }, "--dst must be yes or no, not 'maybe'"},
+        {[](auto& r) { r.elevation = "high"; }, "--elevation must be a number of metres"},
+        {[](auto& r) { r.elevation = "9001"; }, "from -500 to 9000"},
     };
-    for (const auto& [what, change] : cases) {
-        SCOPED_TRACE(what);
+    for (const auto& [change, words] : refused) {
         CommandLineRequest bad = request;
         change(bad);
-        const SheetJob job = Plan(bad).front();
-        SundialModel model;
-        EXPECT_THROW(model.ComputeSunPath(job.inputs, '.'), InputError);
+        try {
+            Plan(bad);
+            ADD_FAILURE() << "accepted: " << words;
+        } catch (const CommandLineError& error) {
+            EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
+        }
     }
+    // A day beyond its month is the computation's to refuse.
+    CommandLineRequest february = request;
+    february.date = "2006-02-30";
     SundialModel model;
+    EXPECT_THROW(model.ComputeSunPath(Plan(february).front().inputs, '.'), InputError);
     EXPECT_NO_THROW(model.ComputeSunPath(Plan(request).front().inputs, '.'));
+    // Values in any case, as the lists write them.
+    request.zone = "gmt+5.75";
+    request.daylightSaving = "YES";
+    const SheetJob job = Plan(request).front();
+    EXPECT_EQ(job.inputs.zone, "GMT+5.75");
+    EXPECT_EQ(job.inputs.daylightSaving, "Yes");
+}
+
+// --zone without --dst: the summer time of the dial's own day, by the rule
+// of a zone whose standard time is the one given; never this computer's
+// summer time of today.
+TEST_F(CommandLineTest, AZoneWithoutDstTakesTheDialsDayNotToday) {
+    struct Case {
+        const char* computer; // the computer's zone
+        const char* date;
+        const char* daylight;
+    };
+    const Case cases[] = {
+        // Sydney is on summer time in January, and today: neither counts
+        // for a GMT+1 sheet.
+        {"Australia/Sydney", "2027-01-15", "No"},
+        {"Europe/Paris", "2027-07-15", "Yes"},
+        {"Europe/Paris", "2027-01-15", "No"},
+        // Another standard time than the one given: no rule applies.
+        {"America/Chicago", "2027-07-15", "No"},
+        // No zone named by the system.
+        {"", "2027-07-15", "No"},
+    };
+    CommandLineRequest request;
+    request.latitude = "48.867";
+    request.longitude = "2.333";
+    request.zone = "GMT+1";
+    request.output = "x.pdf";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.computer) + " " + c.date);
+        sources_.systemZoneName = c.computer;
+        // What the system says of its zone now: summer time, whichever.
+        sources_.systemZoneNow = TimeZoneFacts{-600, true};
+        request.date = c.date;
+        const SheetJob job = Plan(request).front();
+        EXPECT_EQ(job.inputs.zone, "GMT+1");
+        EXPECT_EQ(job.inputs.daylightSaving, c.daylight);
+    }
+    // --dst given wins; --place takes the place's own rule.
+    sources_.systemZoneName = "Australia/Sydney";
+    request.date = "2027-07-15";
+    request.daylightSaving = "no";
+    EXPECT_EQ(Plan(request).front().inputs.daylightSaving, "No");
+    CommandLineRequest paris = AtPlaces({"Paris"}, "2027-07-15");
+    paris.zone = "GMT+1";
+    EXPECT_EQ(Plan(paris).front().inputs.daylightSaving, "Yes");
+    paris.date = "2027-01-15";
+    EXPECT_EQ(Plan(paris).front().inputs.daylightSaving, "No");
+    paris.zone = "GMT+2"; // not Paris's standard time: no summer time claimed
+    paris.date = "2027-07-15";
+    EXPECT_EQ(Plan(paris).front().inputs.daylightSaving, "No");
+}
+
+// Without --zone, where the system names no zone the program knows, the
+// zone it says it keeps now is taken, but its summer time only for today.
+TEST_F(CommandLineTest, AnUnknownComputerZoneGivesNoSummerTimeToAnotherDay) {
+    CommandLineRequest request;
+    request.latitude = "48.867";
+    request.longitude = "2.333";
+    request.output = "x.pdf";
+    sources_.systemZoneName = "Nowhere/Unknown";
+    sources_.systemZoneNow = TimeZoneFacts{-60, true};
+    request.date = "2027-01-15";
+    EXPECT_EQ(Plan(request).front().inputs.zone, "GMT+1");
+    EXPECT_EQ(Plan(request).front().inputs.daylightSaving, "No");
+    request.date.reset(); // today
+    EXPECT_EQ(Plan(request).front().inputs.daylightSaving, "Yes");
+}
+
+TEST(MessageLine, OneLineWithThePrefixWhateverTheMessageHolds) {
+    EXPECT_EQ(MessageLine("No place found: 'a\nb'"), "Horolux: No place found: 'a\\nb'");
+    EXPECT_EQ(MessageLine("x\r\t\x1b[2J\x7f"), "Horolux: x\\r\\t\\x1b[2J\\x7f.");
+    // C1 controls are escaped; other characters beyond ASCII stay.
+    EXPECT_EQ(MessageLine("a\xc2\x9b"
+                          "1m Tromsø"),
+              "Horolux: a\\u009b1m Tromsø.");
+    // A message that quotes a whole page is cut as the window's report cuts it.
+    const std::string line = MessageLine("Cannot write '" + std::string(5000, 'x') + "': why");
+    EXPECT_LT(line.size(), 1100u);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.rfind("': why.") + 7, line.size());
 }
 
 // --stick: a stick the user has, in whole millimetres the tips can use.
@@ -352,7 +459,7 @@ TEST_F(CommandLineTest, TheStickIsWholeMillimetresFrom5To200) {
             ADD_FAILURE() << "'" << refused << "' taken";
         } catch (const CommandLineError& error) {
             EXPECT_EQ(std::string(error.what()),
-                      std::string("The stick must be a whole number of millimetres from 5 to "
+                      std::string("--stick must be a whole number of millimetres from 5 to "
                                   "200, not '") +
                           refused + "'");
         }

@@ -379,17 +379,21 @@ TEST(SundialModel, TheSheetSaysHowLongItStaysRight) {
     SundialModel model;
     model.ComputeSunPath(testing::ParisInputTexts(), '.');
     EXPECT_EQ(model.SheetTexts().span,
-              "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006");
+              "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006");
     InputTexts equator = testing::ParisInputTexts();
     equator.latitude = "10";
     equator.longitude = "0";
     equator.zone = "GMT";
+    equator.daylightSaving = "Yes";
     model.ComputeSunPath(equator, '.');
-    EXPECT_EQ(model.SheetTexts().span, "Within 2.5 minutes of clock time on this day only");
+    EXPECT_EQ(model.SheetTexts().span,
+              "Within 2.5 minutes of clock time (GMT, summer time) on this day only");
 
     RecordingCanvas canvas;
     model.DrawDial(canvas, 1123, 794, 96);
-    EXPECT_NE(canvas.Written("Within 2.5 minutes of clock time on this day only"), nullptr);
+    EXPECT_NE(
+        canvas.Written("Within 2.5 minutes of clock time (GMT, summer time) on this day only"),
+        nullptr);
 }
 
 TEST(SundialModel, TheSheetNamesAFoundPlaceUntilItsCoordinatesChange) {
@@ -453,6 +457,9 @@ TEST(SpanLine, DatesAsTheSheetPrintsThem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SpanLineText(c.span), c.text);
+    EXPECT_EQ(SpanLineText(cases[0].span, ClockWords(5.5, false)),
+              "Within 2.5 minutes of clock time (GMT+5.5) from 14 Jun to 28 Jun 2006");
+    EXPECT_EQ(ClockWords(-3.5, true), "GMT-3.5, summer time");
 }
 
 TEST(PreviewAction, ShowsThePreviewOnlyAfterASuccessfulComputation) {
@@ -489,7 +496,7 @@ TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
     RecordingCanvas drawn, expected;
     model.DrawDial(drawn, 673, 497, 96);
     DialTexts texts = testing::ParisTexts();
-    texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
+    texts.span = "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006";
     DrawDial(expected, 673, 497, 96, ComputeSunDay(testing::ParisRequest()), texts, StickRequest{});
     ASSERT_EQ(drawn.calls().size(), expected.calls().size());
     for (std::size_t i = 0; i < drawn.calls().size(); ++i) {

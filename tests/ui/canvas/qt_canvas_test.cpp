@@ -263,7 +263,8 @@ TEST(QtCanvasText, PointsBecomePixelsRoundedHalfAwayFromZero) {
     };
     QImage image = WhiteImage(10, 10);
     QPainter painter(&image);
-    const QString family = painter.font().family();
+    // The sheet's own typeface, built into the program, whatever the painter had.
+    const QString family = QStringLiteral("DejaVu Sans");
     for (const FontCase& c : cases) {
         QtCanvas scaled(painter, c.resolution);
         scaled.SetFontSize(c.points);
@@ -478,7 +479,9 @@ SunRequest RequestOf(const InputTexts& in) {
 
 DialTexts TextsOf(const InputTexts& in) {
     DialTexts texts = ValidityLineTexts(in);
-    texts.span = SpanLineText(SpanOfSheet(RequestOf(in)));
+    const SunRequest request = RequestOf(in);
+    texts.span =
+        SpanLineText(SpanOfSheet(request), ClockWords(request.zoneOffset, request.daylightSaving));
     return texts;
 }
 

@@ -62,7 +62,7 @@ TEST_F(HighDpiPreviewTest, TheDialIsDrawnInDevicePixelsAtTwiceTheResolution) {
         QPainter painter(&expected);
         QtCanvas canvas(painter, qRound(ScreenVerticalResolution() * Ratio));
         DialTexts texts = ParisTexts();
-        texts.span = "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006";
+        texts.span = "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006";
         DrawDial(
             canvas, expected.width(), expected.height(),
             qRound(ScreenHorizontalResolution() * Ratio), *model_.Day(), texts,

@@ -25,7 +25,7 @@ QImage FreshDial(QSize size, const SunDay& day) {
     // A preview of the page of the locale's paper.
     DrawDial(canvas, size.width(), size.height(), ScreenHorizontalResolution(), day,
              {"48.867", "North", "2.333", "East", "21", "Jun", "2006",
-              "Within 2.5 minutes of clock time from 14 Jun to 28 Jun 2006"},
+              "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006"},
              StickRequest{std::nullopt, LocaleUsesLetterPaper() ? LetterLandscape : A4Landscape});
     return image;
 }
@@ -204,7 +204,7 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
         DrawDial(
             canvas, shown.width(), shown.height(), ScreenHorizontalResolution(), *model_.Day(),
             {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
-             "Within 2.5 minutes of clock time from 17 Dec to 25 Dec 2006"},
+             "Within 2.5 minutes of clock time (GMT+1) from 17 Dec to 25 Dec 2006"},
             StickRequest{std::nullopt, LocaleUsesLetterPaper() ? LetterLandscape : A4Landscape});
     }
     EXPECT_TRUE(shown == expected);
