@@ -203,6 +203,12 @@ double AzimuthFromSouth(bool east, double northAzimuth) {
 // form below is not trusted to the last bits: near the meridian and the
 // zenith, where the arc cosine of the azimuth magnifies them, and for a
 // moment on the edge of the window.
+// How far past -1 or 1 the azimuth's arc cosine argument may come from the
+// angle convention alone, times the altitude's cosine: the altitude is up to
+// 2.1e-7 of itself (at most 3.3e-7 rad) too large, which takes at most that
+// much off its cosine; three times that, to be sure. See ExactEntry.
+constexpr double MeridianSlack = 1e-6;
+
 double ExactEntry(const DayConstants& c, std::size_t i, double* altitudeSine = nullptr) {
     const Moment m = MomentOf(c, i);
     const double centreEquation =
@@ -239,12 +245,22 @@ double ExactEntry(const DayConstants& c, std::size_t i, double* altitudeSine = n
     const double altitude =
         RadianFactor * ArcSin(sinDeclination * c.sinLatitude -
                               cosHalfTurnHourAngle * (cosDeclination * c.cosLatitude));
-    const double cosNorthAzimuth =
+    const double cosAltitude = std::cos(altitude * k);
+    double cosNorthAzimuth =
         Divide((std::tan(declination * k) * c.cosLatitude + cosHalfTurnHourAngle * c.sinLatitude) *
                    cosDeclination,
-               std::cos(altitude * k));
-    if (!(cosNorthAzimuth >= -1.0 && cosNorthAzimuth <= 1.0)) [[unlikely]]
-        RaiseFloatFault(FloatFault::InvalidOperation);
+               cosAltitude);
+    if (!(cosNorthAzimuth >= -1.0 && cosNorthAzimuth <= 1.0)) [[unlikely]] {
+        // RadianFactor rests on 3.141592, so the altitude comes back a
+        // little large and its cosine a little small: with the sun on the
+        // meridian at a sampled moment (Quezon City at 12:10 on 12 Feb
+        // 2027) the quotient passes -1 or 1 by parts in ten million. That is
+        // the sun due south or north, not a failure; beyond such slack the
+        // step still fails.
+        if (!(std::abs(cosNorthAzimuth) <= 1.0 + MeridianSlack / cosAltitude))
+            RaiseFloatFault(FloatFault::InvalidOperation);
+        cosNorthAzimuth = std::copysign(1.0, cosNorthAzimuth);
+    }
     if (altitudeSine)
         *altitudeSine = std::sin(altitude * k);
     // Same domain as the atan2 form; within a few units of the last place.

@@ -318,6 +318,28 @@ namespace {
 // cosine); over places and days all around the world it stays within 1e-9
 // degrees of the plain form and marks exactly the same moments, with the
 // vector functions and with the one-by-one ones.
+TEST(ComputeSunPath, TheSunOnTheMeridianAtASampledMomentIsDueSouth) {
+    // Quezon City on 12 Feb 2027 has the sun crossing the meridian right at
+    // 12:10 (entry 146), where the angle convention used to push the
+    // azimuth's arc cosine past -1 and fail the whole day. Neighbouring
+    // longitudes move the crossing across that moment.
+    SunRequest in;
+    in.latitude = 14.6488;
+    in.elevation = 0;
+    in.date = {2027, 2, 12};
+    in.zoneOffset = 8;
+    for (int step = -100; step <= 100; ++step) {
+        in.longitude = 121.0509 + step * 0.0005;
+        SCOPED_TRACE(in.longitude);
+        SunPathTable table;
+        ASSERT_NO_THROW(table = Compute(in));
+        // Entries run from east (positive) through south (0) to west.
+        EXPECT_LT(std::abs(table[146]), 0.5);
+        EXPECT_GT(table[145], table[146]);
+        EXPECT_GT(table[146], table[147]);
+    }
+}
+
 TEST(ComputeSunPath, AgreesWithThePlainStepByStepForm) {
     for (const ColumnMath* columns : {&Columns(), &ScalarColumns()}) {
         SCOPED_TRACE(columns == &ScalarColumns() ? "one by one" : "quickest");
