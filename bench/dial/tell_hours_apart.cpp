@@ -97,13 +97,13 @@ public:
 
 private:
     static std::optional<Clock> ZoneClock(const std::string& zone, const CivilDate& day) {
-        const horolux::places::PlaceZone facts = horolux::places::PlaceZoneOn(
-            zone, day, horolux::places::EmbeddedPlaceTable().zones);
+        const horolux::places::PlaceZone facts =
+            horolux::places::PlaceZoneOn(zone, day, horolux::places::EmbeddedPlaceTable().zones);
         if (!facts.facts)
             return std::nullopt;
         const double hours = -facts.facts->bias / 60.0;
-        const auto offered = std::find(horolux::ZoneOffsets.begin(), horolux::ZoneOffsets.end(),
-                                       hours);
+        const auto offered =
+            std::find(horolux::ZoneOffsets.begin(), horolux::ZoneOffsets.end(), hours);
         if (offered == horolux::ZoneOffsets.end())
             return std::nullopt;
         return Clock{hours, facts.facts->daylightInEffect, true};
@@ -208,8 +208,7 @@ int main(int argc, char** argv) {
     }
     constexpr std::uint32_t BigPlace = 15000;
 
-    const horolux::places::TableGazetteer& gazetteer =
-        horolux::places::EmbeddedPlaceTable().places;
+    const horolux::places::TableGazetteer& gazetteer = horolux::places::EmbeddedPlaceTable().places;
     const std::vector<CivilDate> days = SampledDays();
     const horolux::SheetLengths sheet =
         horolux::SheetLengthsFor(PageWidth, PageHeight, PageResolution);
@@ -217,12 +216,12 @@ int main(int argc, char** argv) {
 
     std::array<Share, Measures.size()> failed{};
     Share total, polarNight;
-    std::size_t places = 0, bigPlaces = 0, meridianClocks = 0;
+    std::size_t places = 0, bigPlaces = 0, meridianClocks = 0, refused = 0;
     std::vector<PlaceFailures> failures;
     std::array<Share, 3> byFailure{}; // by Failure
 
     for (std::size_t id = 0; id < gazetteer.Size(); id += every) {
-        const horolux::places::Place place = gazetteer.PlaceAt(id);
+        const horolux::places::Place place = gazetteer.PlaceInOrder(id);
         const double people = place.population;
         const bool big = place.population >= BigPlace;
         ++places;
@@ -248,8 +247,24 @@ int main(int argc, char** argv) {
             } catch (const horolux::NoSunError&) {
                 count(polarNight); // nothing to tell apart
                 continue;
+            } catch (const horolux::FloatError& error) {
+                // Not counted; named, as a fault of the computation to look at.
+                if (refused++ < 10)
+                    std::fprintf(stderr, "%s (%.5f, %.5f) on %04d-%02d-%02d: %s\n",
+                                 place.name.c_str(), place.latitude, place.longitude, days[d].year,
+                                 days[d].month, days[d].day, error.what());
+                continue;
             }
-            const DayResult result = MeasureDay(day, sheet);
+            DayResult result;
+            try {
+                result = MeasureDay(day, sheet);
+            } catch (const horolux::FloatError& error) {
+                if (refused++ < 10)
+                    std::fprintf(stderr, "the tips of %s (%.5f, %.5f) on %04d-%02d-%02d: %s\n",
+                                 place.name.c_str(), place.latitude, place.longitude, days[d].year,
+                                 days[d].month, days[d].day, error.what());
+                continue;
+            }
             for (std::size_t m = 0; m < Measures.size(); ++m)
                 if (result.failed[m])
                     count(failed[m]);
@@ -277,6 +292,7 @@ int main(int argc, char** argv) {
                 meridianClocks);
     std::printf("Page: A4 landscape, %d x %d at %d dpi, the stick the sheet states\n", PageWidth,
                 PageHeight, PageResolution);
+    std::printf("Place-days the computation failed on (left out): %zu\n", refused);
     std::printf("People-days of polar night (nothing to tell apart): %.3f %% / %.3f %%\n\n",
                 percent(polarNight.all, total.all), percent(polarNight.big, total.big));
     std::printf("| sheet | two neighbouring full hours not told apart | all places | "
@@ -290,19 +306,20 @@ int main(int argc, char** argv) {
     std::printf("\nAfter, sun >= 20: a dot off the sheet %.4f %%, dots closer than 4 mm %.4f %% "
                 "of people-days\n",
                 percent(byFailure[static_cast<std::size_t>(Failure::DotOffSheet)].all, total.all),
-                percent(byFailure[static_cast<std::size_t>(Failure::DotsTooClose)].all,
-                        total.all));
-    std::sort(failures.begin(), failures.end(), [&](const PlaceFailures& a, const PlaceFailures& b) {
-        return static_cast<double>(a.days) * gazetteer.PlaceAt(a.place).population >
-               static_cast<double>(b.days) * gazetteer.PlaceAt(b.place).population;
-    });
-    std::printf("\nPlaces not told apart with the sun >= 20 (most people-days first; %zu in all):\n",
-                failures.size());
+                percent(byFailure[static_cast<std::size_t>(Failure::DotsTooClose)].all, total.all));
+    std::sort(failures.begin(), failures.end(),
+              [&](const PlaceFailures& a, const PlaceFailures& b) {
+                  return static_cast<double>(a.days) * gazetteer.PlaceInOrder(a.place).population >
+                         static_cast<double>(b.days) * gazetteer.PlaceInOrder(b.place).population;
+              });
+    std::printf(
+        "\nPlaces not told apart with the sun >= 20 (most people-days first; %zu in all):\n",
+        failures.size());
     std::printf("| place | lat | lon | people | days | first day | hours | stick | why |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (std::size_t k = 0; k < std::min(worst, failures.size()); ++k) {
         const PlaceFailures& f = failures[k];
-        const horolux::places::Place place = gazetteer.PlaceAt(f.place);
+        const horolux::places::Place place = gazetteer.PlaceInOrder(f.place);
         const std::size_t hour = f.example.firstHour / EntriesPerHour;
         std::printf("| %s, %s | %.2f | %.2f | %u | %d | %04d-%02d-%02d | %zu:00-%zu:00 "
                     "(%.1f deg up) | %d mm | %s |\n",
