@@ -49,7 +49,7 @@ std::vector<std::size_t> CrowdedHours(const SunPathTable& azimuths) {
     std::vector<std::size_t> crowded;
     for (std::size_t k = 0; k < up.size(); ++k) {
         const auto closeTo = [&](std::size_t other) {
-            return std::abs(Normalize180(azimuths[up[k]] - azimuths[other])) < CrowdedLineDegrees;
+            return LineGapDegrees(azimuths[up[k]], azimuths[other]) < CrowdedLineDegrees;
         };
         if ((k > 0 && closeTo(up[k - 1])) || (k + 1 < up.size() && closeTo(up[k + 1])))
             crowded.push_back(up[k]);
@@ -103,6 +103,21 @@ std::int32_t StickHeightFor(const SunDay& day, EllipseMm baseEllipse) {
     const double whole = std::floor(tallest);
     return static_cast<std::int32_t>(std::clamp(whole, static_cast<double>(ShortestStick),
                                                 static_cast<double>(TallestChosenStick)));
+}
+
+double LineGapDegrees(double azimuth, double otherAzimuth) {
+    return std::abs(Normalize180(azimuth - otherAzimuth));
+}
+
+bool HoursToldApart(const SunPathTable& azimuths, const ShadowTips& tips, std::size_t first,
+                    std::size_t second) {
+    if (LineGapDegrees(azimuths[first], azimuths[second]) >= CrowdedLineDegrees)
+        return true;
+    const TipDot* one = tips.DotAt(first);
+    const TipDot* other = tips.DotAt(second);
+    if (!one || !other || !(tips.pixelsPerMm > 0.0))
+        return false;
+    return std::hypot(one->x - other->x, one->y - other->y) / tips.pixelsPerMm >= DistinctDotsMm;
 }
 
 TextCell TipDot::Box() const {

@@ -688,10 +688,21 @@ std::string_view TableGazetteer::KeyAt(std::size_t id) const {
 }
 
 Place TableGazetteer::PlaceAt(std::size_t id) const {
-    Place place;
     if (id >= keyPlace_.size())
-        return place;
+        return {};
     const Entry& entry = entries_[keyPlace_[id]];
+    Place place = PlaceOf(entry);
+    if (keyText_[id] != entry.name)
+        place.matchedName = text_.substr(keyText_[id], keyLength_[id]);
+    return place;
+}
+
+Place TableGazetteer::PlaceInOrder(std::size_t index) const {
+    return index < entries_.size() ? PlaceOf(entries_[index]) : Place{};
+}
+
+Place TableGazetteer::PlaceOf(const Entry& entry) const {
+    Place place;
     const Area& area = areas_[entry.area];
     place.name = text_.substr(entry.name, entry.nameLength);
     place.region = strings_[area.region];
@@ -700,8 +711,6 @@ Place TableGazetteer::PlaceAt(std::size_t id) const {
     place.latitude = entry.latitude / CoordinateScale;
     place.longitude = entry.longitude / CoordinateScale;
     place.population = entry.population;
-    if (keyText_[id] != entry.name)
-        place.matchedName = text_.substr(keyText_[id], keyLength_[id]);
     return place;
 }
 

@@ -34,6 +34,10 @@ public:
     std::vector<PlaceMatch> Match(std::string_view query) const override;
     Place PlaceAt(std::size_t id) const override;
     std::size_t Size() const { return entries_.size(); }
+    // The place at that index of the table's order (0 to Size() - 1), as
+    // found by its own name: for going over every place once, where PlaceAt
+    // goes over every name.
+    Place PlaceInOrder(std::size_t index) const;
     // Every name, the places' own and their other names.
     std::size_t NameCount() const { return keyPlace_.size(); }
 
@@ -75,6 +79,7 @@ private:
                 std::string& scratch);
     void IndexKeys();
     bool InArea(const Area& area, const std::vector<std::string>& qualifiers) const;
+    Place PlaceOf(const Entry& entry) const;
 
     std::vector<std::string> strings_; // regions, countries, zones
     std::vector<Area> areas_;

@@ -209,14 +209,14 @@ TEST(ShadowTips, EveryTwoNeighbouringHoursWithTheSunUpAreToldApart) {
             if (day.azimuths[i] == BelowHorizon || day.azimuths[j] == BelowHorizon ||
                 day.altitudeSines[i] < ReadableSine || day.altitudeSines[j] < ReadableSine)
                 continue;
-            const double lines = std::abs(Normalize180(day.azimuths[i] - day.azimuths[j]));
-            if (lines >= CrowdedLineDegrees)
+            EXPECT_TRUE(HoursToldApart(day.azimuths, layout.tips, i, j))
+                << i / 12 << ":00 and " << j / 12 << ":00";
+            if (LineGapDegrees(day.azimuths[i], day.azimuths[j]) >= CrowdedLineDegrees)
                 continue;
+            // Told apart by their dots, so both are on the sheet.
             const TipDot* first = layout.tips.DotAt(i);
             const TipDot* second = layout.tips.DotAt(j);
             ASSERT_TRUE(first && second) << i / 12 << ":00 and " << j / 12 << ":00";
-            EXPECT_GE(std::hypot(first->x - second->x, first->y - second->y) * mm, 4.0)
-                << i / 12 << ":00 and " << j / 12 << ":00";
             // Both labelled beside their dots, within a centimetre.
             for (const TipDot* dot : {first, second}) {
                 const auto label =
@@ -229,6 +229,48 @@ TEST(ShadowTips, EveryTwoNeighbouringHoursWithTheSunUpAreToldApart) {
                 EXPECT_LT(std::hypot(cx - dot->x, cy - dot->y) * mm, 15.0) << label->text;
             }
         }
+    }
+}
+
+// Two hours are told apart by lines at least 3 degrees apart, or else by two
+// dots on the sheet at least 4 mm apart on the page, whatever the drawing's
+// scale.
+TEST(HoursToldApart, ByTheirLinesOrByTwoDotsFourMillimetresApart) {
+    SunPathTable azimuths{};
+    azimuths.fill(BelowHorizon);
+    struct Case {
+        const char* what;
+        double lineGap;               // degrees between the two hours' lines
+        std::optional<double> dotsMm; // their dots' distance; empty: one off the sheet
+        double pixelsPerMm;
+        bool toldApart;
+    };
+    const Case cases[] = {
+        {"lines 3 degrees apart, no dots", 3.0, std::nullopt, 300 / 25.4, true},
+        {"lines either side of north, 3 degrees apart", 357.0, std::nullopt, 300 / 25.4, true},
+        {"lines 2.9 degrees apart, no dot", 2.9, std::nullopt, 300 / 25.4, false},
+        {"dots 4 mm apart at 300 dpi", 0.5, 4.02, 300 / 25.4, true},
+        {"dots 3.98 mm apart at 300 dpi", 0.5, 3.98, 300 / 25.4, false},
+        {"dots 4 mm apart on a preview's scale", 0.5, 4.02, 1.7, true},
+        {"dots 3.98 mm apart on a preview's scale", 0.5, 3.98, 1.7, false},
+        {"one line across the other", 0.0, 0.0, 300 / 25.4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t first = 96, second = 108; // 8:00 and 9:00
+        azimuths[first] = -179.0;
+        azimuths[second] = Normalize180(-179.0 + c.lineGap);
+        ShadowTips tips;
+        tips.stickMm = 40;
+        tips.pixelsPerMm = c.pixelsPerMm;
+        // Along a slant, so that neither coordinate alone is the distance.
+        tips.dots.push_back({first, true, 100.0, 200.0, 2});
+        if (c.dotsMm) {
+            const double d = *c.dotsMm * c.pixelsPerMm;
+            tips.dots.push_back({second, true, 100.0 + 0.6 * d, 200.0 - 0.8 * d, 2});
+        }
+        EXPECT_EQ(HoursToldApart(azimuths, tips, first, second), c.toldApart);
+        EXPECT_EQ(HoursToldApart(azimuths, tips, second, first), c.toldApart);
     }
 }
 

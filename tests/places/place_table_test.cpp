@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "core/error.h"
 #include "places/place_search.h"
@@ -82,6 +84,22 @@ TEST(PlaceTable, CarriesEachNameFoldedAsTheReaderFolds) {
         const std::string& name = place.matchedName.empty() ? place.name : place.matchedName;
         ASSERT_EQ(places.KeyAt(id), places.Fold(name)) << id << ": " << name;
     }
+}
+
+// Going over the places in the table's order meets each once, as its own
+// name finds it: the same places the names lead to, none twice, none left out.
+TEST(PlaceTable, GivesEachPlaceOnceInTheTablesOrder) {
+    const TableGazetteer& places = Table().places;
+    std::vector<Place> byOwnName;
+    for (std::size_t id = 0; id < places.NameCount(); ++id) {
+        Place place = places.PlaceAt(id);
+        if (place.matchedName.empty())
+            byOwnName.push_back(std::move(place));
+    }
+    ASSERT_EQ(byOwnName.size(), places.Size());
+    for (std::size_t index = 0; index < places.Size(); ++index)
+        ASSERT_EQ(places.PlaceInOrder(index), byOwnName[index]) << index;
+    EXPECT_EQ(places.PlaceInOrder(places.Size()), Place{});
 }
 
 // Places whose name equals the query, then those a name begins with, then a
