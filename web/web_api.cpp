@@ -18,6 +18,7 @@
 
 #include "dial/command_canvas.h"
 #include "places/place_table.h"
+#include "program/error_report_text.h"
 #include "program/find_place_texts.h"
 #include "program/find_session.h"
 #include "program/inputs.h"
@@ -71,14 +72,9 @@ std::string InputsJson(const InputTexts& texts) {
 
 // A refusal as the page shows it: the message beside the control it is about
 // (none for a message about no input).
+// The words are the desktop's report's.
 std::string ErrorJson(const std::exception_ptr& error) {
-    std::string message = "An error occurred";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-    }
+    const std::string message = ShortenedForDisplay(ErrorReportText(ErrorMessage(error)));
     const std::optional<SunPathField> field = InputToCorrect(error);
     return "{\"message\":" + Quoted(message) +
            ",\"control\":" + (field ? Quoted(ControlOfInput(*field).name) : "null") + "}";
@@ -189,21 +185,19 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_design(int currentYear) {
     for (const ControlDesign& control : MainWindowControls()) {
         if (controls.size() > 1)
             controls += ',';
-        controls += "{\"name\":" + Quoted(control.name) + ",\"kind\":" +
-                    Quoted(KindName(control.kind)) + ",\"box\":" + Quoted(control.box) +
-                    ",\"caption\":" + Quoted(control.caption) + ",\"hint\":" +
-                    Quoted(control.hint) + ",\"labelledBy\":" + Quoted(control.labelledBy) +
-                    ",\"face\":" + std::to_string(static_cast<int>(control.face)) +
-                    ",\"colour\":" +
-                    (control.colour ? Quoted("rgb(" + std::to_string(control.colour->red) + "," +
-                                             std::to_string(control.colour->green) + "," +
-                                             std::to_string(control.colour->blue) + ")")
-                                    : std::string("null")) +
-                    ",\"place\":[" + std::to_string(control.place.left) + "," +
-                    std::to_string(control.place.top) + "," + std::to_string(control.place.width) +
-                    "," + std::to_string(control.place.height) + "]" +
-                    ",\"tabStop\":" +
-                    (control.tabStop ? std::to_string(*control.tabStop) : std::string("null"));
+        controls +=
+            "{\"name\":" + Quoted(control.name) + ",\"kind\":" + Quoted(KindName(control.kind)) +
+            ",\"box\":" + Quoted(control.box) + ",\"caption\":" + Quoted(control.caption) +
+            ",\"hint\":" + Quoted(control.hint) + ",\"labelledBy\":" + Quoted(control.labelledBy) +
+            ",\"face\":" + std::to_string(static_cast<int>(control.face)) + ",\"colour\":" +
+            (control.colour ? Quoted("rgb(" + std::to_string(control.colour->red) + "," +
+                                     std::to_string(control.colour->green) + "," +
+                                     std::to_string(control.colour->blue) + ")")
+                            : std::string("null")) +
+            ",\"place\":[" + std::to_string(control.place.left) + "," +
+            std::to_string(control.place.top) + "," + std::to_string(control.place.width) + "," +
+            std::to_string(control.place.height) + "]" + ",\"tabStop\":" +
+            (control.tabStop ? std::to_string(*control.tabStop) : std::string("null"));
         if (control.input) {
             controls += ",\"input\":" + std::to_string(static_cast<int>(*control.input));
             controls += ",\"entries\":" + QuotedList(program.lists->Of(*control.input));
@@ -219,18 +213,17 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_design(int currentYear) {
     }
     inputs += "]";
     const WindowDesign& window = MainWindowDesign();
-    std::string find = "{\"title\":" + Quoted(find_place::Title) +
-                       ",\"prompt\":" + Quoted(find_place::Prompt) +
-                       ",\"placeholder\":" + Quoted(find_place::Placeholder) +
-                       ",\"columns\":" + QuotedList(std::span<const std::string_view>(find_place::Columns)) +
-                       ",\"ok\":" + Quoted(find_place::OkCaption) +
-                       ",\"cancel\":" + Quoted(find_place::CancelCaption) +
-                       ",\"credit\":" + Quoted(find_place::CreditMarkup) +
-                       ",\"debounce\":" + std::to_string(find_place::DebounceMilliseconds) + "}";
-    return Give("{\"title\":" + Quoted(window.title) +
-                ",\"size\":[" + std::to_string(window.clientWidth) + "," +
-                std::to_string(window.clientHeight) + "],\"controls\":" + controls +
-                ",\"inputs\":" + inputs + ",\"find\":" + find + "}");
+    std::string find =
+        "{\"title\":" + Quoted(find_place::Title) + ",\"prompt\":" + Quoted(find_place::Prompt) +
+        ",\"placeholder\":" + Quoted(find_place::Placeholder) +
+        ",\"columns\":" + QuotedList(std::span<const std::string_view>(find_place::Columns)) +
+        ",\"ok\":" + Quoted(find_place::OkCaption) +
+        ",\"cancel\":" + Quoted(find_place::CancelCaption) +
+        ",\"credit\":" + Quoted(find_place::CreditMarkup) +
+        ",\"debounce\":" + std::to_string(find_place::DebounceMilliseconds) + "}";
+    return Give("{\"title\":" + Quoted(window.title) + ",\"size\":[" +
+                std::to_string(window.clientWidth) + "," + std::to_string(window.clientHeight) +
+                "],\"controls\":" + controls + ",\"inputs\":" + inputs + ",\"find\":" + find + "}");
 }
 
 // The inputs at start: today, and the zone the browser's offsets over the
@@ -323,8 +316,8 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_open(const char* inputLines, int d
     program.findStartInputs = ReadInputLines(inputLines);
     const CivilDate dialDay =
         ReadDialDate(program.findStartInputs, separator).value_or(CivilDate{year, month, day});
-    program.find = std::make_unique<FindPlaceSession>(
-        program.places->places, program.places->zones, dialDay, separator);
+    program.find = std::make_unique<FindPlaceSession>(program.places->places, program.places->zones,
+                                                      dialDay, separator);
     return Give(FindStateJson(*program.find));
 }
 

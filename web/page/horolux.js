@@ -201,14 +201,16 @@ const Horolux = (() => {
   }
 
   let computed = false;
-  // Computes and draws from the inputs; a refusal shows its message and
-  // leaves the last sheet, dimmed.
-  function computeAndDraw(focusOnError) {
+  // Computes and draws from the inputs; a refusal shows its message (unless
+  // quiet: at start, before the user typed anything) and leaves the last
+  // sheet, dimmed.
+  function computeAndDraw(focusOnError, quiet = false) {
     const started = performance.now();
     const error = callJson("horolux_compute", [inputLines(), separator], ["string", "number"]);
     const canvas = document.getElementById("Sheet");
     if (error) {
-      showMessage(error, focusOnError);
+      if (!quiet)
+        showMessage(error, focusOnError);
       canvas.classList.toggle("stale", computed);
       return false;
     }
@@ -502,7 +504,7 @@ const Horolux = (() => {
     }).observe(document.getElementById("Sheet"));
     // The layout measures text: only once the face is there.
     await fonts;
-    computeAndDraw(false);
+    computeAndDraw(false, true);
     elements.get("Edit1").focus();
     if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
       navigator.serviceWorker.register("service_worker.js").catch(() => {});
