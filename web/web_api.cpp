@@ -25,6 +25,7 @@
 #include "program/main_window_design.h"
 #include "program/sun_request.h"
 #include "program/sundial_model.h"
+#include "web/command_json.h"
 #include "web/json_text.h"
 
 // The page measures text in the face it draws with (page/horolux.js).
@@ -101,25 +102,6 @@ public:
 private:
     std::int32_t resolution_;
 };
-
-std::string CommandsJson(const std::vector<DrawCommand>& commands) {
-    std::string json = "[";
-    json.reserve(commands.size() * 24);
-    for (const DrawCommand& command : commands) {
-        if (json.size() > 1)
-            json += ',';
-        json += '[';
-        json += std::to_string(static_cast<int>(command.op));
-        for (int i = 0; i < ArgumentCount(command.op); ++i) {
-            json += ',';
-            json += std::to_string(command.args[static_cast<std::size_t>(i)]);
-        }
-        if (command.op == DrawOp::WriteText)
-            json += ',' + Quoted(command.text);
-        json += ']';
-    }
-    return json + "]";
-}
 
 struct Program {
     SundialModel model;

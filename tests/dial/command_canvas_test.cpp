@@ -9,6 +9,7 @@
 #include "core/sun_path.h"
 #include "dial/command_canvas.h"
 #include "dial/draw_dial.h"
+#include "tests/support/fake_text_measure.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/sample_days.h"
 
@@ -16,27 +17,9 @@ namespace horolux {
 namespace {
 
 using testing::CanvasCall;
+using testing::FakeTextMeasure;
 using testing::Op;
 using testing::RecordingCanvas;
-
-// The test canvas's fake metrics, so that both canvases lay the sheet out
-// alike; it also notes the font each measure was asked in.
-class FakeMeasure final : public TextMeasure {
-public:
-    std::int32_t Width(const std::string& text, std::int32_t points, bool bold) override {
-        asked.push_back({points, bold});
-        return RecordingCanvas::FakeTextWidth(text, points, bold);
-    }
-    std::int32_t Height(std::int32_t points, bool bold) override {
-        asked.push_back({points, bold});
-        return RecordingCanvas::FakeTextHeight(points);
-    }
-    struct Font {
-        std::int32_t points;
-        bool bold;
-    };
-    std::vector<Font> asked;
-};
 
 // What the recording canvas saw, as the commands a replay needs: the
 // measuring calls draw nothing.
@@ -73,7 +56,7 @@ TEST(CommandCanvas, KeepsEveryDrawingCallOfTheSheetInOrder) {
             const std::int32_t height = 210 * resolution * 10 / 254;
             RecordingCanvas recording;
             DrawDial(recording, width, height, resolution, table, day.texts);
-            FakeMeasure measure;
+            FakeTextMeasure measure;
             CommandCanvas commands(measure);
             DrawDial(commands, width, height, resolution, table, day.texts);
             EXPECT_EQ(commands.Commands(), AsCommands(recording.calls()))
@@ -83,7 +66,7 @@ TEST(CommandCanvas, KeepsEveryDrawingCallOfTheSheetInOrder) {
 }
 
 TEST(CommandCanvas, MeasuresInTheFontInForce) {
-    FakeMeasure measure;
+    FakeTextMeasure measure;
     CommandCanvas canvas(measure);
     EXPECT_EQ(canvas.TextWidth("12"), RecordingCanvas::FakeTextWidth("12", 8, false));
     canvas.SetFontSize(14);
@@ -98,7 +81,7 @@ TEST(CommandCanvas, MeasuresInTheFontInForce) {
 }
 
 TEST(CommandCanvas, ArgumentCountsCoverWhatEachCommandCarries) {
-    FakeMeasure measure;
+    FakeTextMeasure measure;
     CommandCanvas canvas(measure);
     canvas.Arc(1, 2, 3, 4, 5, 6, 7, 8);
     canvas.FillRect(1, 2, 3, 4);

@@ -6,11 +6,14 @@
 // in tests/ui hold the same rows).
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import puppeteer from "puppeteer-core";
 import { serveSite } from "./site_server.mjs";
 
 const siteRoot = process.env.HOROLUX_SITE;
 const chromium = process.env.HOROLUX_CHROMIUM || "/usr/bin/chromium";
+// The native build's sheet, as tests/web/sheet_commands.cpp prints it.
+const sheetCommands = process.env.HOROLUX_SHEET_COMMANDS;
 let site;
 let browser;
 
@@ -218,4 +221,65 @@ test("the page works with the network gone after the first visit", async (t) => 
   await typeAll(page, Paris);
   assert.equal(await messageOf(page), null);
   assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn offline");
+});
+
+// The recording canvas's fake metrics (tests/support/recording_canvas.h) at
+// 72 dpi, where a font's pixels are its points: a text is (bytes x points)
+// pixels wide, one more a byte when bold, and 2 x points high.
+const fakeMetrics = `({
+  width: (text, points, bold) => { const n = new TextEncoder().encode(text).length; return n * points + (bold ? n : 0); },
+  height: (points) => 2 * points,
+})`;
+
+test("a sheet's commands in the browser are the native build's, for the same text metrics", async (t) => {
+  if (!sheetCommands) {
+    t.skip("HOROLUX_SHEET_COMMANDS is not set (scripts/test-web sets it once the default build exists)");
+    return;
+  }
+  const { page } = await openPage(t);
+  const days = [
+    Paris,
+    { ...Paris, Edit1: "33.87", ComboBox6: "South", Edit2: "151.21", ComboBox3: "GMT+10" }, // Sydney
+    { ...Paris, Edit1: "69.65", Edit2: "18.96" }, // Tromso: the sun never sets
+    { ...Paris, Edit1: "19.076", Edit2: "72.878", ComboBox3: "GMT+5.5", ComboBox1: "21", ComboBox5: "Dec" },
+  ];
+  for (const day of days) {
+    await typeAll(page, day);
+    assert.equal(await messageOf(page), null);
+    for (const [width, height] of [[842, 595], [600, 424]]) {
+      const native = JSON.parse(execFileSync(sheetCommands,
+        [...Object.values(day), String(width), String(height), "72"], { encoding: "utf8" }));
+      const browser = await page.evaluate((metrics, w, h) =>
+        Horolux.drawCommandsMeasuredBy(eval(metrics), w, h, 72), fakeMetrics, width, height);
+      assert.ok(native.length > 200, "a whole sheet");
+      assert.deepEqual(browser, native, `${day.Edit1} ${day.ComboBox6} at ${width} x ${height}`);
+    }
+  }
+});
+
+// The browser's zone offsets over this year, as the page reads them, by
+// node's own zone data: the standard offset the least of them.
+function offsetsOf(zone) {
+  const year = new Date().getFullYear();
+  const offset = (date) => {
+    const parts = new Intl.DateTimeFormat("en-US", { timeZone: zone, timeZoneName: "longOffset" })
+      .formatToParts(date).find((part) => part.type === "timeZoneName").value;
+    const match = parts.match(/GMT(?:([+-])(\d\d):(\d\d))?/);
+    return match[1] ? (match[1] === "-" ? -1 : 1) * (Number(match[2]) * 60 + Number(match[3])) : 0;
+  };
+  const year_ = [];
+  for (let month = 0; month < 12; ++month)
+    year_.push(offset(new Date(Date.UTC(year, month, 1, 12))));
+  return { standard: Math.min(...year_), now: offset(new Date()) };
+}
+
+test("the starting zone from the browser's offsets is the desktop's entry, legacy zone names too", async (t) => {
+  for (const [zone, entry] of [["Asia/Calcutta", "GMT+5.5"], ["Europe/Dublin", "GMT"],
+    ["Pacific/Kiritimati", "GMT+14"], ["Australia/Lord_Howe", "GMT+10.5"], ["Asia/Katmandu", "GMT+5.75"]]) {
+    const { page } = await openPage(t, { timezone: zone });
+    const [shownZone, daylight] = await valuesOf(page, ["ComboBox3", "ComboBox4"]);
+    assert.equal(shownZone, entry, zone);
+    const offsets = offsetsOf(zone);
+    assert.equal(daylight, offsets.now > offsets.standard ? "Yes" : "No", `${zone} daylight saving`);
+  }
 });

@@ -21,6 +21,13 @@ const Horolux = (() => {
   let placesLoaded = false;
   let printDirty = true;
   const timings = { firstSheet: null, lastCompute: null, lastDraw: null };
+  // The text metrics the layout is made with: the face's, which the replay
+  // draws with.
+  const faceMeasure = {
+    width: (text, pixels, bold) => HoroluxSheet.textWidth(text, pixels, bold),
+    height: (pixels, bold) => HoroluxSheet.cell(pixels, bold).height,
+  };
+  let measure = faceMeasure;
 
   const call = (name, args = [], types = null) =>
     program.ccall(name, "string", types || args.map((a) => (typeof a === "number" ? "number" : "string")), args);
@@ -460,8 +467,8 @@ const Horolux = (() => {
       document.fonts.load(`bold 16px "${HoroluxSheet.Face}"`),
     ]);
     program = await createHorolux({
-      measureTextWidth: (text, pixels, bold) => HoroluxSheet.textWidth(text, pixels, bold),
-      measureTextHeight: (pixels, bold) => HoroluxSheet.cell(pixels, bold).height,
+      measureTextWidth: (text, pixels, bold) => measure.width(text, pixels, bold),
+      measureTextHeight: (pixels, bold) => measure.height(pixels, bold),
     });
     const today = new Date();
     design = JSON.parse(call("horolux_design", [today.getFullYear()]));
@@ -516,7 +523,21 @@ const Horolux = (() => {
     timings,
     computeAndDraw,
     drawCommands: (width, height, resolution) => JSON.parse(call("horolux_draw", [width, height, resolution])),
+    // The commands of the last sheet laid out with other text metrics (for
+    // tests that compare layouts), the face's again afterwards.
+    drawCommandsMeasuredBy: (other, width, height, resolution) => {
+      measure = other;
+      try {
+        return JSON.parse(call("horolux_draw", [width, height, resolution]));
+      } finally {
+        measure = faceMeasure;
+      }
+    },
     sheetSvg,
     placesLoaded: () => placesLoaded,
+    // The program's own functions, for scripts that time or check them
+    // (tests/web/figures.mjs).
+    call: (name, args, types) => call(name, args, types),
+    inputLines: () => inputLines(),
   };
 })();
