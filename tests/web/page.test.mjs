@@ -34,7 +34,7 @@ after(async () => {
 
 // A page of its own (a fresh profile: no service worker, nothing cached),
 // loaded and started; errors on the page fail the test.
-async function openPage(t, { timezone } = {}) {
+async function openPage(t, { timezone, locale } = {}) {
   const context = await browser.createBrowserContext();
   t.after(() => context.close());
   const page = await context.newPage();
@@ -43,6 +43,8 @@ async function openPage(t, { timezone } = {}) {
   t.after(() => assert.deepEqual(errors, [], "errors on the page"));
   if (timezone)
     await page.emulateTimezone(timezone);
+  if (locale)
+    await (await page.createCDPSession()).send("Emulation.setLocaleOverride", { locale });
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(site.url, { waitUntil: "load" });
   await page.evaluate(() => Horolux.ready);
@@ -193,18 +195,25 @@ test("Find: Paris and Enter fill in the place, its zone and the season's dayligh
   assert.equal(await messageOf(page), null);
 });
 
-test("printing gives one landscape A4 page", async (t) => {
-  const { page } = await openPage(t);
-  await typeAll(page, Paris);
-  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
-  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString("latin1");
-  const pages = pdf.match(/\/Type\s*\/Page(?!s)/g) || [];
-  assert.equal(pages.length, 1, "one page");
-  const box = pdf.match(/\/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s*\]/);
-  assert.ok(box, "the page has a size");
-  const [width, height] = [Number(box[3]) - Number(box[1]), Number(box[4]) - Number(box[2])];
-  // A4 landscape, 297 x 210 mm, in points.
-  assert.ok(Math.abs(width - 841.89) < 1.5 && Math.abs(height - 595.28) < 1.5, `${width} x ${height}`);
+test("printing gives one landscape page of the locale's paper, A4 or Letter", async (t) => {
+  for (const [locale, paper, pageWidth, pageHeight] of [["en-GB", "A4", 841.89, 595.28], ["de-DE", "A4", 841.89, 595.28],
+    ["en-US", "Letter", 792, 612]]) {
+    const { page } = await openPage(t, { locale });
+    assert.equal(await page.evaluate(() => Horolux.paper()), paper, locale);
+    await typeAll(page, Paris);
+    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString("latin1");
+    const pages = pdf.match(/\/Type\s*\/Page(?!s)/g) || [];
+    assert.equal(pages.length, 1, `${locale}: one page`);
+    const box = pdf.match(/\/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s*\]/);
+    assert.ok(box, "the page has a size");
+    const [width, height] = [Number(box[3]) - Number(box[1]), Number(box[4]) - Number(box[2])];
+    assert.ok(Math.abs(width - pageWidth) < 1.5 && Math.abs(height - pageHeight) < 1.5, `${locale}: ${width} x ${height}`);
+    // The sheet on it in millimetres, 300 pixels an inch.
+    const svg = await page.$eval("#PrintSheet svg", (e) => [e.getAttribute("width"), e.getAttribute("viewBox")]);
+    const pixels = Number(svg[1].split(" ")[2]);
+    assert.equal(svg[0], `${Math.round(pixels * 25.4 / 300 * 1000) / 1000}mm`);
+  }
 });
 
 test("the page works with the network gone after the first visit", async (t) => {

@@ -6,11 +6,25 @@
 // (horolux_program.js, web/web_api.cpp); this only shows them.
 "use strict";
 
-// The printed page: A4 landscape at 300 dpi, a little inside the paper, as
-// the browser's A4 is a fraction of a millimetre short of 210 mm.
+// The printed page, landscape: Letter where the locale's region uses it, A4
+// elsewhere, at 300 dpi and a little inside the paper, as the browser's page
+// is a fraction of a millimetre short of it.
 const PrintResolution = 300;
-const PrintWidth = 3507;  // 296.9 mm
-const PrintHeight = 2478; // 209.8 mm
+const Papers = {
+  A4: { name: "A4", css: "A4 landscape", width: 3507, height: 2478 },          // 296.9 x 209.8 mm
+  Letter: { name: "Letter", css: "letter landscape", width: 3299, height: 2549 }, // 279.3 x 215.8 mm
+};
+const LetterRegions = new Set(["US", "CA", "MX", "PR", "PH", "CL", "CO", "VE", "GT", "CR", "PA", "DO", "SV",
+  "NI", "HN", "BZ"]);
+
+function localePaper() {
+  try {
+    const region = new Intl.Locale(Intl.DateTimeFormat().resolvedOptions().locale).maximize().region;
+    return LetterRegions.has(region) ? Papers.Letter : Papers.A4;
+  } catch {
+    return Papers.A4;
+  }
+}
 
 const Horolux = (() => {
   let program = null;
@@ -20,6 +34,7 @@ const Horolux = (() => {
   const elements = new Map(); // name -> element
   let placesLoaded = false;
   let printDirty = true;
+  const paper = localePaper();
   const timings = { firstSheet: null, lastCompute: null, lastDraw: null };
   // The text metrics the layout is made with: the face's, which the replay
   // draws with.
@@ -193,8 +208,8 @@ const Horolux = (() => {
   function drawScreenSheet() {
     const canvas = document.getElementById("Sheet");
     const width = Math.max(Math.round(canvas.clientWidth * window.devicePixelRatio), 1);
-    const height = Math.round(width * 210 / 297);
-    const resolution = Math.max(Math.round(width * 25.4 / 297), 1);
+    const height = Math.round(width * paper.height / paper.width);
+    const resolution = Math.max(Math.round(width * PrintResolution / paper.width), 1);
     const started = performance.now();
     const commands = JSON.parse(call("horolux_draw", [width, height, resolution]));
     if (canvas.width !== width || canvas.height !== height) {
@@ -244,8 +259,17 @@ const Horolux = (() => {
     });
   }
 
-  const printCommands = () => JSON.parse(call("horolux_draw", [PrintWidth, PrintHeight, PrintResolution]));
-  const sheetSvg = () => HoroluxSheet.svgText(printCommands(), PrintWidth, PrintHeight, PrintResolution);
+  const printCommands = () => JSON.parse(call("horolux_draw", [paper.width, paper.height, PrintResolution]));
+  const sheetSvg = () => HoroluxSheet.svgText(printCommands(), paper.width, paper.height, PrintResolution);
+
+  // The page's size for printing, and the screen's sheet of the same shape.
+  function usePaper() {
+    const style = document.createElement("style");
+    style.id = "PageSize";
+    style.textContent = `@page { size: ${paper.css}; margin: 0; }`;
+    document.head.append(style);
+    document.getElementById("Sheet").style.aspectRatio = `${paper.width} / ${paper.height}`;
+  }
 
   function refreshPrintSheet() {
     if (!printDirty || !computed)
@@ -273,8 +297,8 @@ const Horolux = (() => {
     if (!computeAndDraw(true))
       return;
     const canvas = document.createElement("canvas");
-    canvas.width = PrintWidth;
-    canvas.height = PrintHeight;
+    canvas.width = paper.width;
+    canvas.height = paper.height;
     HoroluxSheet.drawOnCanvas(canvas.getContext("2d"), printCommands(), PrintResolution);
     canvas.toBlob((blob) => download(blob, "horolux-sheet.png"), "image/png");
   }
@@ -475,6 +499,7 @@ const Horolux = (() => {
     const point = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
       .find((part) => part.type === "decimal");
     separator = program.ccall("horolux_decimal_separator", "number", ["string"], [point ? point.value : "."]);
+    usePaper();
     buildForm();
     buildFind();
     showInputs(startingInputs(today));
@@ -535,6 +560,7 @@ const Horolux = (() => {
     },
     sheetSvg,
     placesLoaded: () => placesLoaded,
+    paper: () => paper.name,
     // The program's own functions, for scripts that time or check them
     // (tests/web/figures.mjs).
     call: (name, args, types) => call(name, args, types),

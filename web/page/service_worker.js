@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the site's files, so that the page works with the network gone after
 // the first visit. The places table is kept once the first search fetched
-// it. A new build changes Version, and with it the cache.
+// it. Version is the build's (web/stamp_service_worker.cmake): a new build
+// changes it, and with it the cache.
 "use strict";
 
-const Version = "horolux-1";
+const Version = "@HOROLUX_SITE_VERSION@";
 const Files = [
   "./", "index.html", "horolux.css", "horolux.js", "sheet_replay.js", "horolux_program.js",
   "horolux_program.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2", "manifest.webmanifest",
