@@ -397,7 +397,6 @@ const Horolux = (() => {
       find.dialog.close();
       showInputs(state.chosen);
       computeAndDraw(false);
-      elements.get("Button4").focus();
     }
   }
 
@@ -463,7 +462,10 @@ const Horolux = (() => {
         findSelect(Number(tr.dataset.row));
     });
     find.body.addEventListener("dblclick", findAccept);
-    find.dialog.addEventListener("close", () => clearTimeout(find.timer));
+    find.dialog.addEventListener("close", () => {
+      clearTimeout(find.timer);
+      elements.get("Button4").focus();
+    });
   }
 
   // --- Start.
