@@ -108,18 +108,34 @@ test("the page shows the main window as designed, each control by its name", asy
   assert.equal(found.print, "Print");
   assert.match(found.findHint, /^Find a place by name/);
 
-  // The keyboard goes through the controls in the designed tab order.
+
+  // Every control of the design table, by its name, with its caption and
+  // hint; the keyboard goes through them in the designed tab order (Exit
+  // has no place in a page).
+  const design = await page.evaluate(() => Horolux.design().controls);
+  for (const control of design) {
+    const shown = await page.evaluate((name) => {
+      const element = document.getElementById(name);
+      return element && {
+        caption: element.tagName === "FIELDSET" ? element.querySelector("legend")?.textContent ?? "" :
+          element.tagName === "INPUT" ? "" : element.textContent,
+        hint: element.title,
+      };
+    }, control.name);
+    assert.ok(shown, `${control.name} is on the page`);
+    assert.deepEqual(shown, { caption: control.caption, hint: control.hint }, control.name);
+  }
+  const expected = design.filter((c) => c.tabStop !== null && c.name !== "Button2")
+    .sort((a, b) => a.tabStop - b.tabStop).map((c) => c.name);
+  assert.equal(expected[0], "Edit1");
   const order = [];
   await page.focus("#Edit1");
-  for (let i = 0; i < 12; ++i) {
+  for (let i = 0; i < expected.length; ++i) {
     order.push(await page.evaluate(() => document.activeElement.id));
     await page.keyboard.press("Tab");
   }
-  assert.deepEqual(order, ["Edit1", "Edit2", "Edit3", "Button4", "ComboBox6", "ComboBox7", "ComboBox1",
-    "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "Button1"]);
+  assert.deepEqual(order, expected);
 });
-
-const placesFetches = () => site.requests.filter((path) => path === "/places.bin").length;
 
 test("Paris typed in gives its sheet, redrawn as the user types on", async (t) => {
   const fetchesBefore = placesFetches();

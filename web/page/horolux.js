@@ -563,6 +563,8 @@ const Horolux = (() => {
     sheetSvg,
     placesLoaded: () => placesLoaded,
     paper: () => paper.name,
+    // The design table the page was built from.
+    design: () => design,
     // The program's own functions, for scripts that time or check them
     // (tests/web/figures.mjs).
     call: (name, args, types) => call(name, args, types),
