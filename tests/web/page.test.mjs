@@ -137,6 +137,8 @@ test("the page shows the main window as designed, each control by its name", asy
   assert.deepEqual(order, expected);
 });
 
+const placesFetches = () => site.requests.filter((path) => path === "/places.bin").length;
+
 test("Paris typed in gives its sheet, redrawn as the user types on", async (t) => {
   const fetchesBefore = placesFetches();
   const { page } = await openPage(t);
