@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_text.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "core/decimal_text.h"
 #include "core/user_text.h"
 
 namespace horolux {
@@ -105,17 +106,14 @@ double TextToFloat(std::string_view text, char decimalSeparator) {
     normal += 'e';
     normal += std::to_string(decimalExponent);
 
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                                              std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        if (decimalExponent > 0)
-            RaiseFloatFault(FloatFault::Overflow);
-        return zero;
-    }
-    if (error != std::errc() || end != normal.data() + normal.size())
+    const std::optional<double> value = ParseDecimal(normal);
+    if (!value)
         return fail();
-    return Checked(value);
+    if (std::isinf(*value))
+        RaiseFloatFault(FloatFault::Overflow);
+    if (*value == 0.0)
+        return zero;
+    return Checked(*value);
 }
 
 } // namespace horolux

@@ -3,26 +3,10 @@
 #include "core/time_zones.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
+
+#include "core/decimal_text.h"
 
 namespace horolux {
-namespace {
-
-// Fixed-point with the given decimals, "." whatever the locale: the C
-// library's formatting would follow LC_NUMERIC.
-std::string Fixed(double value, int decimals) {
-    char buffer[64] = {}; // the loop below reads past the text's end
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    // snprintf follows LC_NUMERIC; the program never changes it from "C", but
-    // mend a comma anyway so the entries never depend on it.
-    for (char& c : buffer)
-        if (c == ',')
-            c = '.';
-    return buffer;
-}
-
-} // namespace
 
 std::optional<TimeZoneFacts> ZoneFactsFromOffsets(std::span<const int> yearOffsetsSeconds,
                                                   int currentOffsetSeconds) {
@@ -42,10 +26,8 @@ std::string ZoneEntryText(double offsetHours) {
     // The fewest decimals that give the offset back: 1, 10.5, 5.75.
     std::string suffix;
     for (int decimals = 0; decimals <= 2; ++decimals) {
-        suffix = Fixed(offsetHours, decimals);
-        double back = 0.0;
-        std::from_chars(suffix.data(), suffix.data() + suffix.size(), back);
-        if (back == offsetHours)
+        suffix = FixedText(offsetHours, decimals);
+        if (ParseDecimal(suffix) == offsetHours)
             break;
     }
     if (offsetHours > 0.0)

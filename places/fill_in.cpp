@@ -3,10 +3,10 @@
 #include "places/fill_in.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "core/decimal_text.h"
 #include "core/list_words.h"
 
 namespace horolux::places {
@@ -27,12 +27,7 @@ std::optional<int> ListedZoneIndex(int bias) {
 std::string DegreesText(double degrees, char decimalSeparator) {
     if (!std::isfinite(degrees))
         return {};
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(degrees),
-                                            std::chars_format::fixed, 4);
-    if (error != std::errc())
-        return {};
-    std::string text(buffer, end);
+    std::string text = FixedText(std::fabs(degrees), 4);
     for (char& c : text)
         if (c == '.')
             c = decimalSeparator;

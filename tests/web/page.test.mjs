@@ -1,0 +1,312 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser front end as a user works it, in Debian's Chromium: typed
+// inputs, the sheet, the refusals at their fields, Find, printing to PDF and
+// working offline. The expected texts are the desktop windows' (their tests
+// in tests/ui hold the same rows).
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import puppeteer from "puppeteer-core";
+import { serveSite } from "./site_server.mjs";
+
+const siteRoot = process.env.HOROLUX_SITE;
+const chromium = process.env.HOROLUX_CHROMIUM || "/usr/bin/chromium";
+// The native build's sheet, as tests/web/sheet_commands.cpp prints it.
+const sheetCommands = process.env.HOROLUX_SHEET_COMMANDS;
+let site;
+let browser;
+
+before(async () => {
+  assert.ok(siteRoot, "HOROLUX_SITE names the built site (scripts/test-web sets it)");
+  site = await serveSite(siteRoot);
+  browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--font-render-hinting=none"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// A page of its own (a fresh profile: no service worker, nothing cached),
+// loaded and started; errors on the page fail the test.
+async function openPage(t, { timezone, locale } = {}) {
+  const context = await browser.createBrowserContext();
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  t.after(() => assert.deepEqual(errors, [], "errors on the page"));
+  if (timezone)
+    await page.emulateTimezone(timezone);
+  if (locale)
+    await (await page.createCDPSession()).send("Emulation.setLocaleOverride", { locale });
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(site.url, { waitUntil: "load" });
+  await page.evaluate(() => Horolux.ready);
+  return { page, context };
+}
+
+// Replaces a field's text by typing, key by key, as a user does (a list
+// completes while typed into).
+async function type(page, id, text) {
+  await page.focus(`#${id}`);
+  await page.$eval(`#${id}`, (field) => field.select());
+  await page.keyboard.press("Backspace");
+  if (text)
+    await page.keyboard.type(text);
+}
+
+const Paris = {
+  Edit1: "48.867", ComboBox6: "North", Edit2: "2.333", ComboBox7: "East", Edit3: "0",
+  ComboBox1: "21", ComboBox5: "Jun", ComboBox2: "2006", ComboBox3: "GMT+1", ComboBox4: "No",
+};
+
+async function typeAll(page, texts) {
+  for (const [id, text] of Object.entries(texts))
+    await type(page, id, text);
+}
+
+const valuesOf = (page, ids) => page.evaluate((names) => names.map((id) => document.getElementById(id).value), ids);
+const sheetTexts = (page) => page.evaluate(() =>
+  Horolux.drawCommands(1123, 794, 96).filter((c) => c[0] === 11).map((c) => c[3]));
+const messageOf = (page) => page.evaluate(() => {
+  const message = document.getElementById("Message");
+  return message.hidden ? null : { text: message.textContent, control: message.dataset.control || null };
+});
+// Dark pixels on the screen's sheet: something is drawn.
+const inkOnSheet = (page) => page.evaluate(() => {
+  const canvas = document.getElementById("Sheet");
+  const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  let dark = 0;
+  for (let i = 0; i < data.length; i += 4)
+    if (data[i] < 128 && data[i + 1] < 128 && data[i + 2] < 128)
+      ++dark;
+  return dark;
+});
+
+test("the page shows the main window as designed, each control by its name", async (t) => {
+  const { page } = await openPage(t);
+  const found = await page.evaluate(() => ({
+    labelOfLatitude: document.querySelector("label[for=Edit1]")?.textContent,
+    labelOfYear: document.querySelector("label[for=ComboBox2]")?.textContent,
+    hemisphereNamedBy: document.getElementById("ComboBox6").getAttribute("aria-labelledby"),
+    months: [...document.getElementById("ComboBox5").list.options].map((o) => o.value),
+    find: document.getElementById("Button4").textContent,
+    print: document.getElementById("Button1").textContent,
+    findHint: document.getElementById("Button4").title,
+  }));
+  assert.equal(found.labelOfLatitude, "Latitude:");
+  assert.equal(found.labelOfYear, "Year:");
+  assert.equal(found.hemisphereNamedBy, "Label1");
+  assert.deepEqual(found.months, ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]);
+  assert.equal(found.find, "Find...");
+  assert.equal(found.print, "Print");
+  assert.match(found.findHint, /^Find a place by name/);
+
+
+  // Every control of the design table, by its name, with its caption and
+  // hint; the keyboard goes through them in the designed tab order (Exit
+  // has no place in a page).
+  const design = await page.evaluate(() => Horolux.design().controls);
+  for (const control of design) {
+    const shown = await page.evaluate((name) => {
+      const element = document.getElementById(name);
+      return element && {
+        caption: element.tagName === "FIELDSET" ? element.querySelector("legend")?.textContent ?? "" :
+          element.tagName === "INPUT" ? "" : element.textContent,
+        hint: element.title,
+      };
+    }, control.name);
+    assert.ok(shown, `${control.name} is on the page`);
+    assert.deepEqual(shown, { caption: control.caption, hint: control.hint }, control.name);
+  }
+  const expected = design.filter((c) => c.tabStop !== null && c.name !== "Button2")
+    .sort((a, b) => a.tabStop - b.tabStop).map((c) => c.name);
+  assert.equal(expected[0], "Edit1");
+  const order = [];
+  await page.focus("#Edit1");
+  for (let i = 0; i < expected.length; ++i) {
+    order.push(await page.evaluate(() => document.activeElement.id));
+    await page.keyboard.press("Tab");
+  }
+  assert.deepEqual(order, expected);
+});
+
+const placesFetches = () => site.requests.filter((path) => path === "/places.bin").length;
+
+test("Paris typed in gives its sheet, redrawn as the user types on", async (t) => {
+  const fetchesBefore = placesFetches();
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  assert.deepEqual(await valuesOf(page, Object.keys(Paris)), Object.values(Paris));
+  assert.equal(await messageOf(page), null);
+  assert.ok((await sheetTexts(page)).includes("Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006"));
+  assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn");
+  const before = await page.evaluate(() => JSON.stringify(Horolux.drawCommands(1123, 794, 96)));
+  await type(page, "Edit1", "30");
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  assert.ok((await sheetTexts(page)).includes("Sundial valid at 30 degrees North, 2.333 degrees East on 21 Jun 2006"));
+  assert.notEqual(await page.evaluate(() => JSON.stringify(Horolux.drawCommands(1123, 794, 96))), before);
+  assert.equal(placesFetches(), fetchesBefore, "the places table is fetched only for a search");
+});
+
+// The desktop's rows (tests/ui/windows/input_focus_test.cpp): the message,
+// beside the field it is about, the field focused with its text selected.
+const Mistyped = [
+  ["Edit1", "-33.87", "Type the latitude without a minus sign and choose South from the list."],
+  ["ComboBox6", "Nord", "Choose North or South from the list."],
+  ["Edit2", "", "'' is not a valid floating point value."],
+  ["Edit2", "181", "The longitude must be between 0 and 180 degrees."],
+  ["ComboBox7", "Ost", "Choose East or West from the list."],
+  ["Edit3", "high", "'high' is not a valid floating point value."],
+  ["Edit3", "1e30", "The elevation must be between -500 and 9000 meters."],
+  ["ComboBox1", "32", "The day must be a whole number from 1 to 31."],
+  ["ComboBox1", "31", "Jun 2006 has 30 days."],
+  ["ComboBox5", "Juni", "Choose a month from the list."],
+  ["ComboBox2", "2006.5", "The year must be a whole number from 1 to 9999."],
+  ["ComboBox2", "2006,0", "'2006,0' is not a valid floating point value. Use '.' as the decimal separator."],
+  ["ComboBox3", "UTC", "Choose a time zone from the list."],
+  ["ComboBox2", "1e7", "The year must be a whole number from 1 to 9999."],
+  ["ComboBox4", "maybe", "Choose Yes or No from the list."],
+];
+
+test("every mistyped input gives the desktop's message at its field", async (t) => {
+  const { page } = await openPage(t);
+  for (const [id, typed, message] of Mistyped) {
+    await typeAll(page, Paris);
+    // Pasted rather than typed, so that a list does not complete it.
+    await page.$eval(`#${id}`, (field, text) => {
+      field.value = text;
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    }, typed);
+    await page.click("#Button3");
+    assert.deepEqual(await messageOf(page), { text: message, control: id }, `${id} "${typed}"`);
+    const focus = await page.evaluate(() => {
+      const field = document.activeElement;
+      return { id: field.id, start: field.selectionStart, end: field.selectionEnd, length: field.value.length };
+    });
+    assert.deepEqual(focus, { id, start: 0, end: typed.length, length: typed.length }, `${id} "${typed}" focused`);
+  }
+});
+
+test("Find: Paris and Enter fill in the place, its zone and the season's daylight", async (t) => {
+  const { page } = await openPage(t);
+  const fetchesBefore = placesFetches();
+  for (const [month, daylight] of [["Jun", "Yes"], ["Dec", "No"]]) {
+    await typeAll(page, { Edit3: "35", ComboBox4: daylight === "Yes" ? "No" : "Yes", ComboBox1: "21",
+      ComboBox5: month, ComboBox2: "2026" });
+    await page.click("#Button4");
+    await page.waitForSelector("#FindDialog[open]");
+    await page.keyboard.type("Paris");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#FindDialog:not([open])");
+    assert.deepEqual(await valuesOf(page, Object.keys(Paris)),
+      ["48.8534", "North", "2.3488", "East", "35", "21", month, "2026", "GMT+1", daylight]);
+  }
+  assert.equal(placesFetches() - fetchesBefore, 1,
+    "the places table is fetched once, on the first search");
+  assert.equal(await messageOf(page), null);
+});
+
+test("printing gives one landscape page of the locale's paper, A4 or Letter", async (t) => {
+  for (const [locale, paper, pageWidth, pageHeight] of [["en-GB", "A4", 841.89, 595.28], ["de-DE", "A4", 841.89, 595.28],
+    ["en-US", "Letter", 792, 612]]) {
+    const { page } = await openPage(t, { locale });
+    assert.equal(await page.evaluate(() => Horolux.paper()), paper, locale);
+    await typeAll(page, Paris);
+    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString("latin1");
+    const pages = pdf.match(/\/Type\s*\/Page(?!s)/g) || [];
+    assert.equal(pages.length, 1, `${locale}: one page`);
+    const box = pdf.match(/\/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s*\]/);
+    assert.ok(box, "the page has a size");
+    const [width, height] = [Number(box[3]) - Number(box[1]), Number(box[4]) - Number(box[2])];
+    assert.ok(Math.abs(width - pageWidth) < 1.5 && Math.abs(height - pageHeight) < 1.5, `${locale}: ${width} x ${height}`);
+    // The sheet on it in millimetres, 300 pixels an inch.
+    const svg = await page.$eval("#PrintSheet svg", (e) => [e.getAttribute("width"), e.getAttribute("viewBox")]);
+    const pixels = Number(svg[1].split(" ")[2]);
+    assert.equal(svg[0], `${Math.round(pixels * 25.4 / 300 * 1000) / 1000}mm`);
+  }
+});
+
+test("the page works with the network gone after the first visit", async (t) => {
+  const { page } = await openPage(t);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller)
+      await new Promise((resolve) => setTimeout(resolve, 50));
+  });
+  site.offline = true;
+  t.after(() => { site.offline = false; });
+  await page.reload({ waitUntil: "load" });
+  await page.evaluate(() => Horolux.ready);
+  await typeAll(page, Paris);
+  assert.equal(await messageOf(page), null);
+  assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn offline");
+});
+
+// The recording canvas's fake metrics (tests/support/recording_canvas.h) at
+// 72 dpi, where a font's pixels are its points: a text is (bytes x points)
+// pixels wide, one more a byte when bold, and 2 x points high.
+const fakeMetrics = `({
+  width: (text, points, bold) => { const n = new TextEncoder().encode(text).length; return n * points + (bold ? n : 0); },
+  height: (points) => 2 * points,
+})`;
+
+test("a sheet's commands in the browser are the native build's, for the same text metrics", async (t) => {
+  if (!sheetCommands) {
+    t.skip("HOROLUX_SHEET_COMMANDS is not set (scripts/test-web sets it once the default build exists)");
+    return;
+  }
+  const { page } = await openPage(t);
+  const days = [
+    Paris,
+    { ...Paris, Edit1: "33.87", ComboBox6: "South", Edit2: "151.21", ComboBox3: "GMT+10" }, // Sydney
+    { ...Paris, Edit1: "69.65", Edit2: "18.96" }, // Tromso: the sun never sets
+    { ...Paris, Edit1: "19.076", Edit2: "72.878", ComboBox3: "GMT+5.5", ComboBox1: "21", ComboBox5: "Dec" },
+  ];
+  for (const day of days) {
+    await typeAll(page, day);
+    assert.equal(await messageOf(page), null);
+    for (const [width, height] of [[842, 595], [600, 424]]) {
+      const native = JSON.parse(execFileSync(sheetCommands,
+        [...Object.values(day), String(width), String(height), "72"], { encoding: "utf8" }));
+      const browser = await page.evaluate((metrics, w, h) =>
+        Horolux.drawCommandsMeasuredBy(eval(metrics), w, h, 72), fakeMetrics, width, height);
+      assert.ok(native.length > 200, "a whole sheet");
+      assert.deepEqual(browser, native, `${day.Edit1} ${day.ComboBox6} at ${width} x ${height}`);
+    }
+  }
+});
+
+// The browser's zone offsets over this year, as the page reads them, by
+// node's own zone data: the standard offset the least of them.
+function offsetsOf(zone) {
+  const year = new Date().getFullYear();
+  const offset = (date) => {
+    const parts = new Intl.DateTimeFormat("en-US", { timeZone: zone, timeZoneName: "longOffset" })
+      .formatToParts(date).find((part) => part.type === "timeZoneName").value;
+    const match = parts.match(/GMT(?:([+-])(\d\d):(\d\d))?/);
+    return match[1] ? (match[1] === "-" ? -1 : 1) * (Number(match[2]) * 60 + Number(match[3])) : 0;
+  };
+  const year_ = [];
+  for (let month = 0; month < 12; ++month)
+    year_.push(offset(new Date(Date.UTC(year, month, 1, 12))));
+  return { standard: Math.min(...year_), now: offset(new Date()) };
+}
+
+test("the starting zone from the browser's offsets is the desktop's entry, legacy zone names too", async (t) => {
+  for (const [zone, entry] of [["Asia/Calcutta", "GMT+5.5"], ["Europe/Dublin", "GMT"],
+    ["Pacific/Kiritimati", "GMT+14"], ["Australia/Lord_Howe", "GMT+10.5"], ["Asia/Katmandu", "GMT+5.75"]]) {
+    const { page } = await openPage(t, { timezone: zone });
+    const [shownZone, daylight] = await valuesOf(page, ["ComboBox3", "ComboBox4"]);
+    assert.equal(shownZone, entry, zone);
+    const offsets = offsetsOf(zone);
+    assert.equal(daylight, offsets.now > offsets.standard ? "Yes" : "No", `${zone} daylight saving`);
+  }
+});
