@@ -335,7 +335,9 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_accept() {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");
-    program.find->Accept();
+    // The sheets from now on name the place while its coordinates stay.
+    if (program.find->Accept())
+        program.model.SetFoundPlace(program.find->ChosenPlace());
     return Give(FindStateJson(*program.find));
 }
 

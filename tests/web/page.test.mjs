@@ -59,7 +59,13 @@ async function type(page, id, text) {
   await page.keyboard.press("Backspace");
   if (text)
     await page.keyboard.type(text);
+  await computed(page);
 }
+
+// The page computes on the animation frame after the typing; a frame asked
+// for now runs after that one, so the sheet and the message are the last
+// keystroke's, however slow the machine.
+const computed = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 
 const Paris = {
   Edit1: "48.867", ComboBox6: "North", Edit2: "2.333", ComboBox7: "East", Edit3: "0",
@@ -207,6 +213,9 @@ test("Find: Paris and Enter fill in the place, its zone and the season's dayligh
     await page.waitForSelector("#FindDialog:not([open])");
     assert.deepEqual(await valuesOf(page, Object.keys(Paris)),
       ["48.8534", "North", "2.3488", "East", "35", "21", month, "2026", "GMT+1", daylight]);
+    // The sheet names the place, as on the desktop.
+    assert.ok((await sheetTexts(page)).includes("Sundial valid at 48.8534 degrees North, 2.3488 degrees " +
+      `East (Paris, Île-de-France Region, France) on 21 ${month} 2026`));
   }
   assert.equal(placesFetches() - fetchesBefore, 1,
     "the places table is fetched once, on the first search");
