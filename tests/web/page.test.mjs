@@ -7,6 +7,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 import { serveSite } from "./site_server.mjs";
 
@@ -317,5 +318,34 @@ test("the starting zone from the browser's offsets is the desktop's entry, legac
     assert.equal(shownZone, entry, zone);
     const offsets = offsetsOf(zone);
     assert.equal(daylight, offsets.now > offsets.standard ? "Yes" : "No", `${zone} daylight saving`);
+  }
+});
+
+// The queries every front end answers alike (tests/places/place_queries.tsv,
+// which the places, command-line and Windows tests read too): Find, the
+// query typed, Enter; the sheet then names the place found first.
+test("Find chooses the same place as the desktops and --place for every shared query", async (t) => {
+  const rows = readFileSync(new URL("../places/place_queries.tsv", import.meta.url), "utf8")
+    .split("\n").filter((line) => line && !line.startsWith("#")).map((line) => line.split("\t"));
+  assert.ok(rows.length > 20);
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  for (const [query, place] of rows) {
+    await page.click("#Button4");
+    await page.waitForSelector("#FindDialog[open]");
+    await page.keyboard.type(query);
+    await page.keyboard.press("Enter");
+    if (place === "-") {
+      // Nothing to choose: the dialog stays and says so.
+      await page.waitForFunction(() => document.getElementById("FindStatus").textContent !== "");
+      assert.ok(await page.$("#FindDialog[open]"), query);
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("#FindDialog:not([open])");
+      continue;
+    }
+    await page.waitForSelector("#FindDialog:not([open])");
+    await computed(page);
+    const validity = (await sheetTexts(page)).find((text) => text.startsWith("Sundial valid at"));
+    assert.ok(validity.includes(` (${place}) on `), `${query}: ${validity}`);
   }
 });

@@ -456,6 +456,15 @@ const Horolux = (() => {
         event.preventDefault();
       }
     });
+    // Escape leaves with nothing chosen, as on the desktop, also right after
+    // Enter found nothing to choose: Chromium's own close request for the
+    // modal dialog did not come then, and the dialog stayed.
+    find.dialog.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        find.dialog.close();
+        event.preventDefault();
+      }
+    });
     find.body.addEventListener("click", (event) => {
       const tr = event.target.closest("tr");
       if (tr)
