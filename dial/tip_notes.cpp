@@ -36,7 +36,10 @@ std::optional<std::vector<std::string>> Wrap(Canvas& canvas, const std::string& 
     std::vector<std::string> lines;
     std::string word, line;
     while (words >> word) {
-        const std::string longer = line.empty() ? word : line + " " + word;
+        std::string longer = line;
+        if (!longer.empty())
+            longer += ' ';
+        longer += word;
         if (canvas.TextWidth(longer) <= limit) {
             line = longer;
             continue;
