@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <string_view>
 
 #include "core/float_checks.h"
 
@@ -29,13 +29,19 @@ bool InsideMargin(const TextCell& cell, const SheetLengths& s, Length width, Len
 }
 
 // The words in lines no wider than the limit, in the canvas's current font; a
-// word wider than the limit alone makes the wrapping fail.
-std::optional<std::vector<std::string>> Wrap(Canvas& canvas, const std::string& sentence,
+// word wider than the limit alone makes the wrapping fail. Words are split at
+// spaces by hand: a string stream would bring the whole of iostreams and
+// locales into the browser's module (about 40 KB gzipped) for this alone.
+std::optional<std::vector<std::string>> Wrap(Canvas& canvas, std::string_view sentence,
                                              Length limit) {
-    std::istringstream words(sentence);
     std::vector<std::string> lines;
-    std::string word, line;
-    while (words >> word) {
+    std::string line;
+    while (!sentence.empty()) {
+        const std::size_t end = std::min(sentence.find(' '), sentence.size());
+        const std::string_view word = sentence.substr(0, end);
+        sentence.remove_prefix(std::min(end + 1, sentence.size()));
+        if (word.empty())
+            continue;
         std::string longer = line;
         if (!longer.empty())
             longer += ' ';
@@ -47,7 +53,7 @@ std::optional<std::vector<std::string>> Wrap(Canvas& canvas, const std::string& 
         if (line.empty())
             return std::nullopt;
         lines.push_back(line);
-        line = word;
+        line = std::string(word);
         if (canvas.TextWidth(line) > limit)
             return std::nullopt;
     }
