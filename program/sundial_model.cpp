@@ -11,20 +11,15 @@ namespace horolux {
 void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {
     DialTexts texts = ValidityLineTexts(inputs);
     const SunRequest request = ReadSunRequest(inputs, decimalSeparator);
-    SunPathTable table{};
-    compute_(request, table);
-    // The altitudes from core's day, kept only where the table has the sun up.
-    SunPathTable altitudes = ComputeSunDay(request).altitudeSines;
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (!SunIsUp(table[i]))
-            altitudes[i] = -1.0;
+    // One computation gives the table, the altitudes and the sheet's span.
+    SunDay day = compute_(request);
     // The span line names the clock the sheet follows.
-    texts.span =
-        SpanLineText(SpanOfSheet(request), ClockWords(request.zoneOffset, request.daylightSaving));
+    texts.span = SpanLineText(SpanOfSheet(request, day),
+                              ClockWords(request.zoneOffset, request.daylightSaving));
     if (foundPlace_)
         texts.place = foundPlace_->NameFor(inputs);
-    sunPath_ = table;
-    altitudeSines_ = altitudes;
+    sunPath_ = day.azimuths;
+    altitudeSines_ = day.altitudeSines;
     sheetTexts_ = std::move(texts);
 }
 

@@ -22,16 +22,16 @@
 
 namespace horolux {
 
-// How the table is computed from the request read (core's ComputeSunPath; a
-// test may hand in one that fails part-way).
-using SunPathComputation = void (*)(const SunRequest& request, SunPathTable& table);
+// How the day is computed from the request read (core's ComputeSunDay; a test
+// may hand in one that fails).
+using SunDayComputation = SunDay (*)(const SunRequest& request);
 
 class SundialModel {
 public:
     // The table holds zeros until the first computation.
     SundialModel() = default;
     explicit SundialModel(const SunPathTable& table) : sunPath_(table) {}
-    SundialModel(const SunPathTable& table, SunPathComputation compute)
+    SundialModel(const SunPathTable& table, SunDayComputation compute)
         : sunPath_(table), compute_(compute) {}
 
     const SunPathTable& SunPath() const { return sunPath_; }
@@ -102,7 +102,7 @@ private:
     // has none, and its sheet shows no tips).
     std::optional<SunPathTable> altitudeSines_;
     std::optional<std::int32_t> stickMm_;
-    SunPathComputation compute_ = &horolux::ComputeSunPath;
+    SunDayComputation compute_ = &horolux::ComputeSunDay;
     DialTexts sheetTexts_;
     std::optional<FoundPlace> foundPlace_;
     PrintAction printAction_;

@@ -506,11 +506,12 @@ TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
     }
 }
 
-// A computation that writes half the table and then fails, as an arithmetic
-// fault part-way through the day would.
-void FailHalfway(const SunRequest& request, SunPathTable& table) {
-    ComputeSunPath(request, table);
-    std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(table.size() / 2), 7.5);
+// A computation that gets through half the day and then fails, as an
+// arithmetic fault part-way would.
+SunDay FailHalfway(const SunRequest& request) {
+    SunDay day = ComputeSunDay(request);
+    std::fill(day.azimuths.begin(),
+              day.azimuths.begin() + static_cast<std::ptrdiff_t>(day.azimuths.size() / 2), 7.5);
     throw FloatError(FloatFault::Overflow);
 }
 
