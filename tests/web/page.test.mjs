@@ -8,6 +8,9 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { inflateSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
 import { serveSite } from "./site_server.mjs";
 
@@ -35,7 +38,7 @@ after(async () => {
 
 // A page of its own (a fresh profile: no service worker, nothing cached),
 // loaded and started; errors on the page fail the test.
-async function openPage(t, { timezone, locale } = {}) {
+async function openPage(t, { timezone, locale, url } = {}) {
   const context = await browser.createBrowserContext();
   t.after(() => context.close());
   const page = await context.newPage();
@@ -47,7 +50,7 @@ async function openPage(t, { timezone, locale } = {}) {
   if (locale)
     await (await page.createCDPSession()).send("Emulation.setLocaleOverride", { locale });
   await page.setViewport({ width: 1280, height: 800 });
-  await page.goto(site.url, { waitUntil: "load" });
+  await page.goto(url || site.url, { waitUntil: "load" });
   await page.evaluate(() => Horolux.ready);
   return { page, context };
 }
@@ -223,6 +226,69 @@ test("Find: Paris and Enter fill in the place, its zone and the season's dayligh
   assert.equal(await messageOf(page), null);
 });
 
+// The rectangles of a one-page PDF's content ("x y w h re"), in millimetres
+// on the paper, with the transformation in force ("q", "Q", "cm"); and the
+// size in the sheet's own units each was given in.
+function pageRectangles(pdf) {
+  const text = pdf.toString("latin1");
+  const rectangles = [];
+  for (const start of text.matchAll(/stream\r?\n/g)) {
+    const from = start.index + start[0].length;
+    let content;
+    try {
+      content = inflateSync(pdf.subarray(from, text.indexOf("endstream", from))).toString("latin1");
+    } catch {
+      continue; // not a compressed stream
+    }
+    let matrix = [1, 0, 0, 1, 0, 0];
+    const saved = [];
+    let operands = [];
+    for (const token of content.split(/\s+/)) {
+      if (/^[-+]?(\d+\.?\d*|\.\d+)$/.test(token)) {
+        operands.push(Number(token));
+        continue;
+      }
+      const m = matrix;
+      if (token === "q") {
+        saved.push(m);
+      } else if (token === "Q") {
+        matrix = saved.pop() || [1, 0, 0, 1, 0, 0];
+      } else if (token === "cm") {
+        const [a, b, c, d, e, f] = operands.slice(-6);
+        matrix = [a * m[0] + b * m[2], a * m[1] + b * m[3], c * m[0] + d * m[2], c * m[1] + d * m[3],
+          e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5]];
+      } else if (token === "re") {
+        const [, , w, h] = operands.slice(-4);
+        const mm = 25.4 / 72;
+        rectangles.push({ given: [w, h], mm: [Math.hypot(m[0] * w, m[1] * w) * mm, Math.hypot(m[2] * h, m[3] * h) * mm] });
+      }
+      operands = [];
+    }
+  }
+  return rectangles;
+}
+
+// The compass cross in a sheet's recorded commands: a vertical and a
+// horizontal line crossing at their middles; their lengths in pixels.
+function compassCross(commands) {
+  const lines = [];
+  let at = null;
+  for (const c of commands) {
+    if (c[0] === 8) // MoveTo
+      at = [c[1], c[2]];
+    else if (c[0] === 9 && at) { // LineTo
+      lines.push([at, [c[1], c[2]]]);
+      at = [c[1], c[2]];
+    }
+  }
+  const middle = ([[x0, y0], [x1, y1]]) => `${(x0 + x1) / 2},${(y0 + y1) / 2}`;
+  for (const v of lines.filter(([[x0], [x1]]) => x0 === x1))
+    for (const h of lines.filter(([[, y0], [, y1]]) => y0 === y1))
+      if (middle(v) === middle(h))
+        return { vertical: Math.abs(v[1][1] - v[0][1]), horizontal: Math.abs(h[1][0] - h[0][0]) };
+  return null;
+}
+
 test("printing gives one landscape page of the locale's paper, A4 or Letter", async (t) => {
   for (const [locale, paper, pageWidth, pageHeight] of [["en-GB", "A4", 841.89, 595.28], ["de-DE", "A4", 841.89, 595.28],
     ["en-US", "Letter", 792, 612]]) {
@@ -230,7 +296,8 @@ test("printing gives one landscape page of the locale's paper, A4 or Letter", as
     assert.equal(await page.evaluate(() => Horolux.paper()), paper, locale);
     await typeAll(page, Paris);
     await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
-    const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString("latin1");
+    const pdfBytes = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const pdf = pdfBytes.toString("latin1");
     const pages = pdf.match(/\/Type\s*\/Page(?!s)/g) || [];
     assert.equal(pages.length, 1, `${locale}: one page`);
     const box = pdf.match(/\/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s*\]/);
@@ -241,6 +308,17 @@ test("printing gives one landscape page of the locale's paper, A4 or Letter", as
     const svg = await page.$eval("#PrintSheet svg", (e) => [e.getAttribute("width"), e.getAttribute("viewBox")]);
     const pixels = Number(svg[1].split(" ")[2]);
     assert.equal(svg[0], `${Math.round(pixels * 25.4 / 300 * 1000) / 1000}mm`);
+    // What reaches the paper is true size: the sheet, drawn in 300-dpi
+    // pixels, is scaled onto the PDF's page so that the compass cross, 1 cm
+    // each way from the stick's foot, measures 2 cm across both ways.
+    const rows = Number(svg[1].split(" ")[3]);
+    const sheet = pageRectangles(pdfBytes).find((r) => r.given[0] === pixels && r.given[1] === rows);
+    assert.ok(sheet, `${locale}: the sheet's background is on the page`);
+    const commands = await page.evaluate(() => Horolux.printCommands());
+    const arms = compassCross(commands);
+    assert.ok(arms, `${locale}: the sheet has its compass cross`);
+    for (const [arm, pixelsPerMm] of [[arms.vertical, rows / sheet.mm[1]], [arms.horizontal, pixels / sheet.mm[0]]])
+      assert.ok(Math.abs(arm / pixelsPerMm - 20) < 0.05, `${locale}: an arm of the cross is ${(arm / pixelsPerMm).toFixed(3)} mm, not 20`);
   }
 });
 
@@ -258,6 +336,19 @@ test("the page works with the network gone after the first visit", async (t) => 
   await typeAll(page, Paris);
   assert.equal(await messageOf(page), null);
   assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn offline");
+});
+
+test("the page works opened from its folder, without a web server", async (t) => {
+  const { page } = await openPage(t, { url: pathToFileURL(join(siteRoot, "index.html")).href });
+  await typeAll(page, Paris);
+  assert.equal(await messageOf(page), null);
+  assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn");
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type("Paris");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#FindDialog:not([open])");
+  assert.deepEqual(await valuesOf(page, ["Edit1", "Edit2"]), ["48.8534", "2.3488"]);
 });
 
 // The recording canvas's fake metrics (tests/support/recording_canvas.h) at

@@ -26,6 +26,38 @@ function localePaper() {
   }
 }
 
+// Whether the page was opened from a folder (file://): the browser then lets
+// it load scripts but fetch nothing.
+const openedFromFolder = location.protocol === "file:";
+
+// One of the site's binary files: fetched, or from a folder read from the
+// script the build made of it (NAME.js, web/file_script.py).
+async function loadBytes(name) {
+  if (!openedFromFolder) {
+    const response = await fetch(name);
+    if (!response.ok)
+      throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    return new Uint8Array(await response.arrayBuffer());
+  }
+  await new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = `${name}.js`;
+    script.onload = () => {
+      script.remove();
+      resolve();
+    };
+    script.onerror = () => {
+      script.remove();
+      reject(new Error(`${name}.js could not be read from the folder`));
+    };
+    document.head.append(script);
+  });
+  const text = globalThis.HoroluxFiles[name];
+  delete globalThis.HoroluxFiles[name];
+  // The browser's own base64 decoder, through a data address.
+  return new Uint8Array(await (await fetch(`data:application/octet-stream;base64,${text}`)).arrayBuffer());
+}
+
 const Horolux = (() => {
   let program = null;
   let design = null;
@@ -343,10 +375,7 @@ const Horolux = (() => {
   async function loadPlaces() {
     if (placesLoaded)
       return true;
-    const response = await fetch("places.bin");
-    if (!response.ok)
-      throw new Error(`places.bin: ${response.status}`);
-    const bytes = new Uint8Array(await response.arrayBuffer());
+    const bytes = await loadBytes("places.bin");
     const at = program._malloc(bytes.length);
     program.HEAPU8.set(bytes, at);
     const error = call("horolux_load_places", [at, bytes.length]);
@@ -502,6 +531,8 @@ const Horolux = (() => {
       document.fonts.load(`bold 16px "${HoroluxSheet.Face}"`),
     ]);
     program = await createHorolux({
+      // From a folder the module cannot be fetched: it is handed over.
+      ...(openedFromFolder ? { wasmBinary: await loadBytes("horolux_program.wasm") } : {}),
       measureTextWidth: (text, pixels, bold) => measure.width(text, pixels, bold),
       measureTextHeight: (pixels, bold) => measure.height(pixels, bold),
     });
@@ -570,6 +601,8 @@ const Horolux = (() => {
       }
     },
     sheetSvg,
+    // The printed page's commands.
+    printCommands,
     placesLoaded: () => placesLoaded,
     paper: () => paper.name,
     // The design table the page was built from.
