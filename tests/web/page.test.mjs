@@ -10,7 +10,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { inflateSync } from "node:zlib";
+import { gzipSync, inflateSync } from "node:zlib";
 import puppeteer from "puppeteer-core";
 import { serveSite } from "./site_server.mjs";
 
@@ -336,6 +336,13 @@ test("the page works with the network gone after the first visit", async (t) => 
   await typeAll(page, Paris);
   assert.equal(await messageOf(page), null);
   assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn offline");
+});
+
+test("the program the page loads weighs at most 120 KB gzipped", () => {
+  const gzipped = ["horolux_program.wasm", "horolux_program.js"]
+    .map((file) => gzipSync(readFileSync(join(siteRoot, file)), { level: 9 }).length);
+  const total = gzipped.reduce((a, b) => a + b, 0);
+  assert.ok(total <= 120 * 1024, `horolux_program.wasm and .js: ${(total / 1024).toFixed(1)} KB gzipped`);
 });
 
 test("the page works opened from its folder, without a web server", async (t) => {
