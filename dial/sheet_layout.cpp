@@ -57,6 +57,15 @@ SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std:
         placed.push_back(label.cell);
     layout.foot = LayOutFootLines(canvas, s, width, height,
                                   {ValidityText(texts), texts.span, CreditText}, placed);
+    // A found place's name lengthens the validity line; where the longer line
+    // finds no room, the coordinates alone still say where the sheet holds,
+    // rather than no validity line at all.
+    if (layout.foot.lines.empty() && !texts.place.empty()) {
+        DialTexts unnamed = texts;
+        unnamed.place.clear();
+        layout.foot = LayOutFootLines(canvas, s, width, height,
+                                      {ValidityText(unnamed), texts.span, CreditText}, placed);
+    }
     for (const TextCell& cell : layout.foot.Cells())
         placed.push_back(cell);
     // A sheet too small for the base ellipse (a small preview) keeps its frame

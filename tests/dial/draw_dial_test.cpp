@@ -640,5 +640,26 @@ TEST(FootLines, TouchingCellsCountAsCovering) {
     }
 }
 
+// A found place's name makes the validity line longer: where it does not fit
+// even at 6 points, the line without the name is written, not none.
+TEST(FootLines, ANamedPlaceGivesWayBeforeTheValidityLine) {
+    DialTexts texts = Texts();
+    texts.place = "Paris, Île-de-France Region, France";
+    const std::string named = "Sundial valid at 48.867 degrees North, 2.333 degrees East (Paris, "
+                              "Île-de-France Region, France) on 21 Jun 2006";
+    const std::string unnamed =
+        "Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006";
+    for (const auto& [width, expected] :
+         {std::pair{1300, named}, std::pair{800, named}, std::pair{700, unnamed},
+          std::pair{508, unnamed}, std::pair{507, std::string()}}) {
+        SCOPED_TRACE(width);
+        const auto cells = Draw(width, 600, 96, NoSun(), texts).WrittenCells();
+        const auto validity = std::find_if(cells.begin(), cells.end(), [](const auto& c) {
+            return c.text.starts_with("Sundial valid at");
+        });
+        EXPECT_EQ(validity == cells.end() ? std::string() : validity->text, expected);
+    }
+}
+
 } // namespace
 } // namespace horolux
