@@ -69,57 +69,71 @@ struct Agreement {
     std::string worstCase;
 };
 
+// Random days at each of the places, the same for a given seed: the place,
+// its request and the date's parts.
+struct PlaceDay {
+    const Place* place;
+    SunRequest request;
+    int year, month, day;
+};
+
+std::vector<PlaceDay> RandomPlaceDays(unsigned seed, int daysPerPlace) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> year(1950, 2050), month(1, 12), day(1, 28);
+    std::vector<PlaceDay> days;
+    for (const Place& place : Places) {
+        for (int n = 0; n < daysPerPlace; ++n) {
+            const int y = year(random), m = month(random), d = day(random);
+            SunRequest in;
+            in.latitude = Signed(place.latitude, place.latitudeHemisphere, "South");
+            in.longitude = Signed(place.longitude, place.longitudeHemisphere, "West");
+            in.date = {y, m, d};
+            in.zoneOffset = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
+            days.push_back({&place, in, y, m, d});
+        }
+    }
+    return days;
+}
+
 // Azimuth differences for every moment at which the sun stands between 5
 // and 80 degrees up: below that the sky's refraction, above it the turning
 // of the azimuth near the zenith, say more about the question than about the
 // model.
 Agreement MeasureAgreement(int daysPerPlace) {
-    std::mt19937 random(1950);
-    std::uniform_int_distribution<int> year(1950, 2050), month(1, 12), day(1, 28);
     ReferenceSun reference;
     std::vector<double> differences;
     Agreement result{};
-    for (const Place& place : Places) {
-        const double latitude = Signed(place.latitude, place.latitudeHemisphere, "South");
-        const double longitude = Signed(place.longitude, place.longitudeHemisphere, "West");
-        for (int n = 0; n < daysPerPlace; ++n) {
-            const int y = year(random), m = month(random), d = day(random);
-            SunRequest in;
-            in.latitude = latitude;
-            in.longitude = longitude;
-            in.date = {y, m, d};
-            in.zoneOffset = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
-            SunPathTable table;
-            try {
-                ComputeSunPath(in, table);
-            } catch (const NoSunError&) {
-                // A polar night: refused, which the moments below must bear
-                // out by having no sun up either.
-                table.fill(BelowHorizon);
-            }
+    for (const auto& [place, in, y, m, d] : RandomPlaceDays(1950, daysPerPlace)) {
+        const double latitude = in.latitude, longitude = in.longitude;
+        SunPathTable table;
+        try {
+            ComputeSunPath(in, table);
+        } catch (const NoSunError&) {
+            // A polar night: refused, which the moments below must bear
+            // out by having no sun up either.
+            table.fill(BelowHorizon);
+        }
 
-            const double midnight = JulianDayAtMidnight(y, m, d);
-            const double zone = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
-            for (int i = 0; i < 289; ++i) {
-                const double universalHours = 5.0 * i / 60.0 - zone;
-                const Horizontal sun =
-                    reference.At(midnight + universalHours / 24.0, latitude, longitude);
-                if (sun.altitude < 5.0 || sun.altitude > 80.0)
-                    continue;
-                EXPECT_NE(table[i], BelowHorizon)
-                    << place.name << " " << y << "-" << m << "-" << d << " entry " << i;
-                const double difference =
-                    std::abs(reference_detail::Wrap180(table[i] - sun.azimuth));
-                if (difference > result.worst) {
-                    result.worst = difference;
-                    char text[160];
-                    std::snprintf(text, sizeof text,
-                                  "%s %d-%02d-%02d entry %d: %.4f against %.4f, sun %.1f up",
-                                  place.name, y, m, d, i, table[i], sun.azimuth, sun.altitude);
-                    result.worstCase = text;
-                }
-                differences.push_back(difference);
+        const double midnight = JulianDayAtMidnight(y, m, d);
+        const double zone = in.zoneOffset;
+        for (int i = 0; i < 289; ++i) {
+            const double universalHours = 5.0 * i / 60.0 - zone;
+            const Horizontal sun =
+                reference.At(midnight + universalHours / 24.0, latitude, longitude);
+            if (sun.altitude < 5.0 || sun.altitude > 80.0)
+                continue;
+            EXPECT_NE(table[i], BelowHorizon)
+                << place->name << " " << y << "-" << m << "-" << d << " entry " << i;
+            const double difference = std::abs(reference_detail::Wrap180(table[i] - sun.azimuth));
+            if (difference > result.worst) {
+                result.worst = difference;
+                char text[160];
+                std::snprintf(text, sizeof text,
+                              "%s %d-%02d-%02d entry %d: %.4f against %.4f, sun %.1f up",
+                              place->name, y, m, d, i, table[i], sun.azimuth, sun.altitude);
+                result.worstCase = text;
             }
+            differences.push_back(difference);
         }
     }
     std::sort(differences.begin(), differences.end());
@@ -149,46 +163,34 @@ TEST(ComputeSunPath, AgreesWithAHighPrecisionSunFrom1950To2050) {
 // so an error of 0.02 degrees moves the tip of a 60 mm stick with the sun 20
 // degrees up by less than 0.2 mm.
 TEST(ComputeSunDay, AltitudeAgreesWithAHighPrecisionSun) {
-    std::mt19937 random(2027);
-    std::uniform_int_distribution<int> year(1950, 2050), month(1, 12), day(1, 28);
     ReferenceSun reference;
     double worst = 0.0;
     std::size_t count = 0;
     std::string worstCase;
-    for (const Place& place : Places) {
-        const double latitude = Signed(place.latitude, place.latitudeHemisphere, "South");
-        const double longitude = Signed(place.longitude, place.longitudeHemisphere, "West");
-        for (int n = 0; n < 6; ++n) {
-            const int y = year(random), m = month(random), d = day(random);
-            SunRequest in;
-            in.latitude = latitude;
-            in.longitude = longitude;
-            in.date = {y, m, d};
-            in.zoneOffset = ZoneOffsets[static_cast<std::size_t>(place.zoneIndex)];
-            SunDay sunDay;
-            try {
-                sunDay = ComputeSunDay(in);
-            } catch (const NoSunError&) {
+    for (const auto& [place, in, y, m, d] : RandomPlaceDays(2027, 6)) {
+        const double latitude = in.latitude, longitude = in.longitude;
+        SunDay sunDay;
+        try {
+            sunDay = ComputeSunDay(in);
+        } catch (const NoSunError&) {
+            continue;
+        }
+        const double midnight = JulianDayAtMidnight(y, m, d);
+        for (int i = 0; i < 289; ++i) {
+            const double universalHours = 5.0 * i / 60.0 - in.zoneOffset;
+            const Horizontal sun =
+                reference.At(midnight + universalHours / 24.0, latitude, longitude);
+            if (sun.altitude < 5.0)
                 continue;
-            }
-            const double midnight = JulianDayAtMidnight(y, m, d);
-            for (int i = 0; i < 289; ++i) {
-                const double universalHours = 5.0 * i / 60.0 - in.zoneOffset;
-                const Horizontal sun =
-                    reference.At(midnight + universalHours / 24.0, latitude, longitude);
-                if (sun.altitude < 5.0)
-                    continue;
-                const double altitude =
-                    std::asin(sunDay.altitudeSines[static_cast<std::size_t>(i)]) /
-                    reference_detail::Radian;
-                const double difference = std::abs(altitude - sun.altitude);
-                ++count;
-                if (difference > worst) {
-                    worst = difference;
-                    worstCase = std::string(place.name) + " " + std::to_string(y) + "-" +
-                                std::to_string(m) + "-" + std::to_string(d) + " entry " +
-                                std::to_string(i);
-                }
+            const double altitude = std::asin(sunDay.altitudeSines[static_cast<std::size_t>(i)]) /
+                                    reference_detail::Radian;
+            const double difference = std::abs(altitude - sun.altitude);
+            ++count;
+            if (difference > worst) {
+                worst = difference;
+                worstCase = std::string(place->name) + " " + std::to_string(y) + "-" +
+                            std::to_string(m) + "-" + std::to_string(d) + " entry " +
+                            std::to_string(i);
             }
         }
     }
