@@ -23,7 +23,11 @@ place everywhere. It is written at build time from:
 - the transitions and the rule for later years of every zone a place names,
   and every zone tzdata lists, from the system's TZif files.
 
-Usage: make_place_table.py CITIES1000_TXT OUTPUT [ZONEINFO_DIR]
+Usage: make_place_table.py [--characters FILE] CITIES1000_TXT OUTPUT [ZONEINFO_DIR]
+
+With --characters it also writes every character a place's line on a sheet
+can show (its name, region and country), so that the browser's face can be
+cut down to them.
 """
 
 import ctypes
@@ -226,7 +230,8 @@ def short_text(writer, value):
     writer.data += value
 
 
-def write_places(writer, places, regions, countries):
+def write_places(writer, places, regions, countries, shown):
+    """Writes the places; adds to shown the characters of their lines."""
     strings = {}  # region, country and zone names, shared
     areas = {}    # (region, country, zone): the zone mostly follows the region
 
@@ -246,6 +251,7 @@ def write_places(writer, places, regions, countries):
                        for axis in ("latitude", "longitude")]
         rows.append((place["name"], area, zone, coordinates, place["population"],
                      other_names(place)))
+        shown.update(place["name"], region, country)
 
     if len(strings) > 0xFFFF or len(areas) > 0xFFFF:
         raise ValueError("too many regions, countries and zones for the table")
@@ -406,10 +412,14 @@ def write_zones(writer, zones, zoneinfo):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    arguments = sys.argv[1:]
+    characters = None
+    if arguments[:1] == ["--characters"] and len(arguments) > 1:
+        characters, arguments = arguments[1], arguments[2:]
+    if len(arguments) not in (2, 3):
         sys.exit(__doc__)
-    cities, output = sys.argv[1], sys.argv[2]
-    zoneinfo = sys.argv[3] if len(sys.argv) == 4 else "/usr/share/zoneinfo"
+    cities, output = arguments[0], arguments[1]
+    zoneinfo = arguments[2] if len(arguments) == 3 else "/usr/share/zoneinfo"
     places = read_cities(cities)
     libgeonames_regions, libgeonames_countries = libgeonames_names()
     regions = region_names(places, libgeonames_regions)
@@ -421,12 +431,16 @@ def main():
     # fill-in rules take any zone a place may give.
     # The folding first: the reader needs it for the names' folded forms.
     write_folding(writer)
-    zones = write_places(writer, places, regions, countries) | listed_zones(zoneinfo)
+    shown = set()
+    zones = write_places(writer, places, regions, countries, shown) | listed_zones(zoneinfo)
     write_zones(writer, zones, zoneinfo)
     temporary = output + ".part"
     with open(temporary, "wb") as file:
         file.write(writer.data)
     os.replace(temporary, output)
+    if characters:
+        with open(characters, "w", encoding="utf-8") as file:
+            file.write("".join(sorted(shown)) + "\n")
 
 
 if __name__ == "__main__":
