@@ -204,6 +204,25 @@ test("every mistyped input gives the desktop's message at its field", async (t) 
   }
 });
 
+test("megabytes pasted into a field get a message, stay as pasted, and the page goes on", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  // Eight megabytes: more than the program's stack, which a text handed
+  // over on it overran.
+  const pasted = await page.evaluate(() => {
+    const field = document.getElementById("Edit1");
+    field.value = "4".repeat(8 << 20);
+    field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
+    return field.value.length;
+  });
+  await computed(page);
+  assert.ok(await messageOf(page), "a message");
+  assert.equal(await page.$eval("#Edit1", (field) => field.value.length), pasted, "the text as pasted");
+  await type(page, "Edit1", Paris.Edit1);
+  assert.equal(await messageOf(page), null);
+  assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn again");
+});
+
 test("Find: Paris and Enter fill in the place, its zone and the season's daylight", async (t) => {
   const { page } = await openPage(t);
   const fetchesBefore = placesFetches();

@@ -76,8 +76,32 @@ const Horolux = (() => {
   };
   let measure = faceMeasure;
 
-  const call = (name, args = [], types = null) =>
-    program.ccall(name, "string", types || args.map((a) => (typeof a === "number" ? "number" : "string")), args);
+  // Texts reach the program through its heap, never its stack: a field may
+  // hold megabytes (a paste), as on the desktop, and ccall would copy a text
+  // argument onto the module's stack of 5 MB.
+  const encoder = new TextEncoder();
+  function call(name, args = [], types = null) {
+    const kinds = types || args.map((a) => (typeof a === "number" ? "number" : "string"));
+    const texts = [];
+    try {
+      const values = args.map((value, i) => {
+        if (kinds[i] !== "string")
+          return value;
+        const bytes = encoder.encode(value);
+        const at = program._malloc(bytes.length + 1);
+        if (!at)
+          throw new Error("Not enough memory for the text");
+        texts.push(at);
+        program.HEAPU8.set(bytes, at);
+        program.HEAPU8[at + bytes.length] = 0;
+        return at;
+      });
+      return program.ccall(name, "string", kinds.map(() => "number"), values);
+    } finally {
+      for (const at of texts)
+        program._free(at);
+    }
+  }
   const callJson = (name, args, types) => {
     const text = call(name, args, types);
     return text === "" ? null : JSON.parse(text);
