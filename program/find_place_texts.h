@@ -25,6 +25,12 @@ inline constexpr std::string_view CancelCaption = "Cancel";
 // dialog's list, and in the command line's refusal.
 inline constexpr std::string_view NoPlaceFound = "No place found";
 
+// Under the list while the places are on their way (the browser fetches its
+// table on the first search; the desktops carry theirs).
+inline constexpr std::string_view FetchingPlaces = "Fetching the places\xE2\x80\xA6";
+// When they cannot be had; the reason follows.
+inline constexpr std::string_view PlacesNotFetched = "The places could not be fetched: ";
+
 // The GeoNames credit their licence asks for, with its two links in the
 // markup both Qt's labels and Windows' link controls read.
 inline constexpr std::string_view CreditMarkup =

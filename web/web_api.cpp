@@ -202,6 +202,8 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_design(int currentYear) {
         ",\"ok\":" + Quoted(find_place::OkCaption) +
         ",\"cancel\":" + Quoted(find_place::CancelCaption) +
         ",\"credit\":" + Quoted(find_place::CreditMarkup) +
+        ",\"fetching\":" + Quoted(find_place::FetchingPlaces) +
+        ",\"notFetched\":" + Quoted(find_place::PlacesNotFetched) +
         ",\"debounce\":" + std::to_string(find_place::DebounceMilliseconds) + "}";
     return Give("{\"title\":" + Quoted(window.title) + ",\"size\":[" +
                 std::to_string(window.clientWidth) + "," + std::to_string(window.clientHeight) +

@@ -308,6 +308,44 @@ function compassCross(commands) {
   return null;
 }
 
+test("Find opens at once on the first search and takes the typing while the places come", async (t) => {
+  const { page } = await openPage(t);
+  const release = site.hold("/places.bin");
+  t.after(release);
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  const fetching = await page.evaluate(() => Horolux.design().find.fetching);
+  assert.deepEqual(await page.evaluate(() => [Horolux.placesLoaded(), document.getElementById("FindStatus").textContent]),
+    [false, fetching], "open, saying the places are on their way");
+  // Enter before the places came chooses once they are read, as the
+  // desktop's keys typed ahead do.
+  await page.keyboard.type("Paris");
+  await page.keyboard.press("Enter");
+  assert.ok(await page.$("#FindDialog[open]"), "nothing to choose yet");
+  release();
+  await page.waitForSelector("#FindDialog:not([open])");
+  assert.deepEqual(await valuesOf(page, ["Edit1", "Edit2"]), ["48.8534", "2.3488"]);
+});
+
+test("Find says so when the places cannot be fetched, and tries again the next time", async (t) => {
+  const { page } = await openPage(t);
+  site.missing.add("/places.bin");
+  t.after(() => site.missing.delete("/places.bin"));
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog:not([open])");
+  await page.waitForFunction(() => !document.getElementById("Message").hidden);
+  const notFetched = await page.evaluate(() => Horolux.design().find.notFetched);
+  const message = await messageOf(page);
+  assert.ok(message.text.startsWith(notFetched) && message.text.includes("404"), message.text);
+  site.missing.delete("/places.bin");
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type("Paris");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#FindDialog:not([open])");
+  assert.deepEqual(await valuesOf(page, ["Edit1", "Edit2"]), ["48.8534", "2.3488"]);
+});
+
 test("printing gives one landscape page of the locale's paper, A4 or Letter", async (t) => {
   for (const [locale, paper, pageWidth, pageHeight] of [["en-GB", "A4", 841.89, 595.28], ["de-DE", "A4", 841.89, 595.28],
     ["en-US", "Letter", 792, 612]]) {

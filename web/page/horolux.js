@@ -394,19 +394,31 @@ const Horolux = (() => {
 
   const find = {
     dialog: null, edit: null, body: null, timer: 0, state: null,
+    // Whether the program's find session is open (the places read), and
+    // how many times the dialog was opened.
+    sessionOpen: false, openings: 0,
+    // Enter pressed before the places came: the choice is made once they
+    // are read, as the desktop's queued keys would make it.
+    acceptWhenOpen: false,
   };
 
-  async function loadPlaces() {
-    if (placesLoaded)
-      return true;
-    const bytes = await loadBytes("places.bin");
-    const at = program._malloc(bytes.length);
-    program.HEAPU8.set(bytes, at);
-    const error = call("horolux_load_places", [at, bytes.length]);
-    if (error)
-      throw new Error(error);
-    placesLoaded = true;
-    return true;
+  // The places table, read into the program once; one fetch however often
+  // Find is pressed while it comes, another try after a failure.
+  let placesComing = null;
+  function loadPlaces() {
+    if (!placesComing) {
+      placesComing = (async () => {
+        const bytes = await loadBytes("places.bin");
+        const at = program._malloc(bytes.length);
+        program.HEAPU8.set(bytes, at);
+        const error = call("horolux_load_places", [at, bytes.length]);
+        if (error)
+          throw new Error(error);
+        placesLoaded = true;
+      })();
+      placesComing.catch(() => { placesComing = null; });
+    }
+    return placesComing;
   }
 
   function renderFind(state) {
@@ -433,16 +445,24 @@ const Horolux = (() => {
   }
 
   function findQueryChanged() {
+    if (!find.sessionOpen)
+      return;
     renderFind(callJson("horolux_find_query", [find.edit.value]));
     clearTimeout(find.timer);
     find.timer = setTimeout(() => renderFind(callJson("horolux_find_elapsed")), design.find.debounce);
   }
 
   function findSelect(row) {
+    if (!find.sessionOpen)
+      return;
     renderFind(callJson("horolux_find_select", [row], ["number"]));
   }
 
   function findAccept() {
+    if (!find.sessionOpen) {
+      find.acceptWhenOpen = true;
+      return;
+    }
     clearTimeout(find.timer);
     const state = callJson("horolux_find_accept");
     renderFind(state);
@@ -453,20 +473,41 @@ const Horolux = (() => {
     }
   }
 
+  // The dialog opens at once. On the first search it says that the places
+  // are on their way and takes the typing, searched as soon as they are read.
   async function openFind() {
+    if (find.dialog.open)
+      return;
+    const opening = ++find.openings;
+    find.sessionOpen = false;
+    find.acceptWhenOpen = false;
+    find.state = null;
+    find.edit.value = "";
+    find.body.replaceChildren();
+    document.getElementById("FindStatus").textContent = placesLoaded ? "" : design.find.fetching;
+    document.getElementById("FindOk").disabled = true;
+    find.dialog.showModal();
+    find.edit.focus();
     try {
       await loadPlaces();
     } catch (error) {
-      showMessage({ message: String(error.message || error), control: null }, false);
+      if (opening === find.openings && find.dialog.open)
+        find.dialog.close();
+      showMessage({ message: design.find.notFetched + String(error.message || error), control: null }, false);
       return;
     }
+    // Closed, or opened anew, while the places came.
+    if (opening !== find.openings || !find.dialog.open)
+      return;
     const today = new Date();
-    find.edit.value = "";
     renderFind(callJson("horolux_find_open",
       [inputLines(), separator, today.getFullYear(), today.getMonth() + 1, today.getDate()],
       ["string", "number", "number", "number", "number"]));
-    find.dialog.showModal();
-    find.edit.focus();
+    find.sessionOpen = true;
+    if (find.edit.value)
+      findQueryChanged();
+    if (find.acceptWhenOpen)
+      findAccept();
   }
 
   function buildFind() {
@@ -525,6 +566,7 @@ const Horolux = (() => {
     });
     find.body.addEventListener("dblclick", findAccept);
     find.dialog.addEventListener("close", () => {
+      find.sessionOpen = false;
       clearTimeout(find.timer);
       elements.get("Button4").focus();
     });
