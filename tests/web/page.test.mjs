@@ -327,6 +327,22 @@ test("Find opens at once on the first search and takes the typing while the plac
   assert.deepEqual(await valuesOf(page, ["Edit1", "Edit2"]), ["48.8534", "2.3488"]);
 });
 
+test("on a phone the form, the sheet and Find fit the screen's width", async (t) => {
+  const { page } = await openPage(t);
+  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await typeAll(page, Paris);
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type("Sao Paulo");
+  await page.waitForFunction(() => document.querySelectorAll("#FindList tbody tr").length > 1);
+  const overflowing = await page.evaluate(() => ["Form1", "Sheet", "FindDialog"].filter((id) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return box.left < 0 || box.right > window.innerWidth;
+  }));
+  assert.deepEqual(overflowing, []);
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 360, "nothing to scroll sideways");
+});
+
 test("Find says so when the places cannot be fetched, and tries again the next time", async (t) => {
   const { page } = await openPage(t);
   site.missing.add("/places.bin");
