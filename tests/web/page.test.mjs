@@ -76,6 +76,17 @@ const Paris = {
   ComboBox1: "21", ComboBox5: "Jun", ComboBox2: "2006", ComboBox3: "GMT+1", ComboBox4: "No",
 };
 
+// Find "Paris" and Enter, as a user does: the fields take Paris's
+// coordinates.
+async function findParis(page) {
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type("Paris");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#FindDialog:not([open])");
+  assert.deepEqual(await valuesOf(page, ["Edit1", "Edit2"]), ["48.8534", "2.3488"]);
+}
+
 async function typeAll(page, texts) {
   for (const [id, text] of Object.entries(texts))
     await type(page, id, text);
@@ -354,12 +365,7 @@ test("Find says so when the places cannot be fetched, and tries again the next t
   const message = await messageOf(page);
   assert.ok(message.text.startsWith(notFetched) && message.text.includes("404"), message.text);
   site.missing.delete("/places.bin");
-  await page.click("#Button4");
-  await page.waitForSelector("#FindDialog[open]");
-  await page.keyboard.type("Paris");
-  await page.keyboard.press("Enter");
-  await page.waitForSelector("#FindDialog:not([open])");
-  assert.deepEqual(await valuesOf(page, ["Edit1", "Edit2"]), ["48.8534", "2.3488"]);
+  await findParis(page);
 });
 
 test("printing gives one landscape page of the locale's paper, A4 or Letter", async (t) => {
@@ -423,12 +429,7 @@ test("the page works opened from its folder, without a web server", async (t) =>
   await typeAll(page, Paris);
   assert.equal(await messageOf(page), null);
   assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn");
-  await page.click("#Button4");
-  await page.waitForSelector("#FindDialog[open]");
-  await page.keyboard.type("Paris");
-  await page.keyboard.press("Enter");
-  await page.waitForSelector("#FindDialog:not([open])");
-  assert.deepEqual(await valuesOf(page, ["Edit1", "Edit2"]), ["48.8534", "2.3488"]);
+  await findParis(page);
 });
 
 // The recording canvas's fake metrics (tests/support/recording_canvas.h) at
