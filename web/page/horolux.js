@@ -80,6 +80,15 @@ const Horolux = (() => {
   // hold megabytes (a paste), as on the desktop, and ccall would copy a text
   // argument onto the module's stack of 5 MB.
   const encoder = new TextEncoder();
+  // The bytes in memory of the program's malloc, with a zero after them.
+  function copyToHeap(bytes) {
+    const at = program._malloc(bytes.length + 1);
+    if (!at)
+      throw new Error("Not enough memory");
+    program.HEAPU8.set(bytes, at);
+    program.HEAPU8[at + bytes.length] = 0;
+    return at;
+  }
   function call(name, args = [], types = null) {
     const kinds = types || args.map((a) => (typeof a === "number" ? "number" : "string"));
     const texts = [];
@@ -87,13 +96,8 @@ const Horolux = (() => {
       const values = args.map((value, i) => {
         if (kinds[i] !== "string")
           return value;
-        const bytes = encoder.encode(value);
-        const at = program._malloc(bytes.length + 1);
-        if (!at)
-          throw new Error("Not enough memory for the text");
+        const at = copyToHeap(encoder.encode(value));
         texts.push(at);
-        program.HEAPU8.set(bytes, at);
-        program.HEAPU8[at + bytes.length] = 0;
         return at;
       });
       return program.ccall(name, "string", kinds.map(() => "number"), values);
@@ -409,8 +413,7 @@ const Horolux = (() => {
     if (!placesComing) {
       placesComing = (async () => {
         const bytes = await loadBytes("places.bin");
-        const at = program._malloc(bytes.length);
-        program.HEAPU8.set(bytes, at);
+        const at = copyToHeap(bytes); // the program takes it over
         const error = call("horolux_load_places", [at, bytes.length]);
         if (error)
           throw new Error(error);
@@ -582,8 +585,7 @@ const Horolux = (() => {
     for (let month = 0; month < 12; ++month)
       for (const day of [1, 15])
         offsets.push(-new Date(year, month, day, 12).getTimezoneOffset() * 60);
-    const at = program._malloc(offsets.length * 4);
-    program.HEAP32.set(offsets, at >> 2);
+    const at = copyToHeap(new Uint8Array(Int32Array.from(offsets).buffer));
     const texts = callJson("horolux_starting_inputs",
       [year, today.getMonth() + 1, today.getDate(), at, offsets.length, -today.getTimezoneOffset() * 60],
       ["number", "number", "number", "number", "number", "number"]);
