@@ -8,7 +8,7 @@
 # so each .exe runs on Windows, or under Wine, without a DLL beside it.
 #
 # Programs built here run through CMAKE_CROSSCOMPILING_EMULATOR; the windows
-# preset sets it to Wine.
+# preset sets it to Wine, through tests/win32/wine_test_launcher.sh.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
