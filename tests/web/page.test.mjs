@@ -339,19 +339,30 @@ test("Find opens at once on the first search and takes the typing while the plac
 });
 
 test("on a phone the form, the sheet and Find fit the screen's width", async (t) => {
-  const { page } = await openPage(t);
-  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  await typeAll(page, Paris);
-  await page.click("#Button4");
-  await page.waitForSelector("#FindDialog[open]");
-  await page.keyboard.type("Sao Paulo");
-  await page.waitForFunction(() => document.querySelectorAll("#FindList tbody tr").length > 1);
-  const overflowing = await page.evaluate(() => ["Form1", "Sheet", "FindDialog"].filter((id) => {
-    const box = document.getElementById(id).getBoundingClientRect();
-    return box.left < 0 || box.right > window.innerWidth;
-  }));
-  assert.deepEqual(overflowing, []);
-  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 360, "nothing to scroll sideways");
+  // 360 px: most phones; 320 px: the smallest still in use, narrower than the
+  // window's design with the page's padding.
+  for (const width of [360, 320]) {
+    const { page } = await openPage(t);
+    await page.setViewport({ width, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await typeAll(page, Paris);
+    await page.click("#Button4");
+    await page.waitForSelector("#FindDialog[open]");
+    await page.keyboard.type("Sao Paulo");
+    await page.waitForFunction(() => document.querySelectorAll("#FindList tbody tr").length > 1);
+    const overflowing = await page.evaluate(() => ["Form1", "Sheet", "FindDialog"].filter((id) => {
+      const box = document.getElementById(id).getBoundingClientRect();
+      return box.left < 0 || box.right > window.innerWidth;
+    }));
+    assert.deepEqual(overflowing, [], `at ${width} px`);
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width,
+      `nothing to scroll sideways at ${width} px`);
+    // The form drawn smaller still takes a tap where it shows its field.
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#FindDialog:not([open])");
+    const latitude = await page.$("#Edit1");
+    await latitude.tap();
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1", `at ${width} px`);
+  }
 });
 
 test("Find says so when the places cannot be fetched, and tries again the next time", async (t) => {

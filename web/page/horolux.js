@@ -207,6 +207,16 @@ const Horolux = (() => {
     form.append(message);
   }
 
+  // A screen narrower than the window's design gets the whole form drawn
+  // smaller, rather than cut off or scrolled sideways.
+  function fitFormToScreen() {
+    const app = document.getElementById("App");
+    const style = getComputedStyle(app);
+    const room = app.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const scale = room / design.size[0];
+    document.getElementById("Form1").style.zoom = scale < 1 ? String(scale) : "";
+  }
+
   const inputElements = () => design.inputs.map((name) => elements.get(name));
   const inputLines = () => inputElements().map((e) => e.value.replace(/[\r\n]/g, " ")).join("\n");
 
@@ -611,6 +621,8 @@ const Horolux = (() => {
     separator = program.ccall("horolux_decimal_separator", "number", ["string"], [point ? point.value : "."]);
     usePaper();
     buildForm();
+    fitFormToScreen();
+    window.addEventListener("resize", fitFormToScreen);
     buildFind();
     showInputs(startingInputs(today));
     const form = document.getElementById("Form1");
