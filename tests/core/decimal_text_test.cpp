@@ -116,7 +116,8 @@ TEST(DecimalText, GivesBackEveryFixedText) {
 TEST(DecimalText, IgnoresACommaLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     bool found = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+    for (const char* name :
+         {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "German_Germany.1252"})
         if (std::setlocale(LC_NUMERIC, name) != nullptr) {
             found = true;
             break;
