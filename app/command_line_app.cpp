@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "places/embedded_place_table.h"
-#include "program/command_line.h"
-#include "ui/platform.h"
-#include "ui/qt_zone_offsets.h"
-#include "ui/sheet_files.h"
+#include "program/command_line/command_line.h"
+#include "qt/platform.h"
+#include "qt/qt_zone_offsets.h"
+#include "qt/sheet_files.h"
 
 namespace horolux {
 namespace {

@@ -22,14 +22,14 @@
 #include "app/display_guard.h"
 #ifdef HOROLUX_COMMAND_LINE
 #include "app/command_line_app.h"
-#include "program/command_line.h"
+#include "program/command_line/command_line.h"
 #endif
 #include "places/embedded_place_table.h"
-#include "program/sundial_model.h"
-#include "ui/Horolux_Unit1.h"
-#include "ui/Horolux_Unit2.h"
-#include "ui/app_icon.h"
-#include "ui/connect_windows.h"
+#include "program/model/sundial_model.h"
+#include "qt/Horolux_Unit1.h"
+#include "qt/Horolux_Unit2.h"
+#include "qt/app_icon.h"
+#include "qt/connect_windows.h"
 
 int main(int argc, char* argv[]) {
     try {

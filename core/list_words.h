@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the main window's fixed lists: the two hemisphere lists and the
-// daylight-saving list. The lists are made from these (program/inputs.h), the
+// daylight-saving list. The lists are made from these (program/inputs/inputs.h), the
 // place fill-in writes them, the command line maps a sign onto them and the
 // messages that ask for them quote them, so each is spelled here only.
 #pragma once

@@ -20,8 +20,8 @@
 
 #include "core/calendar.h"
 #include "core/sun_path.h"
-#include "program/inputs.h"
-#include "program/sun_request.h"
+#include "program/inputs/inputs.h"
+#include "program/inputs/sun_request.h"
 
 namespace {
 

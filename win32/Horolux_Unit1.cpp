@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "program/place_choice.h"
-#include "program/windows_system.h"
+#include "program/find/place_choice.h"
+#include "program/window/windows_system.h"
 #include "win32/find_place_dialog.h"
 #include "win32/gdi_canvas.h"
 #include "win32/place_resource.h"

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "places/place_table.h"
-#include "program/inputs.h"
-#include "program/main_window_controls.h"
-#include "program/main_window_design.h"
-#include "program/sundial_model.h"
+#include "program/inputs/inputs.h"
+#include "program/window/main_window_controls.h"
+#include "program/window/main_window_design.h"
+#include "program/model/sundial_model.h"
 #include "win32/gdi_printer.h"
 #include "win32/window_support.h"
 
@@ -50,7 +50,7 @@ public:
     HWND Control(std::string_view name) const;
 
     // The controls, one for each line of the design table
-    // (program/main_window_controls.h), by its name.
+    // (program/window/main_window_controls.h), by its name.
 #define HOROLUX_WIN32_CONTROL_MEMBER(NAME, ...) HWND NAME{};
     HOROLUX_MAIN_WINDOW_CONTROLS(HOROLUX_WIN32_CONTROL_MEMBER)
 #undef HOROLUX_WIN32_CONTROL_MEMBER

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "program/preview_layout.h"
-#include "program/windows_system.h"
+#include "program/window/preview_layout.h"
+#include "program/window/windows_system.h"
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "program/sundial_model.h"
+#include "program/model/sundial_model.h"
 #include "win32/modal_loop.h"
 #include "win32/window_support.h"
 

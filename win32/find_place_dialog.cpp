@@ -8,7 +8,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "program/find_place_texts.h"
+#include "program/find/find_place_texts.h"
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {

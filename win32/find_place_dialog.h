@@ -18,7 +18,7 @@
 
 #include "places/fill_in.h"
 #include "places/gazetteer.h"
-#include "program/find_session.h"
+#include "program/find/find_session.h"
 #include "win32/modal_loop.h"
 #include "win32/window_support.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/error.h"
-#include "program/print_action.h"
-#include "program/printer_messages.h"
+#include "program/print/print_action.h"
+#include "program/print/printer_messages.h"
 
 namespace horolux::win32 {
 namespace {

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "program/printer.h"
+#include "program/print/printer.h"
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "program/sundial_model.h"
+#include "program/model/sundial_model.h"
 #include "win32/Horolux_Unit1.h"
 #include "win32/Horolux_Unit2.h"
 #include "win32/gdi_printer.h"

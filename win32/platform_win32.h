@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the Windows front end asks Windows about its surroundings besides
-// what program/windows_system.h asks (the time zone, the screen's
+// what program/window/windows_system.h asks (the time zone, the screen's
 // resolution): the user's decimal separator and today's date. The layer below
 // decides what the answers mean.
 #pragma once
 
 #include <string>
 
-#include "program/inputs.h"
+#include "program/inputs/inputs.h"
 
 namespace horolux::win32 {
 

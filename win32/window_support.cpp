@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "program/error_report_text.h"
-#include "program/main_window_design.h"
+#include "program/window/error_report_text.h"
+#include "program/window/main_window_design.h"
 #include "win32/gdi_canvas.h"
 
 namespace horolux::win32 {

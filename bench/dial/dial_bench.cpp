@@ -16,9 +16,9 @@
 #include "bench/support/offscreen_main.h"
 #include "core/sheet_span.h"
 #include "dial/draw_dial.h"
-#include "program/span_line.h"
+#include "program/model/span_line.h"
 #include "tests/support/paris_day.h"
-#include "ui/qt_canvas.h"
+#include "qt/qt_canvas.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "places/embedded_place_table.h"
 #include "places/place_search.h"
 #include "places/place_table.h"
-#include "ui/find_place_dialog.h"
-#include "ui/qt_zone_offsets.h"
+#include "qt/find_place_dialog.h"
+#include "qt/qt_zone_offsets.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "places/place_search.h"
-#include "program/sundial_model.h"
+#include "program/model/sundial_model.h"
 #include "tests/support/paris_input_texts.h"
 #include "win32/Horolux_Unit2.h"
 #include "win32/find_place_dialog.h"

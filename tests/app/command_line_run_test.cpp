@@ -27,12 +27,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "program/command_line.h"
-#include "program/sundial_model.h"
+#include "program/command_line/command_line.h"
+#include "program/model/sundial_model.h"
 #include "tests/support/job_line_widths.h"
 #include "tests/support/paris_input_texts.h"
 #include "tests/support/recording_canvas.h"
-#include "ui/qt_canvas.h"
+#include "qt/qt_canvas.h"
 
 namespace horolux::testing {
 namespace {

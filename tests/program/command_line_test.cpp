@@ -10,10 +10,10 @@
 
 #include "core/sun_path.h"
 #include "places/fill_in.h"
-#include "program/command_line.h"
-#include "program/find_place_texts.h"
-#include "program/place_choice.h"
-#include "program/sundial_model.h"
+#include "program/command_line/command_line.h"
+#include "program/find/find_place_texts.h"
+#include "program/find/place_choice.h"
+#include "program/model/sundial_model.h"
 #include "tests/places/fake_gazetteer.h"
 #include "tests/places/fake_zones.h"
 

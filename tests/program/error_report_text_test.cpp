@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/error.h"
-#include "program/error_report_text.h"
+#include "program/window/error_report_text.h"
 
 namespace horolux {
 namespace {

@@ -3,7 +3,7 @@
 // The words of the "Find a place" dialog that both front ends show.
 #include <gtest/gtest.h>
 
-#include "program/find_place_texts.h"
+#include "program/find/find_place_texts.h"
 
 namespace horolux::find_place {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "program/find_session.h"
+#include "program/find/find_session.h"
 #include "tests/places/fake_gazetteer.h"
 #include "tests/places/fake_zones.h"
 #include "tests/support/paris_input_texts.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/time_zones.h"
-#include "program/inputs.h"
-#include "program/sun_request.h"
+#include "program/inputs/inputs.h"
+#include "program/inputs/sun_request.h"
 #include "tests/support/paris_day.h"
 
 namespace horolux {

@@ -4,7 +4,7 @@
 // contents, nothing sticks out or overlaps, tab stops and inputs are each
 // given once, each field is named by a label), the inputs map to their controls and texts both
 // ways, and the completion rule completes only typing at the end.
-#include "program/main_window_design.h"
+#include "program/window/main_window_design.h"
 
 #include <gtest/gtest.h>
 

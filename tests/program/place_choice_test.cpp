@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "program/place_choice.h"
+#include "program/find/place_choice.h"
 
 namespace horolux {
 namespace {

@@ -3,7 +3,7 @@
 // The preview's controls keep their designed distances to the window's edges.
 #include <gtest/gtest.h>
 
-#include "program/preview_layout.h"
+#include "program/window/preview_layout.h"
 
 namespace horolux {
 namespace {

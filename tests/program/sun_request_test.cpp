@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/sun_path.h"
-#include "program/sun_request.h"
-#include "program/sundial_model.h"
+#include "program/inputs/sun_request.h"
+#include "program/model/sundial_model.h"
 #include "tests/support/paris_input_texts.h"
 
 namespace horolux {

@@ -9,7 +9,7 @@
 // The peak resident size is only logged here: it counts pages the kernel
 // leaves with the process, which depends on what else the machine runs (a
 // loaded machine once showed +14 MB with the heap unchanged). The memory
-// probe in bench/ui measures it. In the sanitizer build the memory in use is
+// probe in bench/qt measures it. In the sanitizer build the memory in use is
 // the sanitizer allocator's count.
 #include <QPushButton>
 #include <cstdio>
@@ -18,7 +18,7 @@
 
 #include "tests/support/preview_sizes.h"
 #include "tests/support/windows_fixture.h"
-#include "ui/bitmap_view.h"
+#include "qt/bitmap_view.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HOROLUX_SANITIZED 1

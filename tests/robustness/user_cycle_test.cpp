@@ -13,8 +13,8 @@
 
 #include "tests/support/print_dialog_counter.h"
 #include "tests/support/print_queue.h"
-#include "ui/bitmap_view.h"
-#include "ui/list_box.h"
+#include "qt/bitmap_view.h"
+#include "qt/list_box.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

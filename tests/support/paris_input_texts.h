@@ -4,7 +4,7 @@
 // it: what a user types for ParisRequest (paris_day.h).
 #pragma once
 
-#include "program/inputs.h"
+#include "program/inputs/inputs.h"
 
 namespace horolux::testing {
 

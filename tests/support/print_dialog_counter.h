@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/Horolux_Unit1.h"
-#include "ui/qt_printer.h"
+#include "qt/Horolux_Unit1.h"
+#include "qt/qt_printer.h"
 
 namespace horolux::testing {
 

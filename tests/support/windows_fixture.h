@@ -20,12 +20,12 @@
 #include <functional>
 #include <memory>
 
-#include "program/sundial_model.h"
-#include "ui/Horolux_Unit1.h"
-#include "ui/Horolux_Unit2.h"
-#include "ui/connect_windows.h"
-#include "ui/error_report.h"
-#include "ui/platform.h"
+#include "program/model/sundial_model.h"
+#include "qt/Horolux_Unit1.h"
+#include "qt/Horolux_Unit2.h"
+#include "qt/connect_windows.h"
+#include "qt/error_report.h"
+#include "qt/platform.h"
 
 namespace horolux::testing {
 

@@ -3,7 +3,7 @@
 // The browser front end as a user works it, in Debian's Chromium: typed
 // inputs, the sheet, the refusals at their fields, Find, printing to PDF and
 // working offline. The expected texts are the desktop windows' (their tests
-// in tests/ui hold the same rows).
+// in tests/qt hold the same rows).
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -176,7 +176,7 @@ test("Paris typed in gives its sheet, redrawn as the user types on", async (t) =
   assert.equal(placesFetches(), fetchesBefore, "the places table is fetched only for a search");
 });
 
-// The desktop's rows (tests/ui/windows/input_focus_test.cpp): the message,
+// The desktop's rows (tests/qt/windows/input_focus_test.cpp): the message,
 // beside the field it is about, the field focused with its text selected.
 const Mistyped = [
   ["Edit1", "-33.87", "Type the latitude without a minus sign and choose South from the list."],

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/error.h"
-#include "program/print_action.h"
-#include "program/printer_messages.h"
+#include "program/print/print_action.h"
+#include "program/print/printer_messages.h"
 #include "win32/gdi_printer.h"
 
 namespace horolux::win32 {

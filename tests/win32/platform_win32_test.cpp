@@ -20,8 +20,8 @@
 
 #include "core/sun_path.h"
 #include "core/time_zones.h"
-#include "program/inputs.h"
-#include "program/windows_system.h"
+#include "program/inputs/inputs.h"
+#include "program/window/windows_system.h"
 #include "win32/platform_win32.h"
 
 namespace horolux {

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Horolux developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's texts read, once, into the request the computation takes.
+// Every refusal and its words are here; below this, nothing is text.
+#pragma once
+
+#include <optional>
+
+#include "core/sun_path.h"
+#include "program/inputs/input_error.h"
+#include "program/inputs/inputs.h"
+
+namespace horolux {
+
+// The request the texts make, with the zone and month chosen by the list rule
+// and numbers read with the user's decimal separator. Refuses, with an
+// InputError, what would give a wrong dial; the first failure in this order
+// is reported:
+//  - the five texts converted: longitude, latitude, elevation, day, year (a
+//    text that would convert with the other decimal separator says so);
+//  - a zone and a month chosen;
+//  - latitude typed without a minus sign, at most 90, "North" or "South";
+//  - longitude typed without a minus sign, at most 180, "East" or "West";
+//  - the elevation from MinElevation to MaxElevation metres (below 0 it
+//    counts as 0: there is no dip of the horizon);
+//  - the year a whole number from FirstYear to LastYear;
+//  - the day a whole number from 1 to 31, and within its month (Gregorian
+//    leap years);
+//  - daylight saving "Yes" or "No".
+// A request it returns is one the computation takes (IsWithinRange).
+SunRequest ReadSunRequest(const InputTexts& texts, char decimalSeparator);
+
+// The date the day, month and year texts make, read as ReadSunRequest reads
+// them; nullopt where it would refuse one of the three.
+std::optional<CivilDate> ReadDialDate(const InputTexts& texts, char decimalSeparator);
+
+} // namespace horolux
