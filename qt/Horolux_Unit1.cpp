@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "program/window/main_window_design.h"
 #include "program/find/place_choice.h"
 #include "program/model/sundial_model.h"
+#include "program/window/main_window_design.h"
 #include "qt/app_icon.h"
 #include "qt/error_report.h"
 #include "qt/exception_safe_connect.h"

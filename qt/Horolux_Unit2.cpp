@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "program/window/preview_layout.h"
 #include "program/model/sundial_model.h"
+#include "program/window/preview_layout.h"
 #include "qt/app_icon.h"
 #include "qt/bitmap_view.h"
 #include "qt/error_report.h"

@@ -51,8 +51,8 @@ private:
 
 // The command line's sheet: one landscape page of the paper at the sheet's
 // true size, drawn by draw. PDF and SVG are laid out at SheetResolution;
-// PNG at dotsPerInch. Throws FileNotWrittenError (program/command_line/command_line.h); a drawing's own error
-// goes on to the caller, and nothing is left behind either way.
+// PNG at dotsPerInch. Throws FileNotWrittenError (program/command_line/command_line.h); a drawing's
+// own error goes on to the caller, and nothing is left behind either way.
 void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int dotsPerInch,
                     const QString& title, const DrawPage& draw);
 

@@ -18,13 +18,13 @@
 
 #include "dial/command_canvas.h"
 #include "places/place_table.h"
-#include "program/window/error_report_text.h"
 #include "program/find/find_place_texts.h"
 #include "program/find/find_session.h"
 #include "program/inputs/inputs.h"
-#include "program/window/main_window_design.h"
 #include "program/inputs/sun_request.h"
 #include "program/model/sundial_model.h"
+#include "program/window/error_report_text.h"
+#include "program/window/main_window_design.h"
 #include "web/command_json.h"
 #include "web/json_text.h"
 

@@ -17,9 +17,9 @@
 
 #include "places/place_table.h"
 #include "program/inputs/inputs.h"
+#include "program/model/sundial_model.h"
 #include "program/window/main_window_controls.h"
 #include "program/window/main_window_design.h"
-#include "program/model/sundial_model.h"
 #include "win32/gdi_printer.h"
 #include "win32/window_support.h"
 

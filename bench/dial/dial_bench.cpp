@@ -17,8 +17,8 @@
 #include "core/sheet_span.h"
 #include "dial/draw_dial.h"
 #include "program/model/span_line.h"
-#include "tests/support/paris_day.h"
 #include "qt/qt_canvas.h"
+#include "tests/support/paris_day.h"
 
 namespace {
 

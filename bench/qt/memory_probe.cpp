@@ -22,10 +22,10 @@
 
 #include "bench/qt/first_paint.h"
 #include "program/model/sundial_model.h"
-#include "tests/support/preview_sizes.h"
 #include "qt/Horolux_Unit1.h"
 #include "qt/Horolux_Unit2.h"
 #include "qt/connect_windows.h"
+#include "tests/support/preview_sizes.h"
 
 namespace {
 

@@ -17,10 +17,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "bench/support/offscreen_main.h"
 #include "bench/qt/first_paint.h"
+#include "bench/support/offscreen_main.h"
 #include "program/model/sundial_model.h"
-#include "tests/support/paris_day.h"
 #include "qt/Horolux_Unit1.h"
 #include "qt/Horolux_Unit2.h"
 #include "qt/bitmap_view.h"
@@ -28,6 +27,7 @@
 #include "qt/error_report.h"
 #include "qt/platform.h"
 #include "qt/qt_printer.h"
+#include "tests/support/paris_day.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "dial/shadow_tips.h"
 #include "places/fill_in.h"
 #include "places/place_search.h"
-#include "program/window/error_report_text.h"
 #include "program/find/find_place_texts.h"
 #include "program/find/place_choice.h"
+#include "program/window/error_report_text.h"
 
 namespace horolux {
 namespace {

@@ -19,8 +19,8 @@
 #include "core/time_zones.h"
 #include "places/gazetteer.h"
 #include "places/zone_offsets.h"
-#include "program/inputs/inputs.h"
 #include "program/find/place_choice.h"
+#include "program/inputs/inputs.h"
 #include "program/model/sundial_model.h"
 
 namespace horolux {

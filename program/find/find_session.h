@@ -18,8 +18,8 @@
 #include "places/fill_in.h"
 #include "places/gazetteer.h"
 #include "program/find/find_place_texts.h"
-#include "program/inputs/inputs.h"
 #include "program/find/place_choice.h"
+#include "program/inputs/inputs.h"
 
 namespace horolux {
 

@@ -4,8 +4,8 @@
 
 #include "core/sheet_span.h"
 #include "dial/hour_labels.h"
-#include "program/model/span_line.h"
 #include "program/inputs/sun_request.h"
+#include "program/model/span_line.h"
 
 namespace horolux {
 void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {

@@ -15,8 +15,8 @@
 #include "core/sun_path.h"
 #include "dial/canvas.h"
 #include "dial/draw_dial.h"
-#include "program/inputs/inputs.h"
 #include "program/find/place_choice.h"
+#include "program/inputs/inputs.h"
 #include "program/print/print_action.h"
 #include "program/print/printer.h"
 

@@ -29,10 +29,10 @@
 
 #include "program/command_line/command_line.h"
 #include "program/model/sundial_model.h"
+#include "qt/qt_canvas.h"
 #include "tests/support/job_line_widths.h"
 #include "tests/support/paris_input_texts.h"
 #include "tests/support/recording_canvas.h"
-#include "qt/qt_canvas.h"
 
 namespace horolux::testing {
 namespace {

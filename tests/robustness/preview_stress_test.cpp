@@ -16,9 +16,9 @@
 #include <fstream>
 #include <string>
 
+#include "qt/bitmap_view.h"
 #include "tests/support/preview_sizes.h"
 #include "tests/support/windows_fixture.h"
-#include "qt/bitmap_view.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HOROLUX_SANITIZED 1

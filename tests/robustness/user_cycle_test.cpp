@@ -11,10 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tests/support/print_dialog_counter.h"
-#include "tests/support/print_queue.h"
 #include "qt/bitmap_view.h"
 #include "qt/list_box.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/print_queue.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

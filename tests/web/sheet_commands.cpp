@@ -11,8 +11,8 @@
 #include <string>
 
 #include "dial/command_canvas.h"
-#include "program/window/main_window_design.h"
 #include "program/model/sundial_model.h"
+#include "program/window/main_window_design.h"
 #include "tests/support/fake_text_measure.h"
 #include "web/command_json.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/time_zones.h"
-#include "program/window/main_window_design.h"
 #include "program/model/sundial_model.h"
+#include "program/window/main_window_design.h"
 #include "win32/Horolux_Unit1.h"
 #include "win32/Horolux_Unit2.h"
 #include "win32/gdi_canvas.h"

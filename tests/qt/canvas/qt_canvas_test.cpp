@@ -31,12 +31,12 @@
 #include "dial/hour_labels.h"
 #include "dial/sheet_layout.h"
 #include "program/inputs/inputs.h"
-#include "program/model/span_line.h"
 #include "program/inputs/sun_request.h"
+#include "program/model/span_line.h"
+#include "qt/qt_canvas.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/paris_input_texts.h"
 #include "tests/support/sample_days.h"
-#include "qt/qt_canvas.h"
 
 namespace horolux {
 namespace {

@@ -13,9 +13,9 @@
 #include <QTreeWidget>
 
 #include "places/embedded_place_table.h"
-#include "tests/support/windows_fixture.h"
 #include "qt/find_place_dialog.h"
 #include "qt/qt_zone_offsets.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "places/embedded_place_table.h"
 #include "program/inputs/inputs.h"
-#include "tests/support/windows_fixture.h"
 #include "qt/find_place_dialog.h"
 #include "qt/list_box.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "places/embedded_place_table.h"
 #include "places/place_table.h"
-#include "tests/places/fill_in_rows.h"
 #include "qt/qt_zone_offsets.h"
+#include "tests/places/fill_in_rows.h"
 
 namespace horolux {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "core/error.h"
 #include "program/window/error_report_text.h"
-#include "tests/support/windows_fixture.h"
 #include "qt/exception_safe_connect.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

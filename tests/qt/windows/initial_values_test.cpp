@@ -8,8 +8,8 @@
 #include <ctime>
 #include <string>
 
-#include "tests/support/windows_fixture.h"
 #include "qt/list_box.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

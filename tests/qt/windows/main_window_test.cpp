@@ -16,10 +16,10 @@
 #include "core/sun_path.h"
 #include "program/window/main_window_controls.h"
 #include "program/window/main_window_design.h"
-#include "tests/support/paris_day.h"
-#include "tests/support/windows_fixture.h"
 #include "qt/list_box.h"
 #include "qt/window_font.h"
+#include "tests/support/paris_day.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

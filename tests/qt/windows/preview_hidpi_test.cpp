@@ -10,10 +10,10 @@
 
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
-#include "tests/support/paris_day.h"
-#include "tests/support/windows_fixture.h"
 #include "qt/bitmap_view.h"
 #include "qt/qt_canvas.h"
+#include "tests/support/paris_day.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {

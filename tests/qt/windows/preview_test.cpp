@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "dial/draw_dial.h"
-#include "tests/support/print_dialog_counter.h"
-#include "tests/support/windows_fixture.h"
 #include "qt/bitmap_view.h"
 #include "qt/qt_canvas.h"
+#include "tests/support/print_dialog_counter.h"
+#include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
 namespace {
