@@ -31,15 +31,18 @@ TEST_F(PrintStressTest, AHundredPrintsGiveAHundredOnePagePdfs) {
         ExpectOneLandscapeDialPage(job);
 
     // The queue works through the jobs one by one; once it is empty, all the
-    // files are there.
-    EXPECT_TRUE(WaitFor(
+    // files are there. A loaded machine only makes it slower: the wait goes
+    // on while files keep coming, and fails when none came for two minutes.
+    const auto printed = [&] {
+        return static_cast<long long>((Files(out_, "*.pdf") - pdfsBefore_).size());
+    };
+    EXPECT_TRUE(WaitWhileProgressing(
         [&] {
             QTest::qWait(200);
-            return (Files(out_, "*.pdf") - pdfsBefore_).size() >= Prints &&
-                   Output("lpstat", {"-o"}).isEmpty();
+            return printed() >= Prints && Output("lpstat", {"-o"}).isEmpty();
         },
-        240000))
-        << "the queue did not finish";
+        printed, 120000))
+        << "the queue stopped before it finished";
     EXPECT_EQ(WaitForPrintedPdfs(Prints), std::vector<int>(Prints, 1));
 }
 

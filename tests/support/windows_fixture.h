@@ -68,6 +68,27 @@ inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) 
     return true;
 }
 
+// Waits until done() holds for as long as progress() keeps growing: a slow
+// or loaded machine only takes longer, while a queue that stops moving fails
+// after stallMilliseconds without a step forward.
+inline bool WaitWhileProgressing(const std::function<bool()>& done,
+                                 const std::function<long long()>& progress,
+                                 int stallMilliseconds) {
+    long long reached = progress();
+    QDeadlineTimer deadline(stallMilliseconds);
+    while (!done()) {
+        const long long now = progress();
+        if (now > reached) {
+            reached = now;
+            deadline.setRemainingTime(stallMilliseconds);
+        } else if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
