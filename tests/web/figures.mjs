@@ -55,15 +55,20 @@ const timing = await page.evaluate((count) => {
     redraw.push(performance.now() - started);
   }
   const lines = Horolux.inputLines();
+  const program = Horolux.program();
   for (let i = 0; i < count; ++i) {
     const started = performance.now();
-    Horolux.call("horolux_compute", [lines, 46], ["string", "number"]);
-    Horolux.call("horolux_draw", [1123, 794, 96]);
+    program.preview(lines, 46, 1123, 794, 96);
     sheet.push(performance.now() - started);
   }
-  return { redraw, sheet };
+  const before = { ...program.counts };
+  latitude.value = "48.867";
+  Horolux.computeAndDraw(false);
+  const perKeystroke = { calls: program.counts.calls - before.calls, parses: program.counts.parses - before.parses };
+  return { redraw, sheet, perKeystroke };
 }, runs);
 console.log(`redraw as the user types (compute, record, replay on the screen's canvas; median of ${runs}): ${median(timing.redraw).toFixed(2)} ms`);
 console.log(`compute and draw of a sheet in the program (96 dpi A4, median of ${runs}): ${median(timing.sheet).toFixed(2)} ms`);
+console.log(`calls into the program and JSON answers read per redraw: ${timing.perKeystroke.calls}, ${timing.perKeystroke.parses}`);
 await browser.close();
 await site.close();

@@ -93,8 +93,9 @@ async function typeAll(page, texts) {
 }
 
 const valuesOf = (page, ids) => page.evaluate((names) => names.map((id) => document.getElementById(id).value), ids);
+// A text command's text is its last element.
 const sheetTexts = (page) => page.evaluate(() =>
-  Horolux.drawCommands(1123, 794, 96).filter((c) => c[0] === 11).map((c) => c[3]));
+  Horolux.drawCommands(1123, 794, 96).filter((c) => c[0] === Horolux.drawOps().WriteText).map((c) => c.at(-1)));
 const messageOf = (page) => page.evaluate(() => {
   const message = document.getElementById("Message");
   return message.hidden ? null : { text: message.textContent, control: message.dataset.control || null };
@@ -300,13 +301,13 @@ function pageRectangles(pdf) {
 
 // The compass cross in a sheet's recorded commands: a vertical and a
 // horizontal line crossing at their middles; their lengths in pixels.
-function compassCross(commands) {
+function compassCross(commands, ops) {
   const lines = [];
   let at = null;
   for (const c of commands) {
-    if (c[0] === 8) // MoveTo
+    if (c[0] === ops.MoveTo)
       at = [c[1], c[2]];
-    else if (c[0] === 9 && at) { // LineTo
+    else if (c[0] === ops.LineTo && at) {
       lines.push([at, [c[1], c[2]]]);
       at = [c[1], c[2]];
     }
@@ -405,11 +406,49 @@ test("printing gives one landscape page of the locale's paper, A4 or Letter", as
     const sheet = pageRectangles(pdfBytes).find((r) => r.given[0] === pixels && r.given[1] === rows);
     assert.ok(sheet, `${locale}: the sheet's background is on the page`);
     const commands = await page.evaluate(() => Horolux.printCommands());
-    const arms = compassCross(commands);
+    const arms = compassCross(commands, await page.evaluate(() => Horolux.drawOps()));
     assert.ok(arms, `${locale}: the sheet has its compass cross`);
     for (const [arm, pixelsPerMm] of [[arms.vertical, rows / sheet.mm[1]], [arms.horizontal, pixels / sheet.mm[0]]])
       assert.ok(Math.abs(arm / pixelsPerMm - 20) < 0.05, `${locale}: an arm of the cross is ${(arm / pixelsPerMm).toFixed(3)} mm, not 20`);
   }
+});
+
+// The page's papers are the program's: the printed sheet, the PNG download
+// and the screen's shape have the dots the command line prints on the same
+// paper at its resolution (A4 at 300 dpi: 3508 x 2480).
+test("the page's printed sheet has the command line's size in dots, A4 and Letter", async (t) => {
+  if (!sheetCommands) {
+    t.skip("HOROLUX_SHEET_COMMANDS is not set (scripts/test-web sets it once the default build exists)");
+    return;
+  }
+  for (const [locale, paper] of [["en-GB", "a4"], ["en-US", "letter"]]) {
+    const [width, height] = execFileSync(sheetCommands, ["--sheet-dots", paper], { encoding: "utf8" })
+      .trim().split(" ").map(Number);
+    const { page } = await openPage(t, { locale });
+    await typeAll(page, Paris);
+    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    const viewBox = await page.$eval("#PrintSheet svg", (e) => e.getAttribute("viewBox"));
+    assert.equal(viewBox, `0 0 ${width} ${height}`, `${locale}: the printed sheet`);
+    assert.deepEqual(await page.evaluate(() => Horolux.printSize()), { width, height }, `${locale}: the PNG download`);
+    assert.equal(await page.$eval("#Sheet", (e) => e.style.aspectRatio), `${width} / ${height}`, `${locale}: the screen's sheet`);
+  }
+});
+
+// One keystroke is one call into the program, one answer read and one
+// layout: the preview checks, computes and lays out the sheet at once.
+test("a keystroke costs one call into the program and one layout", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  const counts = () => page.evaluate(() => ({ ...Horolux.program().counts }));
+  const before = await counts();
+  await page.focus("#Edit1");
+  await page.keyboard.press("End");
+  await page.keyboard.type("1");
+  await computed(page);
+  // The sheet's print copy is not made again until it is printed.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const after = await counts();
+  assert.deepEqual({ calls: after.calls - before.calls, parses: after.parses - before.parses }, { calls: 1, parses: 1 });
 });
 
 test("the page works with the network gone after the first visit", async (t) => {
@@ -445,10 +484,12 @@ test("the page works opened from its folder, without a web server", async (t) =>
 
 // The recording canvas's fake metrics (tests/support/recording_canvas.h) at
 // 72 dpi, where a font's pixels are its points: a text is (bytes x points)
-// pixels wide, one more a byte when bold, and 2 x points high.
+// pixels wide, one more a byte when bold, and 2 x points high, its baseline
+// at three quarters of that (tests/support/fake_text_measure.h).
 const fakeMetrics = `({
   width: (text, points, bold) => { const n = new TextEncoder().encode(text).length; return n * points + (bold ? n : 0); },
   height: (points) => 2 * points,
+  ascent: (points) => Math.floor(2 * points * 3 / 4),
 })`;
 
 test("a sheet's commands in the browser are the native build's, for the same text metrics", async (t) => {

@@ -2,16 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the site's files, so that the page works with the network gone after
 // the first visit. The places table is kept once the first search fetched
-// it. Version is the build's (web/stamp_service_worker.cmake): a new build
+// it. Version and the files are the build's (web/stamp_service_worker.cmake): a new build
 // changes it, and with it the cache.
 "use strict";
 
 const Version = "@HOROLUX_SITE_VERSION@";
-const Files = [
-  "./", "index.html", "horolux.css", "horolux.js", "sheet_replay.js", "horolux_program.js",
-  "horolux_program.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2", "manifest.webmanifest",
-  "horolux.svg",
-];
+// The build's list of the site's files (web/CMakeLists.txt), and the page.
+const Files = ["./", ..."@HOROLUX_SITE_FILES@".split(" ")];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(Version).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));

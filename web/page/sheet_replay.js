@@ -6,28 +6,22 @@
 // right, bottom) covers the pixels from left to right - 1, and the outline
 // of an ellipse or arc in it runs through the centres of its outermost
 // pixels; text and filled rectangles cover whole pixels from their top-left
-// corner, text on an opaque cell of the brush colour, always black.
+// corner, text on an opaque cell of the brush colour, always black. The
+// commands carry each font's pixels and each text's cell as the layout
+// measured them: the replay converts and measures nothing.
 "use strict";
 
 const HoroluxSheet = (() => {
-  const Op = {
-    SetBrushColor: 0, SetPenColor: 1, SetPenStyle: 2, SetPenWidth: 3, SetFontSize: 4,
-    SetFontBold: 5, FillRect: 6, Ellipse: 7, MoveTo: 8, LineTo: 9, Arc: 10, WriteText: 11,
-  };
+  // The operations' numbers by name, the program's (useOperations).
+  let Op = null;
   const Face = "Horolux DejaVu Sans";
-
-  // points x resolution / 72, rounded half away from zero, at least 1.
-  function pixelHeight(points, resolution) {
-    const product = points * resolution;
-    const pixels = product >= 0 ? Math.floor((product + 36) / 72) : -Math.floor((-product + 36) / 72);
-    return Math.min(Math.max(pixels, 1), 1 << 20);
-  }
 
   function fontOf(pixels, bold) {
     return `${bold ? "bold " : ""}${pixels}px "${Face}"`;
   }
 
-  // The text metrics the layout was made with and the replay draws with.
+  // The text metrics the layout is made with (the program asks them through
+  // the page, bridge.js), in the face the replay draws with.
   const measuring = document.createElement("canvas").getContext("2d");
   const heights = new Map();
   function textWidth(text, pixels, bold) {
@@ -75,14 +69,14 @@ const HoroluxSheet = (() => {
   function newState() {
     return {
       brush: "rgb(255,255,255)", pen: "rgb(0,0,0)", dotted: false, penWidth: 1,
-      points: 8, bold: false, x: 0, y: 0,
+      pixels: 1, bold: false, x: 0, y: 0,
     };
   }
   // Width 0 is the one-pixel hairline.
   const strokeWidth = (s) => Math.max(s.penWidth, 1);
   const dashes = (s) => (s.dotted ? [strokeWidth(s), 2 * strokeWidth(s)] : []);
 
-  function drawOnCanvas(ctx, commands, resolution) {
+  function drawOnCanvas(ctx, commands) {
     const s = newState();
     ctx.save();
     ctx.lineCap = "butt";
@@ -99,7 +93,7 @@ const HoroluxSheet = (() => {
       case Op.SetPenColor: s.pen = colour(c[1], c[2], c[3]); applyPen(); break;
       case Op.SetPenStyle: s.dotted = c[1] === 1; applyPen(); break;
       case Op.SetPenWidth: s.penWidth = c[1]; applyPen(); break;
-      case Op.SetFontSize: s.points = c[1]; break;
+      case Op.SetFontSize: s.pixels = c[2]; break;
       case Op.SetFontBold: s.bold = c[1] === 1; break;
       case Op.FillRect:
         if (c[3] > c[1] && c[4] > c[2]) {
@@ -134,14 +128,13 @@ const HoroluxSheet = (() => {
         break;
       }
       case Op.WriteText: {
-        const pixels = pixelHeight(s.points, resolution);
-        const box = cell(pixels, s.bold);
+        const [, x, y, width, height, ascent, text] = c;
         ctx.fillStyle = s.brush;
-        ctx.fillRect(c[1], c[2], textWidth(c[3], pixels, s.bold), box.height);
+        ctx.fillRect(x, y, width, height);
         ctx.fillStyle = "#000";
-        ctx.font = fontOf(pixels, s.bold);
+        ctx.font = fontOf(s.pixels, s.bold);
         ctx.textBaseline = "alphabetic";
-        ctx.fillText(c[3], c[1], c[2] + box.ascent);
+        ctx.fillText(text, x, y + ascent);
         break;
       }
       }
@@ -169,7 +162,7 @@ const HoroluxSheet = (() => {
       case Op.SetPenColor: s.pen = colour(c[1], c[2], c[3]); break;
       case Op.SetPenStyle: s.dotted = c[1] === 1; break;
       case Op.SetPenWidth: s.penWidth = c[1]; break;
-      case Op.SetFontSize: s.points = c[1]; break;
+      case Op.SetFontSize: s.pixels = c[2]; break;
       case Op.SetFontBold: s.bold = c[1] === 1; break;
       case Op.FillRect:
         if (c[3] > c[1] && c[4] > c[2])
@@ -200,11 +193,10 @@ const HoroluxSheet = (() => {
         break;
       }
       case Op.WriteText: {
-        const pixels = pixelHeight(s.points, resolution);
-        const box = cell(pixels, s.bold);
-        out.push(`<rect x="${c[1]}" y="${c[2]}" width="${textWidth(c[3], pixels, s.bold)}" height="${box.height}" fill="${s.brush}"/>`);
-        out.push(`<text x="${c[1]}" y="${c[2] + box.ascent}" font-family="${Face}, DejaVu Sans, sans-serif" ` +
-          `font-size="${pixels}"${s.bold ? ' font-weight="bold"' : ""} xml:space="preserve">${escape(c[3])}</text>`);
+        const [, x, y, width, height, ascent, text] = c;
+        out.push(`<rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${s.brush}"/>`);
+        out.push(`<text x="${x}" y="${y + ascent}" font-family="${Face}, DejaVu Sans, sans-serif" ` +
+          `font-size="${s.pixels}"${s.bold ? ' font-weight="bold"' : ""} xml:space="preserve">${escape(text)}</text>`);
         break;
       }
       }
@@ -213,5 +205,10 @@ const HoroluxSheet = (() => {
     return out.join("\n");
   }
 
-  return { pixelHeight, textWidth, cell, drawOnCanvas, svgText, Face };
+  // The program's numbers of the operations, by name (dial/command_canvas.h).
+  function useOperations(operations) {
+    Op = Object.freeze({ ...operations });
+  }
+
+  return { textWidth, cell, drawOnCanvas, svgText, useOperations, Face };
 })();
