@@ -39,8 +39,7 @@ const HoroluxBridge = (() => {
   }
 
   // horolux_find_open -> findOpen
-  const wrapperName = (call) =>
-    call.replace(/^horolux_/, "").replace(/_([a-z])/g, (_, letter) => letter.toUpperCase());
+  const wrapperName = (call) => call.replace(/^horolux_/, "").replace(/_([a-z])/g, (_, letter) => letter.toUpperCase());
 
   // Starts the program with the page's text measure ({ width(text, pixels,
   // bold), height(pixels, bold), ascent(pixels, bold) }, read at each call),

@@ -116,13 +116,7 @@ const HoroluxFind = (() => {
       if (opening !== find.openings || !find.dialog.open) return;
       const today = new Date();
       render(
-        program.findOpen(
-          form.inputLines(),
-          form.separator,
-          today.getFullYear(),
-          today.getMonth() + 1,
-          today.getDate(),
-        ),
+        program.findOpen(form.inputLines(), form.separator, today.getFullYear(), today.getMonth() + 1, today.getDate()),
       );
       find.sessionOpen = true;
       if (find.edit.value) queryChanged();

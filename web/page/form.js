@@ -94,8 +94,7 @@ const HoroluxForm = (() => {
     };
     const byStop = (a, b) => firstStop(a.name) - firstStop(b.name);
     for (const c of design.controls.filter((d) => !d.box).sort(byStop)) form.append(elements.get(c.name));
-    for (const c of design.controls.filter((d) => d.box).sort(byStop))
-      elements.get(c.box).append(elements.get(c.name));
+    for (const c of design.controls.filter((d) => d.box).sort(byStop)) elements.get(c.box).append(elements.get(c.name));
     const message = document.createElement("div");
     message.id = "Message";
     message.setAttribute("role", "alert");

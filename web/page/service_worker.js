@@ -11,27 +11,38 @@ const Version = "@HOROLUX_SITE_VERSION@";
 const Files = ["./", ..."@HOROLUX_SITE_FILES@".split(" ")];
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(Version).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches
+      .open(Version)
+      .then((cache) => cache.addAll(Files))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(
-    caches.keys()
+    caches
+      .keys()
       .then((keys) => Promise.all(keys.filter((key) => key !== Version).map((key) => caches.delete(key))))
-      .then(() => self.clients.claim()));
+      .then(() => self.clients.claim()),
+  );
 });
 
 // The cache first (the files of one build never change), the network for
 // what it lacks, kept for next time.
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET")
-    return;
+  if (event.request.method !== "GET") return;
   event.respondWith(
     caches.open(Version).then((cache) =>
-      cache.match(event.request, { ignoreSearch: true }).then((cached) =>
-        cached || fetch(event.request).then((response) => {
-          if (response.ok && new URL(event.request.url).origin === self.location.origin)
-            cache.put(event.request, response.clone());
-          return response;
-        }))));
+      cache.match(event.request, { ignoreSearch: true }).then(
+        (cached) =>
+          cached ||
+          fetch(event.request).then((response) => {
+            if (response.ok && new URL(event.request.url).origin === self.location.origin)
+              cache.put(event.request, response.clone());
+            return response;
+          }),
+      ),
+    ),
+  );
 });

@@ -7,7 +7,22 @@
 
 const HoroluxSheetPrint = (() => {
   const LetterRegions = new Set([
-    "US", "CA", "MX", "PR", "PH", "CL", "CO", "VE", "GT", "CR", "PA", "DO", "SV", "NI", "HN", "BZ",
+    "US",
+    "CA",
+    "MX",
+    "PR",
+    "PH",
+    "CL",
+    "CO",
+    "VE",
+    "GT",
+    "CR",
+    "PA",
+    "DO",
+    "SV",
+    "NI",
+    "HN",
+    "BZ",
   ]);
 
   // The printed page, landscape: Letter where the locale's region uses it,
