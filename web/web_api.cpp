@@ -3,8 +3,9 @@
 // What the page asks the program: plain C functions over program/, taking
 // and giving UTF-8 texts (JSON where there is more than one thing to say).
 // Each returned text lives until the next call. Their names, arguments and
-// answers are web/program_calls.txt's, which the page's wrappers are made
-// from too. The page's scripts (page/) are the front end; nothing here
+// answers are web/program_calls.txt's, which the declarations they are
+// compiled against (program_calls.h), the module's exports and the page's
+// wrappers are made from. The page's scripts (page/) are the front end; nothing here
 // decides what the desktop windows do not.
 #include <emscripten.h>
 
@@ -217,7 +218,7 @@ extern "C" {
 // What the page draws and prints with: the sheet's operations by name, the
 // papers (their millimetres, and their dots at the resolution the sheet is
 // printed at, as the command line makes them).
-EMSCRIPTEN_KEEPALIVE const char* horolux_page() {
+const char* horolux_page() {
     JsonWriter json;
     json.BeginObject().Key("drawOps").BeginObject();
     for (const DrawOpInfo& info : DrawOps)
@@ -245,7 +246,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_page() {
 
 // The main window as designed, with the lists of a run that starts in
 // currentYear, and the find dialog's words.
-EMSCRIPTEN_KEEPALIVE const char* horolux_design(int currentYear) {
+const char* horolux_design(int currentYear) {
     Program& program = TheProgram();
     program.lists = std::make_unique<ListEntries>(currentYear);
     const WindowDesign& window = MainWindowDesign();
@@ -277,9 +278,8 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_design(int currentYear) {
 
 // The inputs at start: today, and the zone the browser's offsets over the
 // year give by the desktop's rule.
-EMSCRIPTEN_KEEPALIVE const char* horolux_starting_inputs(int year, int month, int day,
-                                                         const int* yearOffsets, int count,
-                                                         int currentOffset) {
+const char* horolux_starting_inputs(int year, int month, int day, const int* yearOffsets, int count,
+                                    int currentOffset) {
     const std::optional<TimeZoneFacts> zone = ZoneFactsFromOffsets(
         std::span<const int>(yearOffsets, static_cast<std::size_t>(count)), currentOffset);
     JsonWriter json;
@@ -289,14 +289,13 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_starting_inputs(int year, int month, in
 
 // The decimal separator the numbers are read with, from the browser's
 // locale's decimal point.
-EMSCRIPTEN_KEEPALIVE int horolux_decimal_separator(const char* localeDecimalPoint) {
+int horolux_decimal_separator(const char* localeDecimalPoint) {
     return DecimalSeparatorFromLocale(localeDecimalPoint);
 }
 
 // What typing into a list completes to: {"entry":n,"text":"..."}, or "null".
-EMSCRIPTEN_KEEPALIVE const char* horolux_complete(int field, const char* text, int length,
-                                                  int selectionStart, int selectionEnd,
-                                                  int erased) {
+const char* horolux_complete(int field, const char* text, int length, int selectionStart,
+                             int selectionEnd, int erased) {
     const Program& program = TheProgram();
     if (!program.lists)
         return Give("null");
@@ -314,8 +313,8 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_complete(int field, const char* text, i
 // and laid out once on the screen's width x height at the resolution, in one
 // answer: {"sheet":[commands]}, or {"error":{...}} (WriteError), which
 // leaves the last sheet.
-EMSCRIPTEN_KEEPALIVE const char* horolux_preview(const char* inputLines, int decimalSeparator,
-                                                 int width, int height, int resolution) {
+const char* horolux_preview(const char* inputLines, int decimalSeparator, int width, int height,
+                            int resolution) {
     JsonWriter json;
     json.BeginObject();
     try {
@@ -333,7 +332,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_preview(const char* inputLines, int dec
 
 // Print's check before the browser's dialog, computing nothing: "" when the
 // inputs are right, else the refusal (WriteError).
-EMSCRIPTEN_KEEPALIVE const char* horolux_check(const char* inputLines, int decimalSeparator) {
+const char* horolux_check(const char* inputLines, int decimalSeparator) {
     try {
         TheProgram().model.CheckInputs(ReadInputLines(inputLines),
                                        static_cast<char>(decimalSeparator));
@@ -348,7 +347,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_check(const char* inputLines, int decim
 // The last computed sheet's drawing on a width x height area at the
 // resolution (the printed page's, a download's), as the commands the page
 // replays.
-EMSCRIPTEN_KEEPALIVE const char* horolux_draw(int width, int height, int resolution) {
+const char* horolux_draw(int width, int height, int resolution) {
     JsonWriter json;
     WriteSheet(json, width, height, resolution);
     return Give(json.Take());
@@ -356,7 +355,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_draw(int width, int height, int resolut
 
 // The places table the page fetched, in memory of malloc's: taken over and
 // read. "" once read, else what is wrong with it.
-EMSCRIPTEN_KEEPALIVE const char* horolux_load_places(char* bytes, int size) {
+const char* horolux_load_places(char* bytes, int size) {
     try {
         TheProgram().places = std::make_unique<places::PlaceTable>(
             places::ReadPlaceTable(std::string_view(bytes, static_cast<std::size_t>(size))));
@@ -370,8 +369,8 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_load_places(char* bytes, int size) {
 
 // A find dialog opens over the main window's inputs (the day they make, or
 // today's).
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_open(const char* inputLines, int decimalSeparator,
-                                                   int year, int month, int day) {
+const char* horolux_find_open(const char* inputLines, int decimalSeparator, int year, int month,
+                              int day) {
     Program& program = TheProgram();
     if (!program.places)
         return Give("null");
@@ -384,7 +383,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_open(const char* inputLines, int d
     return Give(FindStateJson(*program.find));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_query(const char* query) {
+const char* horolux_find_query(const char* query) {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");
@@ -392,7 +391,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_query(const char* query) {
     return Give(FindStateJson(*program.find));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_elapsed() {
+const char* horolux_find_elapsed() {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");
@@ -401,7 +400,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_elapsed() {
 }
 
 // A row became current; -1 for none.
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_select(int row) {
+const char* horolux_find_select(int row) {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");
@@ -412,7 +411,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_select(int row) {
 
 // Enter or OK: the state after it, whose "chosen" are the inputs to show when
 // a place was chosen.
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_accept() {
+const char* horolux_find_accept() {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser front end starts here: the program is loaded (bridge.js), the
 // main window built from its design table (form.js), the sheet drawn beside
-// it and printed (sheet_print.js), Find opened (find.js). Every caption,
-// list, check and message comes from the program (web/web_api.cpp); the
-// page only shows them. `Horolux` is what scripts driving the page (its
-// tests, tests/web/figures.mjs) read.
+// it and printed (sheet_print.js), Find opened (find.js). The window's and
+// Find's captions, lists, checks and messages, the sheet, the papers and the
+// starting inputs come from the program (web/web_api.cpp); the page's own
+// are only the download buttons (index.html) and which paper a locale's
+// region prints on (sheet_print.js). `Horolux` is what scripts driving the
+// page (its tests, tests/web/figures.mjs) read.
 "use strict";
 
 const Horolux = (() => {
