@@ -49,15 +49,14 @@ const HoroluxSheetPrint = (() => {
 
     // The page's size for printing, and the screen's sheet of the same shape.
     // The sheet's image fills the paper by its millimetres, whatever its
-    // dots make of it: a browser's page is a fraction of a millimetre short
-    // of the paper, and an image as large as the paper would spill onto a
-    // second page.
+    // dots make of them: dots are whole, and A4's 3508 at 300 dpi are
+    // 297.01 mm, a hair more than the page, which would spill onto a second.
     const style = document.createElement("style");
     style.id = "PageSize";
     style.textContent =
       `@page { size: ${paper.name} landscape; margin: 0; }\n` +
-      `@media print { #PrintSheet svg { width: calc(${paper.widthMm}mm - 0.1mm); ` +
-      `height: calc(${paper.heightMm}mm - 0.1mm); } }`;
+      `@media print { #PrintSheet svg { width: ${paper.widthMm}mm; ` +
+      `height: ${paper.heightMm}mm; } }`;
     document.head.append(style);
     canvas.style.aspectRatio = `${paper.width} / ${paper.height}`;
 
