@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,43 +22,15 @@ public:
     JsonWriter& EndList() { return Close(']'); }
 
     // The name of the object's next member.
-    JsonWriter& Key(std::string_view name) {
-        Separate();
-        Quote(name);
-        text_ += ':';
-        afterKey_ = true;
-        return *this;
-    }
+    JsonWriter& Key(std::string_view name);
 
-    JsonWriter& Text(std::string_view text) {
-        Separate();
-        Quote(text);
-        return *this;
-    }
-    JsonWriter& Number(std::int64_t number) {
-        Separate();
-        text_ += std::to_string(number);
-        return *this;
-    }
-    JsonWriter& Number(double number) {
-        Separate();
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "%.15g", number);
-        text_ += digits;
-        return *this;
-    }
+    JsonWriter& Text(std::string_view text);
+    JsonWriter& Number(std::int64_t number);
+    JsonWriter& Number(double number);
     JsonWriter& Number(int number) { return Number(static_cast<std::int64_t>(number)); }
     JsonWriter& Number(std::size_t number) { return Number(static_cast<std::int64_t>(number)); }
-    JsonWriter& Bool(bool value) {
-        Separate();
-        text_ += value ? "true" : "false";
-        return *this;
-    }
-    JsonWriter& Null() {
-        Separate();
-        text_ += "null";
-        return *this;
-    }
+    JsonWriter& Bool(bool value);
+    JsonWriter& Null();
     template <typename T> JsonWriter& NumberOrNull(const std::optional<T>& number) {
         return number ? Number(*number) : Null();
     }
@@ -71,59 +42,15 @@ public:
     }
 
     // What was written, the writer empty again.
-    std::string Take() {
-        first_.clear();
-        afterKey_ = false;
-        return std::move(text_);
-    }
+    std::string Take();
 
 private:
-    JsonWriter& Open(char bracket) {
-        Separate();
-        text_ += bracket;
-        first_.push_back(true);
-        return *this;
-    }
-    JsonWriter& Close(char bracket) {
-        text_ += bracket;
-        first_.pop_back();
-        return *this;
-    }
+    JsonWriter& Open(char bracket);
+    JsonWriter& Close(char bracket);
     // A comma before every value of a list or member of an object but the
     // first; none after a member's name.
-    void Separate() {
-        if (afterKey_) {
-            afterKey_ = false;
-            return;
-        }
-        if (!first_.empty()) {
-            if (!first_.back())
-                text_ += ',';
-            first_.back() = false;
-        }
-    }
-    void Quote(std::string_view text) {
-        text_ += '"';
-        for (const char c : text) {
-            switch (c) {
-            case '"':
-                text_ += "\\\"";
-                break;
-            case '\\':
-                text_ += "\\\\";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                    text_ += escape;
-                } else {
-                    text_ += c;
-                }
-            }
-        }
-        text_ += '"';
-    }
+    void Separate();
+    void Quote(std::string_view text);
 
     std::string text_;
     std::vector<bool> first_;
