@@ -4,29 +4,20 @@
 
 #include <utility>
 
+#include "dial/font_size.h"
+
 namespace horolux {
 
 int ArgumentCount(DrawOp op) {
-    switch (op) {
-    case DrawOp::SetBrushColor:
-    case DrawOp::SetPenColor:
-        return 3;
-    case DrawOp::SetPenStyle:
-    case DrawOp::SetPenWidth:
-    case DrawOp::SetFontSize:
-    case DrawOp::SetFontBold:
-        return 1;
-    case DrawOp::FillRect:
-    case DrawOp::Ellipse:
-        return 4;
-    case DrawOp::MoveTo:
-    case DrawOp::LineTo:
-    case DrawOp::WriteText:
-        return 2;
-    case DrawOp::Arc:
-        return 8;
-    }
+    for (const DrawOpInfo& info : DrawOps)
+        if (info.op == op)
+            return info.argumentCount;
     return 0;
+}
+
+CommandCanvas::CommandCanvas(TextMeasure& measure, std::int32_t dotsPerInch)
+    : measure_(measure), dotsPerInch_(dotsPerInch) {
+    font_.pixels = FontPixels(font_.points, dotsPerInch_);
 }
 
 void CommandCanvas::Add(DrawOp op, std::array<std::int32_t, 8> args, std::string text) {
@@ -50,12 +41,13 @@ void CommandCanvas::SetPenWidth(std::int32_t pixels) {
 }
 
 void CommandCanvas::SetFontSize(std::int32_t points) {
-    fontSize_ = points;
-    Add(DrawOp::SetFontSize, {points});
+    font_.points = points;
+    font_.pixels = FontPixels(points, dotsPerInch_);
+    Add(DrawOp::SetFontSize, {points, font_.pixels});
 }
 
 void CommandCanvas::SetFontBold(bool bold) {
-    bold_ = bold;
+    font_.bold = bold;
     Add(DrawOp::SetFontBold, {bold ? 1 : 0});
 }
 
@@ -84,15 +76,36 @@ void CommandCanvas::Arc(std::int32_t left, std::int32_t top, std::int32_t right,
 }
 
 void CommandCanvas::WriteText(std::int32_t x, std::int32_t y, const std::string& text) {
-    Add(DrawOp::WriteText, {x, y}, text);
+    const LineCell cell = MeasuredCell();
+    Add(DrawOp::WriteText, {x, y, MeasuredWidth(text), cell.height, cell.ascent}, text);
+}
+
+std::int32_t CommandCanvas::MeasuredWidth(const std::string& text) {
+    const auto key = std::make_tuple(text, font_.points, font_.pixels, font_.bold);
+    const auto found = widths_.find(key);
+    if (found != widths_.end())
+        return found->second;
+    const std::int32_t width = measure_.Width(text, font_);
+    widths_.emplace(key, width);
+    return width;
+}
+
+LineCell CommandCanvas::MeasuredCell() {
+    const auto key = std::make_tuple(font_.points, font_.pixels, font_.bold);
+    const auto found = cells_.find(key);
+    if (found != cells_.end())
+        return found->second;
+    const LineCell cell = measure_.Cell(font_);
+    cells_.emplace(key, cell);
+    return cell;
 }
 
 std::int32_t CommandCanvas::TextWidth(const std::string& text) {
-    return measure_.Width(text, fontSize_, bold_);
+    return MeasuredWidth(text);
 }
 
 std::int32_t CommandCanvas::TextHeight(const std::string& /*text*/) {
-    return measure_.Height(fontSize_, bold_);
+    return MeasuredCell().height;
 }
 
 } // namespace horolux

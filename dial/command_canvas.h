@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that keeps what is drawn on it as a list of commands, to be drawn
 // again elsewhere: the browser's page replays a sheet onto its own canvas and
-// into SVG. The text is measured by whoever replays it, so the layout is the
-// one the replay's face gives.
+// into SVG. The text is measured in the face the replay draws with, and the
+// commands carry what was measured (a font's pixels, a text's box and
+// baseline), so that the replay draws the layout's text without measuring or
+// converting anything itself.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "dial/canvas.h"
@@ -22,15 +27,37 @@ enum class DrawOp {
     SetPenColor,   // red, green, blue
     SetPenStyle,   // 0 solid, 1 dotted
     SetPenWidth,   // pixels
-    SetFontSize,   // points
+    SetFontSize,   // points, and the font's height in pixels (FontPixels)
     SetFontBold,   // 0 or 1
     FillRect,      // left, top, right, bottom
     Ellipse,       // left, top, right, bottom
     MoveTo,        // x, y
     LineTo,        // x, y
     Arc,           // left, top, right, bottom, startX, startY, endX, endY
-    WriteText,     // x, y, and the text
+    WriteText,     // x, y, width, height, ascent (the cell the text covers), and the text
 };
+
+// The operations by name and how many of DrawCommand::args each takes: the
+// one table the page's replay reads them from (through the program).
+struct DrawOpInfo {
+    DrawOp op;
+    std::string_view name;
+    int argumentCount;
+};
+inline constexpr std::array<DrawOpInfo, 12> DrawOps{{
+    {DrawOp::SetBrushColor, "SetBrushColor", 3},
+    {DrawOp::SetPenColor, "SetPenColor", 3},
+    {DrawOp::SetPenStyle, "SetPenStyle", 1},
+    {DrawOp::SetPenWidth, "SetPenWidth", 1},
+    {DrawOp::SetFontSize, "SetFontSize", 2},
+    {DrawOp::SetFontBold, "SetFontBold", 1},
+    {DrawOp::FillRect, "FillRect", 4},
+    {DrawOp::Ellipse, "Ellipse", 4},
+    {DrawOp::MoveTo, "MoveTo", 2},
+    {DrawOp::LineTo, "LineTo", 2},
+    {DrawOp::Arc, "Arc", 8},
+    {DrawOp::WriteText, "WriteText", 5},
+}};
 
 // How many of DrawCommand::args an operation takes.
 int ArgumentCount(DrawOp op);
@@ -42,19 +69,34 @@ struct DrawCommand {
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
+// A font as the canvas has it: its points, and its height in the device's
+// pixels at the canvas's resolution (FontPixels, dial/font_size.h).
+struct MeasuredFont {
+    std::int32_t points = 8;
+    std::int32_t pixels = 1;
+    bool bold = false;
+};
+
+// The height of a line of text in a font, and the baseline's depth in it.
+struct LineCell {
+    std::int32_t height = 0;
+    std::int32_t ascent = 0;
+    friend bool operator==(const LineCell&, const LineCell&) = default;
+};
+
 // The text metrics of the face the commands will be replayed in, in the
 // device's pixels.
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
-    virtual std::int32_t Width(const std::string& text, std::int32_t points, bool bold) = 0;
-    virtual std::int32_t Height(std::int32_t points, bool bold) = 0;
+    virtual std::int32_t Width(const std::string& text, const MeasuredFont& font) = 0;
+    virtual LineCell Cell(const MeasuredFont& font) = 0;
 };
 
 class CommandCanvas final : public Canvas {
 public:
-    // The measure outlives the canvas.
-    explicit CommandCanvas(TextMeasure& measure) : measure_(measure) {}
+    // The measure outlives the canvas; fonts are sized for dotsPerInch.
+    CommandCanvas(TextMeasure& measure, std::int32_t dotsPerInch);
 
     void SetBrushColor(Color color) override;
     void SetPenColor(Color color) override;
@@ -79,12 +121,18 @@ public:
 
 private:
     void Add(DrawOp op, std::array<std::int32_t, 8> args, std::string text = {});
+    // A text's width in the font in force, measured once however often the
+    // layout asks and writes it.
+    std::int32_t MeasuredWidth(const std::string& text);
+    LineCell MeasuredCell();
 
     TextMeasure& measure_;
+    std::int32_t dotsPerInch_;
     std::vector<DrawCommand> commands_;
-    // The font in force, for measuring: a canvas starts at 8 points, regular.
-    std::int32_t fontSize_ = 8;
-    bool bold_ = false;
+    // The font in force: a canvas starts at 8 points, regular.
+    MeasuredFont font_;
+    std::map<std::tuple<std::string, std::int32_t, std::int32_t, bool>, std::int32_t> widths_;
+    std::map<std::tuple<std::int32_t, std::int32_t, bool>, LineCell> cells_;
 };
 
 } // namespace horolux

@@ -5,7 +5,7 @@
 
 A page opened from a folder (file://) may load scripts but fetch nothing, so
 the page reads the program's module and the places table from these scripts
-there (web/page/horolux.js, loadBytes); over http(s) it fetches the files.
+there (web/page/bridge.js, loadBytes); over http(s) it fetches the files.
 
 Usage: file_script.py INPUT NAME OUTPUT
 """

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page asks the program: plain C functions over program/, taking
 // and giving UTF-8 texts (JSON where there is more than one thing to say).
-// Each returned text lives until the next call. The page's script
-// (page/horolux.js) is the front end; nothing here decides what the desktop
-// windows do not.
+// Each returned text lives until the next call. Their names, arguments and
+// answers are web/program_calls.txt's, which the declarations they are
+// compiled against (program_calls.h), the module's exports and the page's
+// wrappers are made from. The page's scripts (page/) are the front end; nothing here
+// decides what the desktop windows do not.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "dial/command_canvas.h"
+#include "dial/paper.h"
 #include "places/place_table.h"
 #include "program/find/find_place_texts.h"
 #include "program/find/find_session.h"
@@ -25,19 +28,28 @@
 #include "program/model/sundial_model.h"
 #include "program/window/error_report_text.h"
 #include "program/window/main_window_design.h"
+#include "program_calls.h"
 #include "web/command_json.h"
-#include "web/json_text.h"
+#include "web/json_writer.h"
 
-// The page measures text in the face it draws with (page/horolux.js).
+// The page measures text in the face it draws with (page/sheet_replay.js),
+// in pixels.
 // NOLINTBEGIN
 EM_JS(int, horolux_page_text_width, (const char* text, int pixels, int bold),
       { return Module.measureTextWidth(UTF8ToString(text), pixels, bold); });
 EM_JS(int, horolux_page_text_height, (int pixels, int bold),
       { return Module.measureTextHeight(pixels, bold); });
+EM_JS(int, horolux_page_text_ascent, (int pixels, int bold),
+      { return Module.measureTextAscent(pixels, bold); });
 // NOLINTEND
 
 namespace horolux::web {
 namespace {
+
+// The sheet is printed as the command line makes it (its SheetResolution):
+// its dots at the resolution the layout's widths are written for. The
+// browser's tests hold the two sizes equal.
+constexpr std::int32_t PrintResolution = 300;
 
 std::string& Answer() {
     static std::string answer;
@@ -61,46 +73,37 @@ InputTexts ReadInputLines(std::string_view lines) {
     return texts;
 }
 
-std::string InputsJson(const InputTexts& texts) {
-    std::string json = "{";
-    for (const SunPathField field : AllInputs()) {
-        if (json.size() > 1)
-            json += ',';
-        json += Quoted(ControlOfInput(field).name) + ":" + Quoted(TextOfInput(texts, field));
-    }
-    return json + "}";
+void WriteInputs(JsonWriter& json, const InputTexts& texts) {
+    json.BeginObject();
+    for (const SunPathField field : AllInputs())
+        json.Key(ControlOfInput(field).name).Text(TextOfInput(texts, field));
+    json.EndObject();
 }
 
 // A refusal as the page shows it: the message beside the control it is about
 // (none for a message about no input).
 // The words are the desktop's report's.
-std::string ErrorJson(const std::exception_ptr& error) {
-    const std::string message = ShortenedForDisplay(ErrorReportText(ErrorMessage(error)));
+void WriteError(JsonWriter& json, const std::exception_ptr& error) {
     const std::optional<SunPathField> field = InputToCorrect(error);
-    return "{\"message\":" + Quoted(message) +
-           ",\"control\":" + (field ? Quoted(ControlOfInput(*field).name) : "null") + "}";
-}
-
-// points x resolution / 72, rounded half away from zero, as the desktop
-// canvases size their fonts.
-std::int32_t PixelHeight(std::int32_t points, std::int32_t resolution) {
-    const long long product = static_cast<long long>(points) * resolution;
-    const long long pixels = product >= 0 ? (product + 36) / 72 : -((-product + 36) / 72);
-    return static_cast<std::int32_t>(std::clamp<long long>(pixels, 1, 1 << 20));
+    json.BeginObject().Key("message").Text(
+        ShortenedForDisplay(ErrorReportText(ErrorMessage(error))));
+    json.Key("control");
+    if (field)
+        json.Text(ControlOfInput(*field).name);
+    else
+        json.Null();
+    json.EndObject();
 }
 
 class PageTextMeasure final : public TextMeasure {
 public:
-    explicit PageTextMeasure(std::int32_t resolution) : resolution_(resolution) {}
-    std::int32_t Width(const std::string& text, std::int32_t points, bool bold) override {
-        return horolux_page_text_width(text.c_str(), PixelHeight(points, resolution_), bold);
+    std::int32_t Width(const std::string& text, const MeasuredFont& font) override {
+        return horolux_page_text_width(text.c_str(), font.pixels, font.bold);
     }
-    std::int32_t Height(std::int32_t points, bool bold) override {
-        return horolux_page_text_height(PixelHeight(points, resolution_), bold);
+    LineCell Cell(const MeasuredFont& font) override {
+        return {horolux_page_text_height(font.pixels, font.bold),
+                horolux_page_text_ascent(font.pixels, font.bold)};
     }
-
-private:
-    std::int32_t resolution_;
 };
 
 struct Program {
@@ -116,22 +119,33 @@ Program& TheProgram() {
     return program;
 }
 
+// The last computed sheet laid out on a width x height area at the
+// resolution, as the commands the page replays.
+void WriteSheet(JsonWriter& json, std::int32_t width, std::int32_t height,
+                std::int32_t resolution) {
+    PageTextMeasure measure;
+    CommandCanvas canvas(measure, resolution);
+    TheProgram().model.DrawDial(canvas, width, height, resolution);
+    WriteCommands(json, canvas.Commands());
+}
+
 std::string FindStateJson(const FindPlaceSession& session) {
-    std::string rows = "[";
-    for (const FindPlaceSession::RowTexts& row : session.Rows()) {
-        if (rows.size() > 1)
-            rows += ',';
-        rows += QuotedList(std::span<const std::string>(row));
-    }
-    rows += "]";
-    const std::optional<std::size_t> current = session.CurrentRow();
+    JsonWriter json;
+    json.BeginObject().Key("rows").BeginList();
+    for (const FindPlaceSession::RowTexts& row : session.Rows())
+        json.Texts(std::span<const std::string>(row));
+    json.EndList();
+    json.Key("current").NumberOrNull(session.CurrentRow());
+    json.Key("status").Text(session.Status());
+    json.Key("ok").Bool(session.OkEnabled());
+    json.Key("pending").Bool(session.SearchPending());
+    json.Key("chosen");
     const std::optional<InputTexts> chosen = session.ChosenInputs(TheProgram().findStartInputs);
-    return "{\"rows\":" + rows +
-           ",\"current\":" + (current ? std::to_string(*current) : std::string("null")) +
-           ",\"status\":" + Quoted(session.Status()) +
-           ",\"ok\":" + (session.OkEnabled() ? "true" : "false") +
-           ",\"pending\":" + (session.SearchPending() ? "true" : "false") +
-           ",\"chosen\":" + (chosen ? InputsJson(*chosen) : std::string("null")) + "}";
+    if (chosen)
+        WriteInputs(json, *chosen);
+    else
+        json.Null();
+    return json.EndObject().Take();
 }
 
 std::string_view KindName(ControlKind kind) {
@@ -150,6 +164,49 @@ std::string_view KindName(ControlKind kind) {
     return "Label";
 }
 
+std::string_view FaceName(ControlFace face) {
+    switch (face) {
+    case ControlFace::Window:
+        return "Window";
+    case ControlFace::Italic:
+        return "Italic";
+    case ControlFace::Credit:
+        return "Credit";
+    }
+    return "Window";
+}
+
+void WriteControl(JsonWriter& json, const ControlDesign& control, const ListEntries& lists) {
+    json.BeginObject();
+    json.Key("name").Text(control.name);
+    json.Key("kind").Text(KindName(control.kind));
+    json.Key("box").Text(control.box);
+    json.Key("caption").Text(control.caption);
+    json.Key("hint").Text(control.hint);
+    json.Key("labelledBy").Text(control.labelledBy);
+    json.Key("face").Text(FaceName(control.face));
+    json.Key("colour");
+    if (control.colour)
+        json.Text("rgb(" + std::to_string(control.colour->red) + "," +
+                  std::to_string(control.colour->green) + "," +
+                  std::to_string(control.colour->blue) + ")");
+    else
+        json.Null();
+    json.Key("place")
+        .BeginList()
+        .Number(control.place.left)
+        .Number(control.place.top)
+        .Number(control.place.width)
+        .Number(control.place.height)
+        .EndList();
+    json.Key("tabStop").NumberOrNull(control.tabStop);
+    if (control.input) {
+        json.Key("input").Number(static_cast<int>(*control.input));
+        json.Key("entries").Texts(lists.Of(*control.input));
+    }
+    json.EndObject();
+}
+
 } // namespace
 } // namespace horolux::web
 
@@ -158,78 +215,87 @@ using namespace horolux::web;
 
 extern "C" {
 
+// What the page draws and prints with: the sheet's operations by name, the
+// papers (their millimetres, and their dots at the resolution the sheet is
+// printed at, as the command line makes them).
+const char* horolux_page() {
+    JsonWriter json;
+    json.BeginObject().Key("drawOps").BeginObject();
+    for (const DrawOpInfo& info : DrawOps)
+        json.Key(info.name).Number(static_cast<int>(info.op));
+    json.EndObject();
+    json.Key("printResolution").Number(PrintResolution);
+    json.Key("papers").BeginList();
+    for (const Paper& paper : Papers) {
+        const DotSize dots = SheetDots(paper, PrintResolution);
+        json.BeginObject()
+            .Key("name")
+            .Text(paper.name)
+            .Key("widthMm")
+            .Number(paper.widthMm)
+            .Key("heightMm")
+            .Number(paper.heightMm)
+            .Key("width")
+            .Number(dots.width)
+            .Key("height")
+            .Number(dots.height)
+            .EndObject();
+    }
+    return Give(json.EndList().EndObject().Take());
+}
+
 // The main window as designed, with the lists of a run that starts in
 // currentYear, and the find dialog's words.
-EMSCRIPTEN_KEEPALIVE const char* horolux_design(int currentYear) {
+const char* horolux_design(int currentYear) {
     Program& program = TheProgram();
     program.lists = std::make_unique<ListEntries>(currentYear);
-    std::string controls = "[";
-    for (const ControlDesign& control : MainWindowControls()) {
-        if (controls.size() > 1)
-            controls += ',';
-        controls +=
-            "{\"name\":" + Quoted(control.name) + ",\"kind\":" + Quoted(KindName(control.kind)) +
-            ",\"box\":" + Quoted(control.box) + ",\"caption\":" + Quoted(control.caption) +
-            ",\"hint\":" + Quoted(control.hint) + ",\"labelledBy\":" + Quoted(control.labelledBy) +
-            ",\"face\":" + std::to_string(static_cast<int>(control.face)) + ",\"colour\":" +
-            (control.colour ? Quoted("rgb(" + std::to_string(control.colour->red) + "," +
-                                     std::to_string(control.colour->green) + "," +
-                                     std::to_string(control.colour->blue) + ")")
-                            : std::string("null")) +
-            ",\"place\":[" + std::to_string(control.place.left) + "," +
-            std::to_string(control.place.top) + "," + std::to_string(control.place.width) + "," +
-            std::to_string(control.place.height) + "]" + ",\"tabStop\":" +
-            (control.tabStop ? std::to_string(*control.tabStop) : std::string("null"));
-        if (control.input) {
-            controls += ",\"input\":" + std::to_string(static_cast<int>(*control.input));
-            controls += ",\"entries\":" + QuotedList(program.lists->Of(*control.input));
-        }
-        controls += "}";
-    }
-    controls += "]";
-    std::string inputs = "[";
-    for (const SunPathField field : AllInputs()) {
-        if (inputs.size() > 1)
-            inputs += ',';
-        inputs += Quoted(ControlOfInput(field).name);
-    }
-    inputs += "]";
     const WindowDesign& window = MainWindowDesign();
-    std::string find =
-        "{\"title\":" + Quoted(find_place::Title) + ",\"prompt\":" + Quoted(find_place::Prompt) +
-        ",\"placeholder\":" + Quoted(find_place::Placeholder) +
-        ",\"columns\":" + QuotedList(std::span<const std::string_view>(find_place::Columns)) +
-        ",\"ok\":" + Quoted(find_place::OkCaption) +
-        ",\"cancel\":" + Quoted(find_place::CancelCaption) +
-        ",\"credit\":" + Quoted(find_place::CreditMarkup) +
-        ",\"fetching\":" + Quoted(find_place::FetchingPlaces) +
-        ",\"notFetched\":" + Quoted(find_place::PlacesNotFetched) +
-        ",\"debounce\":" + std::to_string(find_place::DebounceMilliseconds) + "}";
-    return Give("{\"title\":" + Quoted(window.title) + ",\"size\":[" +
-                std::to_string(window.clientWidth) + "," + std::to_string(window.clientHeight) +
-                "],\"controls\":" + controls + ",\"inputs\":" + inputs + ",\"find\":" + find + "}");
+    JsonWriter json;
+    json.BeginObject().Key("title").Text(window.title);
+    json.Key("size").BeginList().Number(window.clientWidth).Number(window.clientHeight).EndList();
+    json.Key("controls").BeginList();
+    for (const ControlDesign& control : MainWindowControls())
+        WriteControl(json, control, *program.lists);
+    json.EndList();
+    json.Key("inputs").BeginList();
+    for (const SunPathField field : AllInputs())
+        json.Text(ControlOfInput(field).name);
+    json.EndList();
+    json.Key("find").BeginObject();
+    json.Key("title").Text(find_place::Title);
+    json.Key("prompt").Text(find_place::Prompt);
+    json.Key("placeholder").Text(find_place::Placeholder);
+    json.Key("columns").Texts(std::span<const std::string_view>(find_place::Columns));
+    json.Key("ok").Text(find_place::OkCaption);
+    json.Key("cancel").Text(find_place::CancelCaption);
+    json.Key("credit").Text(find_place::CreditMarkup);
+    json.Key("fetching").Text(find_place::FetchingPlaces);
+    json.Key("notFetched").Text(find_place::PlacesNotFetched);
+    json.Key("debounce").Number(static_cast<std::int64_t>(find_place::DebounceMilliseconds));
+    json.EndObject();
+    return Give(json.EndObject().Take());
 }
 
 // The inputs at start: today, and the zone the browser's offsets over the
 // year give by the desktop's rule.
-EMSCRIPTEN_KEEPALIVE const char* horolux_starting_inputs(int year, int month, int day,
-                                                         const int* yearOffsets, int count,
-                                                         int currentOffset) {
+const char* horolux_starting_inputs(int year, int month, int day, const int* yearOffsets, int count,
+                                    int currentOffset) {
     const std::optional<TimeZoneFacts> zone = ZoneFactsFromOffsets(
         std::span<const int>(yearOffsets, static_cast<std::size_t>(count)), currentOffset);
-    return Give(InputsJson(StartingInputs(CivilDate{year, month, day}, zone)));
+    JsonWriter json;
+    WriteInputs(json, StartingInputs(CivilDate{year, month, day}, zone));
+    return Give(json.Take());
 }
 
 // The decimal separator the numbers are read with, from the browser's
 // locale's decimal point.
-EMSCRIPTEN_KEEPALIVE int horolux_decimal_separator(const char* localeDecimalPoint) {
+int horolux_decimal_separator(const char* localeDecimalPoint) {
     return DecimalSeparatorFromLocale(localeDecimalPoint);
 }
 
 // What typing into a list completes to: {"entry":n,"text":"..."}, or "null".
-EMSCRIPTEN_KEEPALIVE const char* horolux_complete(int field, const char* text, int length,
-                                                  int selectionStart, int selectionEnd,
-                                                  int erased) {
+const char* horolux_complete(int field, const char* text, int length, int selectionStart,
+                             int selectionEnd, int erased) {
     const Program& program = TheProgram();
     if (!program.lists)
         return Give("null");
@@ -238,46 +304,58 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_complete(int field, const char* text, i
                        TypedField{text, length, selectionStart, selectionEnd, erased != 0});
     if (!completion)
         return Give("null");
-    return Give("{\"entry\":" + std::to_string(completion->entry) +
-                ",\"text\":" + Quoted(completion->text) + "}");
+    JsonWriter json;
+    json.BeginObject().Key("entry").Number(static_cast<std::int64_t>(completion->entry));
+    return Give(json.Key("text").Text(completion->text).EndObject().Take());
 }
 
-// The preview: computes the sheet from the inputs. "" when it could, else the
-// refusal (ErrorJson); a refusal leaves the last sheet.
-EMSCRIPTEN_KEEPALIVE const char* horolux_compute(const char* inputLines, int decimalSeparator) {
+// The preview, as the user types: the inputs checked and the sheet computed
+// and laid out once on the screen's width x height at the resolution, in one
+// answer: {"sheet":[commands]}, or {"error":{...}} (WriteError), which
+// leaves the last sheet.
+const char* horolux_preview(const char* inputLines, int decimalSeparator, int width, int height,
+                            int resolution) {
+    JsonWriter json;
+    json.BeginObject();
     try {
         TheProgram().model.ComputeSunPath(ReadInputLines(inputLines),
                                           static_cast<char>(decimalSeparator));
-        return Give("");
     } catch (...) {
-        return Give(ErrorJson(std::current_exception()));
+        json.Key("error");
+        WriteError(json, std::current_exception());
+        return Give(json.EndObject().Take());
     }
+    json.Key("sheet");
+    WriteSheet(json, width, height, resolution);
+    return Give(json.EndObject().Take());
 }
 
-// Print's check before the browser's dialog: as horolux_compute, computing
-// nothing.
-EMSCRIPTEN_KEEPALIVE const char* horolux_check(const char* inputLines, int decimalSeparator) {
+// Print's check before the browser's dialog, computing nothing: "" when the
+// inputs are right, else the refusal (WriteError).
+const char* horolux_check(const char* inputLines, int decimalSeparator) {
     try {
         TheProgram().model.CheckInputs(ReadInputLines(inputLines),
                                        static_cast<char>(decimalSeparator));
         return Give("");
     } catch (...) {
-        return Give(ErrorJson(std::current_exception()));
+        JsonWriter json;
+        WriteError(json, std::current_exception());
+        return Give(json.Take());
     }
 }
 
 // The last computed sheet's drawing on a width x height area at the
-// resolution, as the commands the page replays.
-EMSCRIPTEN_KEEPALIVE const char* horolux_draw(int width, int height, int resolution) {
-    PageTextMeasure measure(resolution);
-    CommandCanvas canvas(measure);
-    TheProgram().model.DrawDial(canvas, width, height, resolution);
-    return Give(CommandsJson(canvas.Commands()));
+// resolution (the printed page's, a download's), as the commands the page
+// replays.
+const char* horolux_draw(int width, int height, int resolution) {
+    JsonWriter json;
+    WriteSheet(json, width, height, resolution);
+    return Give(json.Take());
 }
 
 // The places table the page fetched, in memory of malloc's: taken over and
 // read. "" once read, else what is wrong with it.
-EMSCRIPTEN_KEEPALIVE const char* horolux_load_places(char* bytes, int size) {
+const char* horolux_load_places(char* bytes, int size) {
     try {
         TheProgram().places = std::make_unique<places::PlaceTable>(
             places::ReadPlaceTable(std::string_view(bytes, static_cast<std::size_t>(size))));
@@ -291,8 +369,8 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_load_places(char* bytes, int size) {
 
 // A find dialog opens over the main window's inputs (the day they make, or
 // today's).
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_open(const char* inputLines, int decimalSeparator,
-                                                   int year, int month, int day) {
+const char* horolux_find_open(const char* inputLines, int decimalSeparator, int year, int month,
+                              int day) {
     Program& program = TheProgram();
     if (!program.places)
         return Give("null");
@@ -305,7 +383,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_open(const char* inputLines, int d
     return Give(FindStateJson(*program.find));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_query(const char* query) {
+const char* horolux_find_query(const char* query) {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");
@@ -313,7 +391,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_query(const char* query) {
     return Give(FindStateJson(*program.find));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_elapsed() {
+const char* horolux_find_elapsed() {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");
@@ -322,7 +400,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_elapsed() {
 }
 
 // A row became current; -1 for none.
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_select(int row) {
+const char* horolux_find_select(int row) {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");
@@ -333,7 +411,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_select(int row) {
 
 // Enter or OK: the state after it, whose "chosen" are the inputs to show when
 // a place was chosen.
-EMSCRIPTEN_KEEPALIVE const char* horolux_find_accept() {
+const char* horolux_find_accept() {
     Program& program = TheProgram();
     if (!program.find)
         return Give("null");

@@ -3,7 +3,8 @@
 // The recording canvas's fake text metrics (recording_canvas.h) for a
 // CommandCanvas, so that both lay a sheet out alike: a text is (characters x
 // points) pixels wide, one more pixel per character when bold, and (2 x
-// points) pixels high. Notes the font each measure was asked in.
+// points) pixels high, its baseline at three quarters of that. Notes the font
+// each measure was asked in.
 #pragma once
 
 #include <cstdint>
@@ -17,19 +18,19 @@ namespace horolux::testing {
 
 class FakeTextMeasure final : public TextMeasure {
 public:
-    std::int32_t Width(const std::string& text, std::int32_t points, bool bold) override {
-        asked.push_back({points, bold});
-        return RecordingCanvas::FakeTextWidth(text, points, bold);
+    std::int32_t Width(const std::string& text, const MeasuredFont& font) override {
+        asked.push_back(font);
+        return RecordingCanvas::FakeTextWidth(text, font.points, font.bold);
     }
-    std::int32_t Height(std::int32_t points, bool bold) override {
-        asked.push_back({points, bold});
-        return RecordingCanvas::FakeTextHeight(points);
+    LineCell Cell(const MeasuredFont& font) override {
+        asked.push_back(font);
+        return FakeCell(font.points);
     }
-    struct Font {
-        std::int32_t points;
-        bool bold;
-    };
-    std::vector<Font> asked;
+    static LineCell FakeCell(std::int32_t points) {
+        const std::int32_t height = RecordingCanvas::FakeTextHeight(points);
+        return {height, height * 3 / 4};
+    }
+    std::vector<MeasuredFont> asked;
 };
 
 } // namespace horolux::testing

@@ -19,11 +19,16 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 for (const file of (await readdir(root)).sort()) {
   const bytes = await readFile(join(root, file));
-  console.log(`${file.padEnd(24)} ${kb(bytes.length).padStart(10)}  gzipped ${kb(gzipSync(bytes, { level: 9 }).length).padStart(10)}`);
+  console.log(
+    `${file.padEnd(24)} ${kb(bytes.length).padStart(10)}  gzipped ${kb(gzipSync(bytes, { level: 9 }).length).padStart(10)}`,
+  );
 }
 
 const site = await serveSite(root);
-const browser = await puppeteer.launch({ executablePath: process.env.HOROLUX_CHROMIUM || "/usr/bin/chromium", args: ["--no-sandbox"] });
+const browser = await puppeteer.launch({
+  executablePath: process.env.HOROLUX_CHROMIUM || "/usr/bin/chromium",
+  args: ["--no-sandbox"],
+});
 const page = await browser.newPage();
 await page.setViewport({ width: 1280, height: 800 });
 // The Paris example in the inputs as soon as the program is up, then the
@@ -31,22 +36,31 @@ await page.setViewport({ width: 1280, height: 800 });
 const navigations = [];
 for (let i = 0; i < 5; ++i) {
   await page.goto(`${site.url}?run=${i}`, { waitUntil: "load" });
-  navigations.push(await page.evaluate(async () => {
-    await Horolux.ready;
-    const texts = { Edit1: "48.867", Edit2: "2.333", ComboBox1: "21", ComboBox5: "Jun", ComboBox2: "2006",
-      ComboBox3: "GMT+1", ComboBox4: "No" };
-    for (const [id, text] of Object.entries(texts))
-      document.getElementById(id).value = text;
-    Horolux.computeAndDraw(false);
-    return { ready: performance.now(), sheet: Horolux.timings.firstSheet };
-  }));
+  navigations.push(
+    await page.evaluate(async () => {
+      await Horolux.ready;
+      const texts = {
+        Edit1: "48.867",
+        Edit2: "2.333",
+        ComboBox1: "21",
+        ComboBox5: "Jun",
+        ComboBox2: "2006",
+        ComboBox3: "GMT+1",
+        ComboBox4: "No",
+      };
+      for (const [id, text] of Object.entries(texts)) document.getElementById(id).value = text;
+      Horolux.computeAndDraw(false);
+      return { ready: performance.now(), sheet: Horolux.timings.firstSheet };
+    }),
+  );
 }
 console.log(`navigation to the program ready (median of 5): ${median(navigations.map((n) => n.ready)).toFixed(0)} ms`);
 console.log(`navigation to the first sheet (median of 5): ${median(navigations.map((n) => n.sheet)).toFixed(0)} ms`);
 console.log(`places.bin fetched before any search: ${site.requests.includes("/places.bin") ? "yes" : "no"}`);
 
 const timing = await page.evaluate((count) => {
-  const redraw = [], sheet = [];
+  const redraw = [],
+    sheet = [];
   const latitude = document.getElementById("Edit1");
   for (let i = 0; i < count; ++i) {
     latitude.value = String(40 + (i % 20) / 2);
@@ -55,15 +69,26 @@ const timing = await page.evaluate((count) => {
     redraw.push(performance.now() - started);
   }
   const lines = Horolux.inputLines();
+  const program = Horolux.program();
   for (let i = 0; i < count; ++i) {
     const started = performance.now();
-    Horolux.call("horolux_compute", [lines, 46], ["string", "number"]);
-    Horolux.call("horolux_draw", [1123, 794, 96]);
+    program.preview(lines, 46, 1123, 794, 96);
     sheet.push(performance.now() - started);
   }
-  return { redraw, sheet };
+  const before = { ...program.counts };
+  latitude.value = "48.867";
+  Horolux.computeAndDraw(false);
+  const perKeystroke = { calls: program.counts.calls - before.calls, parses: program.counts.parses - before.parses };
+  return { redraw, sheet, perKeystroke };
 }, runs);
-console.log(`redraw as the user types (compute, record, replay on the screen's canvas; median of ${runs}): ${median(timing.redraw).toFixed(2)} ms`);
-console.log(`compute and draw of a sheet in the program (96 dpi A4, median of ${runs}): ${median(timing.sheet).toFixed(2)} ms`);
+console.log(
+  `redraw as the user types (compute, record, replay on the screen's canvas; median of ${runs}): ${median(timing.redraw).toFixed(2)} ms`,
+);
+console.log(
+  `compute and draw of a sheet in the program (96 dpi A4, median of ${runs}): ${median(timing.sheet).toFixed(2)} ms`,
+);
+console.log(
+  `calls into the program and JSON answers read per redraw: ${timing.perKeystroke.calls}, ${timing.perKeystroke.parses}`,
+);
 await browser.close();
 await site.close();

@@ -45,10 +45,8 @@ async function openPage(t, { timezone, locale, url } = {}) {
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   t.after(() => assert.deepEqual(errors, [], "errors on the page"));
-  if (timezone)
-    await page.emulateTimezone(timezone);
-  if (locale)
-    await (await page.createCDPSession()).send("Emulation.setLocaleOverride", { locale });
+  if (timezone) await page.emulateTimezone(timezone);
+  if (locale) await (await page.createCDPSession()).send("Emulation.setLocaleOverride", { locale });
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url || site.url, { waitUntil: "load" });
   await page.evaluate(() => Horolux.ready);
@@ -61,8 +59,7 @@ async function type(page, id, text) {
   await page.focus(`#${id}`);
   await page.$eval(`#${id}`, (field) => field.select());
   await page.keyboard.press("Backspace");
-  if (text)
-    await page.keyboard.type(text);
+  if (text) await page.keyboard.type(text);
   await computed(page);
 }
 
@@ -72,8 +69,16 @@ async function type(page, id, text) {
 const computed = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 
 const Paris = {
-  Edit1: "48.867", ComboBox6: "North", Edit2: "2.333", ComboBox7: "East", Edit3: "0",
-  ComboBox1: "21", ComboBox5: "Jun", ComboBox2: "2006", ComboBox3: "GMT+1", ComboBox4: "No",
+  Edit1: "48.867",
+  ComboBox6: "North",
+  Edit2: "2.333",
+  ComboBox7: "East",
+  Edit3: "0",
+  ComboBox1: "21",
+  ComboBox5: "Jun",
+  ComboBox2: "2006",
+  ComboBox3: "GMT+1",
+  ComboBox4: "No",
 };
 
 // Find "Paris" and Enter, as a user does: the fields take Paris's
@@ -88,27 +93,31 @@ async function findParis(page) {
 }
 
 async function typeAll(page, texts) {
-  for (const [id, text] of Object.entries(texts))
-    await type(page, id, text);
+  for (const [id, text] of Object.entries(texts)) await type(page, id, text);
 }
 
 const valuesOf = (page, ids) => page.evaluate((names) => names.map((id) => document.getElementById(id).value), ids);
-const sheetTexts = (page) => page.evaluate(() =>
-  Horolux.drawCommands(1123, 794, 96).filter((c) => c[0] === 11).map((c) => c[3]));
-const messageOf = (page) => page.evaluate(() => {
-  const message = document.getElementById("Message");
-  return message.hidden ? null : { text: message.textContent, control: message.dataset.control || null };
-});
+// A text command's text is its last element.
+const sheetTexts = (page) =>
+  page.evaluate(() =>
+    Horolux.drawCommands(1123, 794, 96)
+      .filter((c) => c[0] === Horolux.drawOps().WriteText)
+      .map((c) => c.at(-1)),
+  );
+const messageOf = (page) =>
+  page.evaluate(() => {
+    const message = document.getElementById("Message");
+    return message.hidden ? null : { text: message.textContent, control: message.dataset.control || null };
+  });
 // Dark pixels on the screen's sheet: something is drawn.
-const inkOnSheet = (page) => page.evaluate(() => {
-  const canvas = document.getElementById("Sheet");
-  const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-  let dark = 0;
-  for (let i = 0; i < data.length; i += 4)
-    if (data[i] < 128 && data[i + 1] < 128 && data[i + 2] < 128)
-      ++dark;
-  return dark;
-});
+const inkOnSheet = (page) =>
+  page.evaluate(() => {
+    const canvas = document.getElementById("Sheet");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let dark = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] < 128 && data[i + 1] < 128 && data[i + 2] < 128) ++dark;
+    return dark;
+  });
 
 test("the page shows the main window as designed, each control by its name", async (t) => {
   const { page } = await openPage(t);
@@ -129,7 +138,6 @@ test("the page shows the main window as designed, each control by its name", asy
   assert.equal(found.print, "Print");
   assert.match(found.findHint, /^Find a place by name/);
 
-
   // Every control of the design table, by its name, with its caption and
   // hint; the keyboard goes through them in the designed tab order (Exit
   // has no place in a page).
@@ -137,17 +145,25 @@ test("the page shows the main window as designed, each control by its name", asy
   for (const control of design) {
     const shown = await page.evaluate((name) => {
       const element = document.getElementById(name);
-      return element && {
-        caption: element.tagName === "FIELDSET" ? element.querySelector("legend")?.textContent ?? "" :
-          element.tagName === "INPUT" ? "" : element.textContent,
-        hint: element.title,
-      };
+      return (
+        element && {
+          caption:
+            element.tagName === "FIELDSET"
+              ? (element.querySelector("legend")?.textContent ?? "")
+              : element.tagName === "INPUT"
+                ? ""
+                : element.textContent,
+          hint: element.title,
+        }
+      );
     }, control.name);
     assert.ok(shown, `${control.name} is on the page`);
     assert.deepEqual(shown, { caption: control.caption, hint: control.hint }, control.name);
   }
-  const expected = design.filter((c) => c.tabStop !== null && c.name !== "Button2")
-    .sort((a, b) => a.tabStop - b.tabStop).map((c) => c.name);
+  const expected = design
+    .filter((c) => c.tabStop !== null && c.name !== "Button2")
+    .sort((a, b) => a.tabStop - b.tabStop)
+    .map((c) => c.name);
   assert.equal(expected[0], "Edit1");
   const order = [];
   await page.focus("#Edit1");
@@ -166,8 +182,10 @@ test("Paris typed in gives its sheet, redrawn as the user types on", async (t) =
   await typeAll(page, Paris);
   assert.deepEqual(await valuesOf(page, Object.keys(Paris)), Object.values(Paris));
   assert.equal(await messageOf(page), null);
-  assert.ok((await sheetTexts(page)).includes("Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006"));
-  assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn");
+  assert.ok(
+    (await sheetTexts(page)).includes("Sundial valid at 48.867 degrees North, 2.333 degrees East on 21 Jun 2006"),
+  );
+  assert.ok((await inkOnSheet(page)) > 1000, "the sheet is drawn");
   const before = await page.evaluate(() => JSON.stringify(Horolux.drawCommands(1123, 794, 96)));
   await type(page, "Edit1", "30");
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -201,10 +219,14 @@ test("every mistyped input gives the desktop's message at its field", async (t) 
   for (const [id, typed, message] of Mistyped) {
     await typeAll(page, Paris);
     // Pasted rather than typed, so that a list does not complete it.
-    await page.$eval(`#${id}`, (field, text) => {
-      field.value = text;
-      field.dispatchEvent(new Event("input", { bubbles: true }));
-    }, typed);
+    await page.$eval(
+      `#${id}`,
+      (field, text) => {
+        field.value = text;
+        field.dispatchEvent(new Event("input", { bubbles: true }));
+      },
+      typed,
+    );
     await page.click("#Button3");
     assert.deepEqual(await messageOf(page), { text: message, control: id }, `${id} "${typed}"`);
     const focus = await page.evaluate(() => {
@@ -231,28 +253,49 @@ test("megabytes pasted into a field get a message, stay as pasted, and the page 
   assert.equal(await page.$eval("#Edit1", (field) => field.value.length), pasted, "the text as pasted");
   await type(page, "Edit1", Paris.Edit1);
   assert.equal(await messageOf(page), null);
-  assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn again");
+  assert.ok((await inkOnSheet(page)) > 1000, "the sheet is drawn again");
 });
 
 test("Find: Paris and Enter fill in the place, its zone and the season's daylight", async (t) => {
   const { page } = await openPage(t);
   const fetchesBefore = placesFetches();
-  for (const [month, daylight] of [["Jun", "Yes"], ["Dec", "No"]]) {
-    await typeAll(page, { Edit3: "35", ComboBox4: daylight === "Yes" ? "No" : "Yes", ComboBox1: "21",
-      ComboBox5: month, ComboBox2: "2026" });
+  for (const [month, daylight] of [
+    ["Jun", "Yes"],
+    ["Dec", "No"],
+  ]) {
+    await typeAll(page, {
+      Edit3: "35",
+      ComboBox4: daylight === "Yes" ? "No" : "Yes",
+      ComboBox1: "21",
+      ComboBox5: month,
+      ComboBox2: "2026",
+    });
     await page.click("#Button4");
     await page.waitForSelector("#FindDialog[open]");
     await page.keyboard.type("Paris");
     await page.keyboard.press("Enter");
     await page.waitForSelector("#FindDialog:not([open])");
-    assert.deepEqual(await valuesOf(page, Object.keys(Paris)),
-      ["48.8534", "North", "2.3488", "East", "35", "21", month, "2026", "GMT+1", daylight]);
+    assert.deepEqual(await valuesOf(page, Object.keys(Paris)), [
+      "48.8534",
+      "North",
+      "2.3488",
+      "East",
+      "35",
+      "21",
+      month,
+      "2026",
+      "GMT+1",
+      daylight,
+    ]);
     // The sheet names the place, as on the desktop.
-    assert.ok((await sheetTexts(page)).includes("Sundial valid at 48.8534 degrees North, 2.3488 degrees " +
-      `East (Paris, Île-de-France Region, France) on 21 ${month} 2026`));
+    assert.ok(
+      (await sheetTexts(page)).includes(
+        "Sundial valid at 48.8534 degrees North, 2.3488 degrees " +
+          `East (Paris, Île-de-France Region, France) on 21 ${month} 2026`,
+      ),
+    );
   }
-  assert.equal(placesFetches() - fetchesBefore, 1,
-    "the places table is fetched once, on the first search");
+  assert.equal(placesFetches() - fetchesBefore, 1, "the places table is fetched once, on the first search");
   assert.equal(await messageOf(page), null);
 });
 
@@ -285,12 +328,21 @@ function pageRectangles(pdf) {
         matrix = saved.pop() || [1, 0, 0, 1, 0, 0];
       } else if (token === "cm") {
         const [a, b, c, d, e, f] = operands.slice(-6);
-        matrix = [a * m[0] + b * m[2], a * m[1] + b * m[3], c * m[0] + d * m[2], c * m[1] + d * m[3],
-          e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5]];
+        matrix = [
+          a * m[0] + b * m[2],
+          a * m[1] + b * m[3],
+          c * m[0] + d * m[2],
+          c * m[1] + d * m[3],
+          e * m[0] + f * m[2] + m[4],
+          e * m[1] + f * m[3] + m[5],
+        ];
       } else if (token === "re") {
         const [, , w, h] = operands.slice(-4);
         const mm = 25.4 / 72;
-        rectangles.push({ given: [w, h], mm: [Math.hypot(m[0] * w, m[1] * w) * mm, Math.hypot(m[2] * h, m[3] * h) * mm] });
+        rectangles.push({
+          given: [w, h],
+          mm: [Math.hypot(m[0] * w, m[1] * w) * mm, Math.hypot(m[2] * h, m[3] * h) * mm],
+        });
       }
       operands = [];
     }
@@ -300,13 +352,12 @@ function pageRectangles(pdf) {
 
 // The compass cross in a sheet's recorded commands: a vertical and a
 // horizontal line crossing at their middles; their lengths in pixels.
-function compassCross(commands) {
+function compassCross(commands, ops) {
   const lines = [];
   let at = null;
   for (const c of commands) {
-    if (c[0] === 8) // MoveTo
-      at = [c[1], c[2]];
-    else if (c[0] === 9 && at) { // LineTo
+    if (c[0] === ops.MoveTo) at = [c[1], c[2]];
+    else if (c[0] === ops.LineTo && at) {
       lines.push([at, [c[1], c[2]]]);
       at = [c[1], c[2]];
     }
@@ -326,8 +377,11 @@ test("Find opens at once on the first search and takes the typing while the plac
   await page.click("#Button4");
   await page.waitForSelector("#FindDialog[open]");
   const fetching = await page.evaluate(() => Horolux.design().find.fetching);
-  assert.deepEqual(await page.evaluate(() => [Horolux.placesLoaded(), document.getElementById("FindStatus").textContent]),
-    [false, fetching], "open, saying the places are on their way");
+  assert.deepEqual(
+    await page.evaluate(() => [Horolux.placesLoaded(), document.getElementById("FindStatus").textContent]),
+    [false, fetching],
+    "open, saying the places are on their way",
+  );
   // Enter before the places came chooses once they are read, as the
   // desktop's keys typed ahead do.
   await page.keyboard.type("Paris");
@@ -349,13 +403,18 @@ test("on a phone the form, the sheet and Find fit the screen's width", async (t)
     await page.waitForSelector("#FindDialog[open]");
     await page.keyboard.type("Sao Paulo");
     await page.waitForFunction(() => document.querySelectorAll("#FindList tbody tr").length > 1);
-    const overflowing = await page.evaluate(() => ["Form1", "Sheet", "FindDialog"].filter((id) => {
-      const box = document.getElementById(id).getBoundingClientRect();
-      return box.left < 0 || box.right > window.innerWidth;
-    }));
+    const overflowing = await page.evaluate(() =>
+      ["Form1", "Sheet", "FindDialog"].filter((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return box.left < 0 || box.right > window.innerWidth;
+      }),
+    );
     assert.deepEqual(overflowing, [], `at ${width} px`);
-    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width,
-      `nothing to scroll sideways at ${width} px`);
+    assert.equal(
+      await page.evaluate(() => document.documentElement.scrollWidth),
+      width,
+      `nothing to scroll sideways at ${width} px`,
+    );
     // The form drawn smaller still takes a tap where it shows its field.
     await page.keyboard.press("Escape");
     await page.waitForSelector("#FindDialog:not([open])");
@@ -380,8 +439,11 @@ test("Find says so when the places cannot be fetched, and tries again the next t
 });
 
 test("printing gives one landscape page of the locale's paper, A4 or Letter", async (t) => {
-  for (const [locale, paper, pageWidth, pageHeight] of [["en-GB", "A4", 841.89, 595.28], ["de-DE", "A4", 841.89, 595.28],
-    ["en-US", "Letter", 792, 612]]) {
+  for (const [locale, paper, pageWidth, pageHeight] of [
+    ["en-GB", "A4", 841.89, 595.28],
+    ["de-DE", "A4", 841.89, 595.28],
+    ["en-US", "Letter", 792, 612],
+  ]) {
     const { page } = await openPage(t, { locale });
     assert.equal(await page.evaluate(() => Horolux.paper()), paper, locale);
     await typeAll(page, Paris);
@@ -393,11 +455,14 @@ test("printing gives one landscape page of the locale's paper, A4 or Letter", as
     const box = pdf.match(/\/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s*\]/);
     assert.ok(box, "the page has a size");
     const [width, height] = [Number(box[3]) - Number(box[1]), Number(box[4]) - Number(box[2])];
-    assert.ok(Math.abs(width - pageWidth) < 1.5 && Math.abs(height - pageHeight) < 1.5, `${locale}: ${width} x ${height}`);
+    assert.ok(
+      Math.abs(width - pageWidth) < 1.5 && Math.abs(height - pageHeight) < 1.5,
+      `${locale}: ${width} x ${height}`,
+    );
     // The sheet on it in millimetres, 300 pixels an inch.
     const svg = await page.$eval("#PrintSheet svg", (e) => [e.getAttribute("width"), e.getAttribute("viewBox")]);
     const pixels = Number(svg[1].split(" ")[2]);
-    assert.equal(svg[0], `${Math.round(pixels * 25.4 / 300 * 1000) / 1000}mm`);
+    assert.equal(svg[0], `${Math.round(((pixels * 25.4) / 300) * 1000) / 1000}mm`);
     // What reaches the paper is true size: the sheet, drawn in 300-dpi
     // pixels, is scaled onto the PDF's page so that the compass cross, 1 cm
     // each way from the stick's foot, measures 2 cm across both ways.
@@ -405,32 +470,90 @@ test("printing gives one landscape page of the locale's paper, A4 or Letter", as
     const sheet = pageRectangles(pdfBytes).find((r) => r.given[0] === pixels && r.given[1] === rows);
     assert.ok(sheet, `${locale}: the sheet's background is on the page`);
     const commands = await page.evaluate(() => Horolux.printCommands());
-    const arms = compassCross(commands);
+    const arms = compassCross(commands, await page.evaluate(() => Horolux.drawOps()));
     assert.ok(arms, `${locale}: the sheet has its compass cross`);
-    for (const [arm, pixelsPerMm] of [[arms.vertical, rows / sheet.mm[1]], [arms.horizontal, pixels / sheet.mm[0]]])
-      assert.ok(Math.abs(arm / pixelsPerMm - 20) < 0.05, `${locale}: an arm of the cross is ${(arm / pixelsPerMm).toFixed(3)} mm, not 20`);
+    for (const [arm, pixelsPerMm] of [
+      [arms.vertical, rows / sheet.mm[1]],
+      [arms.horizontal, pixels / sheet.mm[0]],
+    ])
+      assert.ok(
+        Math.abs(arm / pixelsPerMm - 20) < 0.05,
+        `${locale}: an arm of the cross is ${(arm / pixelsPerMm).toFixed(3)} mm, not 20`,
+      );
   }
+});
+
+// The page's papers are the program's: the printed sheet, the PNG download
+// and the screen's shape have the dots the command line prints on the same
+// paper at its resolution (A4 at 300 dpi: 3508 x 2480).
+test("the page's printed sheet has the command line's size in dots, A4 and Letter", async (t) => {
+  if (!sheetCommands) {
+    t.skip("HOROLUX_SHEET_COMMANDS is not set (scripts/test-web sets it once the default build exists)");
+    return;
+  }
+  for (const [locale, paper] of [
+    ["en-GB", "a4"],
+    ["en-US", "letter"],
+  ]) {
+    const [width, height] = execFileSync(sheetCommands, ["--sheet-dots", paper], { encoding: "utf8" })
+      .trim()
+      .split(" ")
+      .map(Number);
+    const { page } = await openPage(t, { locale });
+    await typeAll(page, Paris);
+    await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    const viewBox = await page.$eval("#PrintSheet svg", (e) => e.getAttribute("viewBox"));
+    assert.equal(viewBox, `0 0 ${width} ${height}`, `${locale}: the printed sheet`);
+    assert.deepEqual(await page.evaluate(() => Horolux.printSize()), { width, height }, `${locale}: the PNG download`);
+    assert.equal(
+      await page.$eval("#Sheet", (e) => e.style.aspectRatio),
+      `${width} / ${height}`,
+      `${locale}: the screen's sheet`,
+    );
+  }
+});
+
+// One keystroke is one call into the program, one answer read and one
+// layout: the preview checks, computes and lays out the sheet at once.
+test("a keystroke costs one call into the program and one layout", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  const counts = () => page.evaluate(() => ({ ...Horolux.program().counts }));
+  const before = await counts();
+  await page.focus("#Edit1");
+  await page.keyboard.press("End");
+  await page.keyboard.type("1");
+  await computed(page);
+  // The sheet's print copy is not made again until it is printed.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const after = await counts();
+  assert.deepEqual(
+    { calls: after.calls - before.calls, parses: after.parses - before.parses },
+    { calls: 1, parses: 1 },
+  );
 });
 
 test("the page works with the network gone after the first visit", async (t) => {
   const { page } = await openPage(t);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
-    while (!navigator.serviceWorker.controller)
-      await new Promise((resolve) => setTimeout(resolve, 50));
+    while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
   });
   site.offline = true;
-  t.after(() => { site.offline = false; });
+  t.after(() => {
+    site.offline = false;
+  });
   await page.reload({ waitUntil: "load" });
   await page.evaluate(() => Horolux.ready);
   await typeAll(page, Paris);
   assert.equal(await messageOf(page), null);
-  assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn offline");
+  assert.ok((await inkOnSheet(page)) > 1000, "the sheet is drawn offline");
 });
 
 test("the program the page loads weighs at most 120 KB gzipped", () => {
-  const gzipped = ["horolux_program.wasm", "horolux_program.js"]
-    .map((file) => gzipSync(readFileSync(join(siteRoot, file)), { level: 9 }).length);
+  const gzipped = ["horolux_program.wasm", "horolux_program.js"].map(
+    (file) => gzipSync(readFileSync(join(siteRoot, file)), { level: 9 }).length,
+  );
   const total = gzipped.reduce((a, b) => a + b, 0);
   assert.ok(total <= 120 * 1024, `horolux_program.wasm and .js: ${(total / 1024).toFixed(1)} KB gzipped`);
 });
@@ -439,16 +562,18 @@ test("the page works opened from its folder, without a web server", async (t) =>
   const { page } = await openPage(t, { url: pathToFileURL(join(siteRoot, "index.html")).href });
   await typeAll(page, Paris);
   assert.equal(await messageOf(page), null);
-  assert.ok(await inkOnSheet(page) > 1000, "the sheet is drawn");
+  assert.ok((await inkOnSheet(page)) > 1000, "the sheet is drawn");
   await findParis(page);
 });
 
 // The recording canvas's fake metrics (tests/support/recording_canvas.h) at
 // 72 dpi, where a font's pixels are its points: a text is (bytes x points)
-// pixels wide, one more a byte when bold, and 2 x points high.
+// pixels wide, one more a byte when bold, and 2 x points high, its baseline
+// at three quarters of that (tests/support/fake_text_measure.h).
 const fakeMetrics = `({
   width: (text, points, bold) => { const n = new TextEncoder().encode(text).length; return n * points + (bold ? n : 0); },
   height: (points) => 2 * points,
+  ascent: (points) => Math.floor(2 * points * 3 / 4),
 })`;
 
 test("a sheet's commands in the browser are the native build's, for the same text metrics", async (t) => {
@@ -466,11 +591,19 @@ test("a sheet's commands in the browser are the native build's, for the same tex
   for (const day of days) {
     await typeAll(page, day);
     assert.equal(await messageOf(page), null);
-    for (const [width, height] of [[842, 595], [600, 424]]) {
-      const native = JSON.parse(execFileSync(sheetCommands,
-        [...Object.values(day), String(width), String(height), "72"], { encoding: "utf8" }));
-      const browser = await page.evaluate((metrics, w, h) =>
-        Horolux.drawCommandsMeasuredBy(eval(metrics), w, h, 72), fakeMetrics, width, height);
+    for (const [width, height] of [
+      [842, 595],
+      [600, 424],
+    ]) {
+      const native = JSON.parse(
+        execFileSync(sheetCommands, [...Object.values(day), String(width), String(height), "72"], { encoding: "utf8" }),
+      );
+      const browser = await page.evaluate(
+        (metrics, w, h) => Horolux.drawCommandsMeasuredBy(eval(metrics), w, h, 72),
+        fakeMetrics,
+        width,
+        height,
+      );
       assert.ok(native.length > 200, "a whole sheet");
       assert.deepEqual(browser, native, `${day.Edit1} ${day.ComboBox6} at ${width} x ${height}`);
     }
@@ -483,19 +616,24 @@ function offsetsOf(zone) {
   const year = new Date().getFullYear();
   const offset = (date) => {
     const parts = new Intl.DateTimeFormat("en-US", { timeZone: zone, timeZoneName: "longOffset" })
-      .formatToParts(date).find((part) => part.type === "timeZoneName").value;
+      .formatToParts(date)
+      .find((part) => part.type === "timeZoneName").value;
     const match = parts.match(/GMT(?:([+-])(\d\d):(\d\d))?/);
     return match[1] ? (match[1] === "-" ? -1 : 1) * (Number(match[2]) * 60 + Number(match[3])) : 0;
   };
   const year_ = [];
-  for (let month = 0; month < 12; ++month)
-    year_.push(offset(new Date(Date.UTC(year, month, 1, 12))));
+  for (let month = 0; month < 12; ++month) year_.push(offset(new Date(Date.UTC(year, month, 1, 12))));
   return { standard: Math.min(...year_), now: offset(new Date()) };
 }
 
 test("the starting zone from the browser's offsets is the desktop's entry, legacy zone names too", async (t) => {
-  for (const [zone, entry] of [["Asia/Calcutta", "GMT+5.5"], ["Europe/Dublin", "GMT"],
-    ["Pacific/Kiritimati", "GMT+14"], ["Australia/Lord_Howe", "GMT+10.5"], ["Asia/Katmandu", "GMT+5.75"]]) {
+  for (const [zone, entry] of [
+    ["Asia/Calcutta", "GMT+5.5"],
+    ["Europe/Dublin", "GMT"],
+    ["Pacific/Kiritimati", "GMT+14"],
+    ["Australia/Lord_Howe", "GMT+10.5"],
+    ["Asia/Katmandu", "GMT+5.75"],
+  ]) {
     const { page } = await openPage(t, { timezone: zone });
     const [shownZone, daylight] = await valuesOf(page, ["ComboBox3", "ComboBox4"]);
     assert.equal(shownZone, entry, zone);
@@ -509,7 +647,9 @@ test("the starting zone from the browser's offsets is the desktop's entry, legac
 // query typed, Enter; the sheet then names the place found first.
 test("Find chooses the same place as the desktops and --place for every shared query", async (t) => {
   const rows = readFileSync(new URL("../places/place_queries.tsv", import.meta.url), "utf8")
-    .split("\n").filter((line) => line && !line.startsWith("#")).map((line) => line.split("\t"));
+    .split("\n")
+    .filter((line) => line && !line.startsWith("#"))
+    .map((line) => line.split("\t"));
   assert.ok(rows.length > 20);
   const { page } = await openPage(t);
   await typeAll(page, Paris);

@@ -4,13 +4,16 @@
 // the page replays, with the recording canvas's fake text metrics: the
 // browser's tests (page.test.mjs) have the page draw the same inputs with
 // the same metrics and hold the two equal. Arguments: the ten inputs in the
-// order of InputTexts, then width, height and resolution.
+// order of InputTexts, then width, height and resolution. With --sheet-dots
+// PAPER instead, the size in dots of the sheet the command line prints on
+// that paper, as "width height".
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "dial/command_canvas.h"
+#include "program/command_line/command_line.h"
 #include "program/model/sundial_model.h"
 #include "program/window/main_window_design.h"
 #include "tests/support/fake_text_measure.h"
@@ -19,8 +22,21 @@
 int main(int argc, char** argv) {
     using namespace horolux;
     const auto inputs = AllInputs();
+    if (argc == 3 && std::string(argv[1]) == "--sheet-dots") {
+        const std::string name = argv[2];
+        if (name != "a4" && name != "letter") {
+            std::fprintf(stderr, "no paper %s\n", argv[2]);
+            return 2;
+        }
+        // The command line's own rule, as its PNG files are sized.
+        const SheetSize sheet = LandscapeSize(name == "letter" ? Paper::Letter : Paper::A4);
+        std::printf("%d %d\n", PixelsAcross(sheet.widthMillimetres, SheetResolution),
+                    PixelsAcross(sheet.heightMillimetres, SheetResolution));
+        return 0;
+    }
     if (argc != static_cast<int>(inputs.size()) + 4) {
-        std::fprintf(stderr, "usage: sheet_commands <the ten inputs> width height resolution\n");
+        std::fprintf(stderr, "usage: sheet_commands <the ten inputs> width height resolution\n"
+                             "       sheet_commands --sheet-dots a4|letter\n");
         return 2;
     }
     InputTexts texts;
@@ -34,7 +50,7 @@ int main(int argc, char** argv) {
         SundialModel model;
         model.ComputeSunPath(texts, '.');
         testing::FakeTextMeasure measure;
-        CommandCanvas canvas(measure);
+        CommandCanvas canvas(measure, resolution);
         model.DrawDial(canvas, width, height, resolution);
         std::puts(web::CommandsJson(canvas.Commands()).c_str());
     } catch (const std::exception& e) {

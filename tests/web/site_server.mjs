@@ -9,9 +9,14 @@ import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
 const Types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".woff2": "font/woff2", ".svg": "image/svg+xml",
-  ".webmanifest": "application/manifest+json", ".bin": "application/octet-stream",
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+  ".woff2": "font/woff2",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
+  ".bin": "application/octet-stream",
 };
 
 export async function serveSite(root) {
@@ -19,7 +24,12 @@ export async function serveSite(root) {
   // Holds the answers for path until the function returned is called.
   site.hold = (path) => {
     let release;
-    site.held.set(path, new Promise((resolve) => { release = resolve; }));
+    site.held.set(
+      path,
+      new Promise((resolve) => {
+        release = resolve;
+      }),
+    );
     return () => {
       site.held.delete(path);
       release();
@@ -28,8 +38,7 @@ export async function serveSite(root) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     site.requests.push(path);
-    if (site.held.has(path))
-      await site.held.get(path);
+    if (site.held.has(path)) await site.held.get(path);
     if (site.missing.has(path)) {
       response.writeHead(404).end();
       return;
@@ -53,6 +62,10 @@ export async function serveSite(root) {
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   site.url = `http://127.0.0.1:${server.address().port}/`;
-  site.close = () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); });
+  site.close = () =>
+    new Promise((resolve) => {
+      server.closeAllConnections();
+      server.close(resolve);
+    });
   return site;
 }
