@@ -7,6 +7,7 @@
 
 #include "core/angle.h"
 #include "core/float_checks.h"
+#include "dial/paper.h"
 
 namespace horolux {
 namespace {
@@ -59,8 +60,9 @@ std::vector<std::size_t> CrowdedHours(const SunPathTable& azimuths) {
 
 } // namespace
 
-EllipseMm BaseEllipseOf(PaperMm paper) {
-    return {paper.width / 2.0 - 30.0, paper.height / 2.0 - 30.0};
+EllipseMm BaseEllipseOf(PaperKind kind) {
+    const Paper& paper = PaperOf(kind);
+    return {paper.widthMm / 2.0 - 30.0, paper.heightMm / 2.0 - 30.0};
 }
 
 std::optional<TipOffset> ShadowTip(double stickHeight, double azimuth, double altitudeSine) {

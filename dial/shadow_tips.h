@@ -41,16 +41,14 @@ struct EllipseMm {
     double semiAxisX = 0.0, semiAxisY = 0.0;
 };
 
-// A landscape sheet of paper in millimetres.
-struct PaperMm {
-    double width = 0.0, height = 0.0;
-};
-inline constexpr PaperMm A4Landscape{297.0, 210.0};
-inline constexpr PaperMm LetterLandscape{279.4, 215.9};
+// The paper a sheet is printed on, whose size is PaperOf(kind) in
+// dial/paper.h. Declared here by its kind only: this header reaches the
+// command line, whose own paper type is still called Paper.
+enum class PaperKind;
 
 // The base ellipse of the sheet printed on a whole page of that paper: 3 cm
 // inside its edges, as SheetLengthsFor lays it out.
-EllipseMm BaseEllipseOf(PaperMm paper);
+EllipseMm BaseEllipseOf(PaperKind paper);
 
 // Where the tip of a stick's shadow falls, in the stick's unit, from its foot
 // on the sheet (x east, y south, as the sheet's pixels run), for the sun at
@@ -82,7 +80,7 @@ struct StickRequest {
     // the tips are those of that page, scaled with the drawing so that they
     // stand where they will on the page. Empty: the canvas is the page, at
     // the resolution given.
-    std::optional<PaperMm> previewOf;
+    std::optional<PaperKind> previewOf;
 };
 
 // One dot at a full or half hour's tip, in device pixels.

@@ -120,7 +120,7 @@ void TForm2::FormPaint() {
         const InDevicePixels unscaled(bitmap);
         QPainter painter(&bitmap);
         horolux::QtCanvas canvas(painter, qRound(horolux::ScreenVerticalResolution() * ratio));
-        model_->DrawPreview(canvas, width, height, resolution, horolux::LocaleUsesLetterPaper());
+        model_->DrawPreview(canvas, width, height, resolution, horolux::LocalePaper());
     }
     // Only the image is marked for repainting: it is opaque, so this window
     // is not painted again and there is no repaint loop.

@@ -8,6 +8,8 @@
 #include <QTimeZone>
 #include <vector>
 
+#include "dial/paper.h"
+
 #ifdef _WIN32
 #include "program/window/windows_system.h"
 #endif
@@ -44,11 +46,12 @@ int ScreenHorizontalResolution() {
 #endif
 }
 
-bool LocaleUsesLetterPaper() {
+PaperKind LocalePaper() {
 #ifdef _WIN32
-    return windows::LocaleUsesLetterPaper();
+    return windows::LocalePaper();
 #else
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? PaperKind::Letter
+                                                                              : PaperKind::A4;
 #endif
 }
 

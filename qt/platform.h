@@ -14,6 +14,10 @@ class QTimeZone;
 
 namespace horolux {
 
+// dial/paper.h; by its kind only: the command line, which shares files with
+// this header, still has a paper type of its own called Paper.
+enum class PaperKind;
+
 // The screen's horizontal resolution in dots per inch (logical), 96 when no
 // screen can be queried.
 int ScreenHorizontalResolution();
@@ -22,9 +26,9 @@ int ScreenHorizontalResolution();
 // points into pixels; 96 when no screen can be queried.
 int ScreenVerticalResolution();
 
-// Whether the locale's default paper is Letter (where it measures in US
-// customary units) rather than A4, for the preview of the printed page.
-bool LocaleUsesLetterPaper();
+// The locale's default paper, for the preview of the printed page: Letter
+// where it measures in US customary units, else A4.
+PaperKind LocalePaper();
 
 // The system time zone's base offset and daylight state; nullopt when the
 // query fails, which counts as no match and "No".

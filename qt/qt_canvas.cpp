@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "dial/font_size.h"
+
 namespace horolux {
 namespace {
 
@@ -33,15 +35,6 @@ QRectF OutlineBox(std::int32_t left, std::int32_t top, std::int32_t right, std::
 
 QColor ToQColor(Color c) {
     return {c.red, c.green, c.blue};
-}
-
-// points x resolution / 72, rounded half away from zero, as the system's
-// canvases size their fonts.
-int PixelHeight(std::int32_t points, int resolution) {
-    const long long product = static_cast<long long>(points) * resolution;
-    const long long pixels = product >= 0 ? (product + 36) / 72 : -((-product + 36) / 72);
-    // QFont takes no size below one pixel; a size beyond any page is no font.
-    return static_cast<int>(std::clamp<long long>(pixels, 1, 1 << 20));
 }
 
 // The parametric angle on an ellipse of semi-axes a (across) and b (down) of
@@ -114,7 +107,7 @@ void QtCanvas::SetPenWidth(std::int32_t pixels) {
 }
 
 void QtCanvas::SetFontSize(std::int32_t points) {
-    font_.setPixelSize(PixelHeight(points, verticalResolution_));
+    font_.setPixelSize(FontPixels(points, verticalResolution_));
     ApplyFont();
 }
 

@@ -95,8 +95,7 @@ void PreviewImage::Redraw() {
     const int dpi = WindowDpi(handle());
     {
         GdiCanvas canvas(memoryDc_, dpi);
-        model_.DrawPreview(canvas, size.cx, size.cy, dpi,
-                           horolux::windows::LocaleUsesLetterPaper());
+        model_.DrawPreview(canvas, size.cx, size.cy, dpi, horolux::windows::LocalePaper());
     }
     GdiFlush();
     InvalidateRect(handle(), nullptr, FALSE);

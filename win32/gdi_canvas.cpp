@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "dial/font_size.h"
+
 namespace horolux::win32 {
 namespace {
 
@@ -81,8 +83,8 @@ std::string Narrow(const std::wstring& text) {
 }
 
 int GdiCanvas::FontHeight(std::int32_t points, int verticalResolution) {
-    // MulDiv rounds halves away from zero, as the sizes of the design do.
-    return -MulDiv(points, verticalResolution, 72);
+    // Negative: the character height, without the internal leading.
+    return -FontPixels(points, verticalResolution);
 }
 
 GdiCanvas::GdiCanvas(HDC dc, int verticalResolution)

@@ -37,8 +37,9 @@ public:
 //   pixels, the one-pixel pen the cosmetic one; the dotted pen is the cosmetic
 //   alternate-pixel pen;
 // - Arc is GDI's own, counter-clockwise as seen on the device;
-// - fonts are Tahoma of height -MulDiv(points, LOGPIXELSY, 72), the
-//   character height, so text keeps its physical size on every device;
+// - fonts are Tahoma of height -FontPixels(points, LOGPIXELSY) (the rule of
+//   every canvas, dial/font_size.h), the character height, so text keeps its
+//   physical size on every device;
 // - text cells are opaque in the brush colour, in the default text colour.
 class GdiCanvas final : public Canvas {
 public:

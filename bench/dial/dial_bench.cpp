@@ -16,6 +16,7 @@
 #include "bench/support/offscreen_main.h"
 #include "core/sheet_span.h"
 #include "dial/draw_dial.h"
+#include "dial/paper.h"
 #include "program/model/span_line.h"
 #include "qt/qt_canvas.h"
 #include "tests/support/paris_day.h"
@@ -68,7 +69,7 @@ void BM_Preview1920x1080WithTips(benchmark::State& state) {
         painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
         QtCanvas canvas(painter, 96);
         DrawDial(canvas, 1920, 1080, 96, day, texts,
-                 horolux::StickRequest{std::nullopt, horolux::A4Landscape});
+                 horolux::StickRequest{std::nullopt, horolux::PaperKind::A4});
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

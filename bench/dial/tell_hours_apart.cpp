@@ -32,6 +32,7 @@
 #include "core/sun_path.h"
 #include "core/time_zones.h"
 #include "dial/dial_geometry.h"
+#include "dial/paper.h"
 #include "dial/shadow_tips.h"
 #include "places/embedded_place_table.h"
 #include "places/fill_in.h"
@@ -47,7 +48,7 @@ constexpr int Year = 2027;
 constexpr int DayStep = 7;
 constexpr std::size_t EntriesPerHour = 12;
 // The page the figure is for: A4 landscape at 300 dpi, the whole sheet.
-constexpr std::int32_t PageWidth = 3508, PageHeight = 2480, PageResolution = 300;
+constexpr std::int32_t PageResolution = 300;
 
 double SineOf(double degrees) {
     return std::sin(degrees * 3.14159265358979323846 / 180.0);
@@ -210,8 +211,9 @@ int main(int argc, char** argv) {
 
     const horolux::places::TableGazetteer& gazetteer = horolux::places::EmbeddedPlaceTable().places;
     const std::vector<CivilDate> days = SampledDays();
+    const horolux::DotSize page = horolux::SheetDots(horolux::A4Paper, PageResolution);
     const horolux::SheetLengths sheet =
-        horolux::SheetLengthsFor(PageWidth, PageHeight, PageResolution);
+        horolux::SheetLengthsFor(page.width, page.height, PageResolution);
     Clocks clocks(days);
 
     std::array<Share, Measures.size()> failed{};
@@ -290,8 +292,8 @@ int main(int argc, char** argv) {
                 days.size(), Year, DayStep);
     std::printf("Place-days on the meridian's clock (zone unknown or not offered): %zu\n",
                 meridianClocks);
-    std::printf("Page: A4 landscape, %d x %d at %d dpi, the stick the sheet states\n", PageWidth,
-                PageHeight, PageResolution);
+    std::printf("Page: A4 landscape, %d x %d at %d dpi, the stick the sheet states\n", page.width,
+                page.height, PageResolution);
     std::printf("Place-days the computation failed on (left out): %zu\n", refused);
     std::printf("People-days of polar night (nothing to tell apart): %.3f %% / %.3f %%\n\n",
                 percent(polarNight.all, total.all), percent(polarNight.big, total.big));

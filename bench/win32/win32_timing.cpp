@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "dial/font_size.h"
 #include "places/place_search.h"
 #include "program/model/sundial_model.h"
 #include "tests/support/paris_input_texts.h"
@@ -299,7 +300,7 @@ int Print(int runs) {
             StartDocW(dialog.hDC, &document);
             StartPage(dialog.hDC);
             if (inSheetFaces) {
-                const int height = -MulDiv(10, GetDeviceCaps(dialog.hDC, LOGPIXELSY), 72);
+                const int height = -horolux::FontPixels(10, GetDeviceCaps(dialog.hDC, LOGPIXELSY));
                 for (const int weight : {FW_NORMAL, FW_BOLD}) {
                     HFONT font =
                         CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,

@@ -28,7 +28,7 @@ void SundialModel::CheckInputs(const InputTexts& inputs, char decimalSeparator) 
 }
 
 void SundialModel::Draw(Canvas& canvas, std::int32_t width, std::int32_t height,
-                        std::int32_t resolution, std::optional<PaperMm> previewOf) const {
+                        std::int32_t resolution, std::optional<PaperKind> previewOf) const {
     if (!altitudeSines_) {
         horolux::DrawDial(canvas, width, height, resolution, sunPath_, sheetTexts_);
         return;
@@ -44,8 +44,8 @@ void SundialModel::DrawDial(Canvas& canvas, std::int32_t width, std::int32_t hei
 }
 
 void SundialModel::DrawPreview(Canvas& canvas, std::int32_t width, std::int32_t height,
-                               std::int32_t resolution, bool letterPaper) const {
-    Draw(canvas, width, height, resolution, letterPaper ? LetterLandscape : A4Landscape);
+                               std::int32_t resolution, PaperKind paper) const {
+    Draw(canvas, width, height, resolution, paper);
 }
 
 void SundialModel::Preview(const InputTexts& inputs, char decimalSeparator,

@@ -71,12 +71,11 @@ public:
     // tips are measured in.
     void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,
                   std::int32_t resolution) const;
-    // The same sheet as a preview of the page it will be printed on, of the
-    // locale's default paper (Letter where the locale measures in inches,
-    // else A4): the tips stand where they will on that page, scaled with the
-    // drawing, for the same stick.
+    // The same sheet as a preview of the page it will be printed on, of that
+    // paper (the front ends pass the locale's): the tips stand where they
+    // will on that page, scaled with the drawing, for the same stick.
     void DrawPreview(Canvas& canvas, std::int32_t width, std::int32_t height,
-                     std::int32_t resolution, bool letterPaper) const;
+                     std::int32_t resolution, PaperKind paper) const;
 
     // A stick the user already has, in millimetres (ShortestStick to
     // TallestStick, checked where it is read); empty: the sheet chooses.
@@ -94,7 +93,7 @@ public:
 
 private:
     void Draw(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
-              std::optional<PaperMm> previewOf) const;
+              std::optional<PaperKind> previewOf) const;
 
     SunPathTable sunPath_{};
     // The sine of the sun's altitude at each entry of the table with the sun

@@ -10,6 +10,8 @@
 #endif
 #include <windows.h>
 
+#include "dial/paper.h"
+
 namespace horolux::windows {
 namespace {
 
@@ -37,12 +39,12 @@ int ScreenHorizontalResolution() {
     return resolution;
 }
 
-bool LocaleUsesLetterPaper() {
+PaperKind LocalePaper() {
     DWORD paper = 0;
     const int read =
         GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
                         reinterpret_cast<LPWSTR>(&paper), sizeof paper / sizeof(WCHAR));
-    return read != 0 && paper == 1; // DMPAPER_LETTER
+    return read != 0 && paper == 1 ? PaperKind::Letter : PaperKind::A4; // 1: DMPAPER_LETTER
 }
 
 } // namespace horolux::windows

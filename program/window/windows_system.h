@@ -11,6 +11,11 @@
 
 #include "core/time_zones.h"
 
+namespace horolux {
+// dial/paper.h; by its kind only, as in dial/shadow_tips.h.
+enum class PaperKind;
+} // namespace horolux
+
 namespace horolux::windows {
 
 // The system time zone from GetTimeZoneInformation: its Bias (minutes, without
@@ -22,8 +27,8 @@ std::optional<TimeZoneFacts> QueryTimeZone();
 // obtained.
 int ScreenHorizontalResolution();
 
-// Whether the user's locale prints on Letter paper (LOCALE_IPAPERSIZE 1)
-// rather than A4; A4 when the query fails.
-bool LocaleUsesLetterPaper();
+// The paper of the user's locale: Letter where LOCALE_IPAPERSIZE says 1,
+// else A4, and A4 when the query fails.
+PaperKind LocalePaper();
 
 } // namespace horolux::windows

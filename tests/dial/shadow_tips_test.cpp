@@ -14,6 +14,7 @@
 
 #include "core/angle.h"
 #include "dial/draw_dial.h"
+#include "dial/paper.h"
 #include "dial/shadow_tips.h"
 #include "dial/sheet_layout.h"
 #include "dial/tip_notes.h"
@@ -99,8 +100,8 @@ TEST(StickHeight, IsTheTallestWholeMillimetreUpTo60WhoseTipsStayInside) {
     for (const SampleDay& sample : TipDays()) {
         SCOPED_TRACE(sample.name);
         const SunDay day = ComputeSunDay(sample.request);
-        for (const PaperMm paper : {A4Landscape, LetterLandscape}) {
-            const double a = paper.width / 2 - 30, b = paper.height / 2 - 30;
+        for (const Paper& paper : Papers) {
+            const double a = paper.widthMm / 2 - 30, b = paper.heightMm / 2 - 30;
             const std::int32_t height = StickHeightFor(day, {a, b});
             EXPECT_GE(height, ShortestStick);
             EXPECT_LE(height, TallestChosenStick);
@@ -116,13 +117,13 @@ TEST(StickHeight, AStickOnDaysOfLowSunKeepsItsHighestTipInsideAndNeverGoesBelow5
     // Helsinki at midwinter: the sun climbs to 6.4 degrees.
     const SunDay helsinki =
         ComputeSunDay(MakeSampleDay("Helsinki", 60.17, 24.94, 21, 12, 2).request);
-    const std::int32_t height = StickHeightFor(helsinki, BaseEllipseOf(A4Landscape));
+    const std::int32_t height = StickHeightFor(helsinki, BaseEllipseOf(PaperKind::A4));
     EXPECT_GT(height, ShortestStick);
     EXPECT_LT(height, 10);
     // Reykjavik: 2.7 degrees. No stick of 5 mm or more fits; the sheet asks
     // for the shortest and its tips fall off the ellipse.
     const SunDay reykjavik = ComputeSunDay(testing::HighLatitudeWinterDay().request);
-    EXPECT_EQ(StickHeightFor(reykjavik, BaseEllipseOf(A4Landscape)), ShortestStick);
+    EXPECT_EQ(StickHeightFor(reykjavik, BaseEllipseOf(PaperKind::A4)), ShortestStick);
 }
 
 // The dots drawn: every filled ellipse after the stick's circle, by centre.
@@ -284,10 +285,10 @@ TEST(ShadowTips, EveryFullHourKeepsItsLabelAndNoTextCoversATextOrADot) {
         days.push_back(d);
     struct Sheet {
         Page page;
-        std::optional<PaperMm> previewOf;
+        std::optional<PaperKind> previewOf;
     };
-    const Sheet sheets[] = {{{673, 497, 96}, A4Landscape},     {{673, 497, 96}, LetterLandscape},
-                            {{1123, 794, 96}, A4Landscape},    {{3508, 2480, 300}, std::nullopt},
+    const Sheet sheets[] = {{{673, 497, 96}, PaperKind::A4},   {{673, 497, 96}, PaperKind::Letter},
+                            {{1123, 794, 96}, PaperKind::A4},  {{3508, 2480, 300}, std::nullopt},
                             {{3300, 2550, 300}, std::nullopt}, {{7016, 4961, 600}, std::nullopt},
                             {A4At1200, std::nullopt}};
     for (const SampleDay& sample : days) {

@@ -14,6 +14,7 @@
 #include "core/error.h"
 #include "core/float_checks.h"
 #include "core/sun_path.h"
+#include "dial/paper.h"
 #include "program/inputs/inputs.h"
 #include "program/model/span_line.h"
 #include "program/model/sundial_model.h"
@@ -558,13 +559,12 @@ TEST(SundialModel, DrawsTheStickItIsGivenOnThePageAndOnThePreviewOfThePaper) {
             EXPECT_EQ(drawn.calls()[i].text, expected.calls()[i].text) << i;
         }
     };
-    for (const bool letter : {false, true}) {
+    for (const PaperKind paper : {PaperKind::A4, PaperKind::Letter}) {
+        const PaperKind other = paper == PaperKind::A4 ? PaperKind::Letter : PaperKind::A4;
         RecordingCanvas preview, expected, otherPaper;
-        model.DrawPreview(preview, 673, 497, 96, letter);
-        DrawDial(expected, 673, 497, 96, *day, model.SheetTexts(),
-                 StickRequest{33, letter ? LetterLandscape : A4Landscape});
-        DrawDial(otherPaper, 673, 497, 96, *day, model.SheetTexts(),
-                 StickRequest{33, letter ? A4Landscape : LetterLandscape});
+        model.DrawPreview(preview, 673, 497, 96, paper);
+        DrawDial(expected, 673, 497, 96, *day, model.SheetTexts(), StickRequest{33, paper});
+        DrawDial(otherPaper, 673, 497, 96, *day, model.SheetTexts(), StickRequest{33, other});
         sameCalls(preview, expected);
         EXPECT_NE(preview.Only(Op::Ellipse).back().args, otherPaper.Only(Op::Ellipse).back().args)
             << "the dots stand where they fall on that paper";

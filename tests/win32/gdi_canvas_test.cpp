@@ -279,6 +279,8 @@ class FontHeightTest : public ::testing::TestWithParam<FontCase> {};
 TEST_P(FontHeightTest, CharacterHeightFollowsTheResolution) {
     const FontCase c = GetParam();
     EXPECT_EQ(GdiCanvas::FontHeight(c.points, c.resolution), -c.characterHeight);
+    // The program's rule gives what the system's own MulDiv gives.
+    EXPECT_EQ(MulDiv(c.points, c.resolution, 72), c.characterHeight);
     Dib dib(8, 8);
     GdiCanvas canvas(dib.dc(), c.resolution);
     canvas.SetFontSize(c.points);

@@ -63,10 +63,9 @@ TEST_F(HighDpiPreviewTest, TheDialIsDrawnInDevicePixelsAtTwiceTheResolution) {
         QtCanvas canvas(painter, qRound(ScreenVerticalResolution() * Ratio));
         DialTexts texts = ParisTexts();
         texts.span = "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006";
-        DrawDial(
-            canvas, expected.width(), expected.height(),
-            qRound(ScreenHorizontalResolution() * Ratio), *model_.Day(), texts,
-            StickRequest{std::nullopt, LocaleUsesLetterPaper() ? LetterLandscape : A4Landscape});
+        DrawDial(canvas, expected.width(), expected.height(),
+                 qRound(ScreenHorizontalResolution() * Ratio), *model_.Day(), texts,
+                 StickRequest{std::nullopt, LocalePaper()});
     }
     expected.setDevicePixelRatio(Ratio);
     EXPECT_TRUE(shown.bitmap == expected);

@@ -26,7 +26,7 @@ QImage FreshDial(QSize size, const SunDay& day) {
     DrawDial(canvas, size.width(), size.height(), ScreenHorizontalResolution(), day,
              {"48.867", "North", "2.333", "East", "21", "Jun", "2006",
               "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006"},
-             StickRequest{std::nullopt, LocaleUsesLetterPaper() ? LetterLandscape : A4Landscape});
+             StickRequest{std::nullopt, LocalePaper()});
     return image;
 }
 
@@ -201,11 +201,10 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
     {
         QPainter painter(&expected);
         QtCanvas canvas(painter, ScreenVerticalResolution());
-        DrawDial(
-            canvas, shown.width(), shown.height(), ScreenHorizontalResolution(), *model_.Day(),
-            {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
-             "Within 2.5 minutes of clock time (GMT+1) from 17 Dec to 25 Dec 2006"},
-            StickRequest{std::nullopt, LocaleUsesLetterPaper() ? LetterLandscape : A4Landscape});
+        DrawDial(canvas, shown.width(), shown.height(), ScreenHorizontalResolution(), *model_.Day(),
+                 {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
+                  "Within 2.5 minutes of clock time (GMT+1) from 17 Dec to 25 Dec 2006"},
+                 StickRequest{std::nullopt, LocalePaper()});
     }
     EXPECT_TRUE(shown == expected);
 }
