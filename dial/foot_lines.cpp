@@ -17,11 +17,6 @@ Measured Measure(Canvas& canvas, const std::string& text, std::int32_t points) {
     return {canvas.TextWidth(text), canvas.TextHeight(text)};
 }
 
-bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& cells) {
-    return std::any_of(cells.begin(), cells.end(),
-                       [&](const TextCell& c) { return cell.Overlaps(c); });
-}
-
 // A cell with its bottom on the given line, from the given left edge.
 TextCell CellAbove(Length left, Length bottom, const Measured& m) {
     return {left, bottom - m.height, left + m.width, bottom};
@@ -45,10 +40,7 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
     // Inside the margin, clear of the compass words.
     const Length clearance = TextClearance(s);
     const auto fits = [&](const TextCell& cell) {
-        const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,
-                               cell.bottom + clearance};
-        return cell.left >= p && cell.right <= right && cell.top >= p && cell.bottom <= bottom &&
-               !OverlapsAny(widened, obstacles);
+        return cell.InsideMargin(s, width, height) && !cell.OverlapsAny(obstacles, clearance);
     };
 
     FootLayout layout;
@@ -79,7 +71,7 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
     // text.
     TextCell widened = creditCell;
     widened.left -= std::max<Length>(1, clearance);
-    if (fits(creditCell) && !OverlapsAny(widened, layout.Cells()))
+    if (fits(creditCell) && !widened.OverlapsAny(layout.Cells()))
         layout.lines.push_back({texts.credit, FootPoints, creditCell});
     return layout;
 }

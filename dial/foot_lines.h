@@ -19,7 +19,6 @@
 
 #include "dial/canvas.h"
 #include "dial/dial_geometry.h"
-#include "dial/hour_labels.h"
 
 namespace horolux {
 

@@ -7,6 +7,7 @@
 
 #include "core/angle.h"
 #include "core/float_checks.h"
+#include "dial/hour_labels.h"
 
 namespace horolux {
 namespace {

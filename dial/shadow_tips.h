@@ -18,7 +18,6 @@
 
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
-#include "dial/hour_labels.h"
 
 namespace horolux {
 

@@ -18,7 +18,6 @@
 #include "dial/canvas.h"
 #include "dial/dial_geometry.h"
 #include "dial/foot_lines.h"
-#include "dial/hour_labels.h"
 
 namespace horolux {
 
