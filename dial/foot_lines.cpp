@@ -24,13 +24,6 @@ TextCell CellAbove(Length left, Length bottom, const Measured& m) {
 
 } // namespace
 
-std::vector<TextCell> FootLayout::Cells() const {
-    std::vector<TextCell> cells;
-    for (const FootLine& line : lines)
-        cells.push_back(line.cell);
-    return cells;
-}
-
 FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t width,
                            std::int32_t height, const FootTexts& texts,
                            const std::vector<TextCell>& obstacles) {
@@ -55,11 +48,12 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
             const TextCell spanCell = CellAbove(p, bottom, span);
             const TextCell raised = CellAbove(p, spanCell.top, validity);
             if (fits(spanCell) && fits(raised)) {
-                layout.lines = {{texts.validity, points, raised}, {texts.span, points, spanCell}};
+                layout.lines = {{texts.validity, points, false, raised},
+                                {texts.span, points, false, spanCell}};
                 break;
             }
         }
-        layout.lines = {{texts.validity, points, alone}};
+        layout.lines = {{texts.validity, points, false, alone}};
         break;
     }
     if (layout.lines.empty())
@@ -71,8 +65,8 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
     // text.
     TextCell widened = creditCell;
     widened.left -= std::max<Length>(1, clearance);
-    if (fits(creditCell) && !widened.OverlapsAny(layout.Cells()))
-        layout.lines.push_back({texts.credit, FootPoints, creditCell});
+    if (fits(creditCell) && !widened.OverlapsAny(CellsOf(layout.lines)))
+        layout.lines.push_back({texts.credit, FootPoints, false, creditCell});
     return layout;
 }
 

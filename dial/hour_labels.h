@@ -38,18 +38,17 @@
 #include "core/sun_path.h"
 #include "dial/canvas.h"
 #include "dial/dial_geometry.h"
+#include "dial/placed_text.h"
 
 namespace horolux {
 
 struct ShadowTips;
 
-struct HourLabel {
+// A clock-time label: a placed text (its cell where it is written when
+// shown) that knows the line it labels and whether it is drawn.
+struct HourLabel : PlacedText {
     std::size_t entry = 0; // the SunPath entry whose line it labels
     bool fullHour = false;
-    std::string text;
-    std::int32_t points = 0;
-    bool bold = false;
-    TextCell cell; // where it is written when shown
     bool shown = false;
 };
 

@@ -58,9 +58,9 @@ std::string StickSentence(std::int32_t stickMm) {
            "Print at 100 %.";
 }
 
-std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std::int32_t width,
-                                      std::int32_t height, const std::string& sentence,
-                                      const std::vector<TextCell>& obstacles) {
+std::vector<PlacedText> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std::int32_t width,
+                                        std::int32_t height, const std::string& sentence,
+                                        const std::vector<TextCell>& obstacles) {
     const Length p = s.PixelsPerCm;
     const Length limit = std::min(NoteWidthCm * p, Length{width} - 2 * p);
     for (std::int32_t points = FootPoints; points >= SmallestFootPoints; --points) {
@@ -69,7 +69,7 @@ std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std
         const auto lines = Wrap(canvas, sentence, limit);
         if (!lines)
             continue;
-        std::vector<FootLine> note;
+        std::vector<PlacedText> note;
         Length top = p;
         bool fits = true;
         for (const std::string& text : *lines) {
@@ -77,7 +77,7 @@ std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std
             const TextCell cell{p, top, p + w, top + h};
             fits = fits && cell.InsideMargin(s, width, height) &&
                    !cell.OverlapsAny(obstacles, TextClearance(s));
-            note.push_back({text, points, cell});
+            note.push_back({text, points, false, cell});
             top += h;
         }
         if (fits)
@@ -105,7 +105,7 @@ std::optional<ScaleBar> LayOutScaleBar(Canvas& canvas, const SheetLengths& s, do
     Length bottom = Length{height} - s.PixelsPerCm - h - TextClearance(s);
     for (int row = 0; row < 2; ++row, bottom -= h + TextClearance(s)) {
         ScaleBar bar;
-        bar.label = {ScaleBarText, FootPoints, {right - w, bottom - h, right, bottom}};
+        bar.label = {ScaleBarText, FootPoints, false, {right - w, bottom - h, right, bottom}};
         bar.right = right - w - s.LabelGap;
         bar.left = bar.right - length;
         bar.y = bottom - h / 2;
