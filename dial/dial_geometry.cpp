@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dial/dial_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -100,6 +101,21 @@ std::int32_t ToCoordinate(Length value) {
         value > std::numeric_limits<std::int32_t>::max())
         RaiseFloatFault(FloatFault::Overflow);
     return static_cast<std::int32_t>(value);
+}
+
+bool TextCell::OverlapsAny(const std::vector<TextCell>& others, Length clearance) const {
+    const TextCell widened = Widened(clearance);
+    return std::any_of(others.begin(), others.end(),
+                       [&](const TextCell& other) { return widened.Overlaps(other); });
+}
+
+bool TextCell::InsideMargin(const SheetLengths& lengths, Length width, Length height) const {
+    return Inside(MarginFrame(lengths, width, height));
+}
+
+TextCell MarginFrame(const SheetLengths& lengths, Length width, Length height) {
+    const Length p = lengths.PixelsPerCm;
+    return {p, p, width - p, height - p};
 }
 
 } // namespace horolux

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace horolux {
 
@@ -87,5 +88,44 @@ Point EllipsePoint(double angleRadians, double halfTurn, Length a, Length b, Len
 
 // A length as a canvas coordinate: FloatError (overflow) outside 32 bits.
 std::int32_t ToCoordinate(Length value);
+
+// A text's cell on the sheet, or the box of anything the texts keep clear of
+// (a tip's dot, the scale bar): left and top included, right and bottom not.
+// Every text is placed by the same rules: inside the sheet's margin, and clear
+// of the texts and boxes placed before it.
+struct TextCell {
+    Length left = 0, top = 0, right = 0, bottom = 0;
+
+    // The cell grown by the clearance on all four sides.
+    TextCell Widened(Length clearance) const {
+        return {left - clearance, top - clearance, right + clearance, bottom + clearance};
+    }
+    // Cells that only share an edge do not overlap.
+    bool Overlaps(const TextCell& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    // Whether the cell comes closer than the clearance to any of the others.
+    bool OverlapsAny(const std::vector<TextCell>& others, Length clearance = 0) const;
+    // Whether the cell lies whole inside the frame; touching its edges is inside.
+    bool Inside(const TextCell& frame) const {
+        return left >= frame.left && top >= frame.top && right <= frame.right &&
+               bottom <= frame.bottom;
+    }
+    // Whether the cell keeps the sheet's margin: see MarginFrame.
+    bool InsideMargin(const SheetLengths& lengths, Length width, Length height) const;
+};
+
+// Where every text stays on a sheet of width x height: the sheet less its
+// margin, a centimetre, on all four sides.
+TextCell MarginFrame(const SheetLengths& lengths, Length width, Length height);
+
+// The least room a full-hour label keeps from every other text, and the
+// foot lines and the tips' notes from the texts placed before them: a quarter
+// of the label gap (half a millimetre). Cells that only touch would read as
+// one run of text ("16:0017:00"). Half hours, smaller and lighter, only need
+// not overlap: on crowded days the clearance would leave more of them out.
+inline Length TextClearance(const SheetLengths& lengths) {
+    return lengths.LabelGap / 4;
+}
 
 } // namespace horolux

@@ -3,18 +3,18 @@
 #include "dial/draw_dial.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/angle.h"
 #include "dial/dial_geometry.h"
 #include "dial/foot_lines.h"
 #include "dial/hour_labels.h"
+#include "dial/placed_text.h"
 #include "dial/sheet_layout.h"
 
 namespace horolux {
 namespace {
-
-constexpr std::int32_t LabelPoints = 10;
 
 // Every coordinate reaches the canvas through these, checked to fit 32 bits.
 class SheetPen {
@@ -29,11 +29,6 @@ public:
     }
     void Write(Length x, Length y, const std::string& text) {
         canvas_.WriteText(ToCoordinate(x), ToCoordinate(y), text);
-    }
-    // Plain labels (compass, validity and credit lines) are size 10, not bold.
-    void PlainFont() {
-        canvas_.SetFontSize(LabelPoints);
-        canvas_.SetFontBold(false);
     }
     Canvas& canvas() { return canvas_; }
 
@@ -63,10 +58,15 @@ void DrawCompassCross(SheetPen& pen, const SheetLengths& s) {
     pen.Stroke(cx + p, cy, cx + p - a, cy + a);
 }
 
-void DrawCompassLabels(SheetPen& pen, const std::vector<CompassLabel>& labels) {
-    pen.PlainFont();
-    for (const CompassLabel& label : labels)
-        pen.Write(label.cell.left, label.cell.top, label.text);
+// Every text on the sheet is written here, each in the font it was measured
+// in, at its cell, on the brush's colour over whatever was drawn before it.
+void WriteTexts(SheetPen& pen, std::span<const PlacedText> texts) {
+    Canvas& canvas = pen.canvas();
+    for (const PlacedText& text : texts) {
+        canvas.SetFontSize(text.points);
+        canvas.SetFontBold(text.bold);
+        pen.Write(text.cell.left, text.cell.top, text.text);
+    }
 }
 
 // The directions (radians on the sheet) of one kind of mark in time order,
@@ -136,9 +136,8 @@ MarkRecord DrawShadowLines(SheetPen& pen, const SheetLengths& s,
         // over the lines drawn before it.
         if (nextLabel != labels.end() && nextLabel->entry == i) {
             if (nextLabel->shown) {
-                canvas.SetFontSize(nextLabel->points);
-                canvas.SetFontBold(nextLabel->bold);
-                pen.Write(nextLabel->cell.left, nextLabel->cell.top, nextLabel->text);
+                const PlacedText& label = *nextLabel;
+                WriteTexts(pen, {&label, 1});
             }
             ++nextLabel;
         }
@@ -201,14 +200,6 @@ void DrawArcs(SheetPen& pen, const SheetLengths& s, const MarkRecord& record) {
     DrawArc(pen, s, record.base, 1, 0, 0);
 }
 
-void DrawFootLines(SheetPen& pen, const FootLayout& foot) {
-    pen.PlainFont();
-    for (const FootLine& line : foot.lines) {
-        pen.canvas().SetFontSize(line.points);
-        pen.Write(line.cell.left, line.cell.top, line.text);
-    }
-}
-
 // The thin curve through the five-minute tips, then a filled dot at each full
 // and half hour's, before the lines so that no line's label covers a dot and
 // the lines run on through them.
@@ -231,22 +222,12 @@ void DrawTips(SheetPen& pen, const ShadowTips& tips) {
     canvas.SetBrushColor(White);
 }
 
-void DrawStickNote(SheetPen& pen, const std::vector<FootLine>& note) {
-    pen.PlainFont();
-    for (const FootLine& line : note) {
-        pen.canvas().SetFontSize(line.points);
-        pen.Write(line.cell.left, line.cell.top, line.text);
-    }
-}
-
 void DrawScaleBar(SheetPen& pen, const ScaleBar& bar) {
     pen.canvas().SetPenWidth(bar.penWidth);
     pen.Stroke(bar.left, bar.y, bar.right, bar.y);
     pen.Stroke(bar.left, bar.y - bar.tick, bar.left, bar.y);
     pen.Stroke(bar.right, bar.y - bar.tick, bar.right, bar.y);
-    pen.PlainFont();
-    pen.canvas().SetFontSize(bar.label.points);
-    pen.Write(bar.label.cell.left, bar.label.cell.top, bar.label.text);
+    WriteTexts(pen, {&bar.label, 1});
 }
 
 void DrawSheet(Canvas& canvas, std::int32_t width, std::int32_t height, const SunPathTable& sunPath,
@@ -262,7 +243,7 @@ void DrawSheet(Canvas& canvas, std::int32_t width, std::int32_t height, const Su
     canvas.SetPenWidth(1);
     DrawStickCircle(pen, s);
     DrawCompassCross(pen, s);
-    DrawCompassLabels(pen, layout.compass);
+    WriteTexts(pen, layout.compass);
     if (layout.tips.stickMm > 0)
         DrawTips(pen, layout.tips);
 
@@ -273,8 +254,8 @@ void DrawSheet(Canvas& canvas, std::int32_t width, std::int32_t height, const Su
         DrawArcs(pen, s, record);
     }
 
-    DrawFootLines(pen, layout.foot);
-    DrawStickNote(pen, layout.stickNote);
+    WriteTexts(pen, layout.foot.lines);
+    WriteTexts(pen, layout.stickNote);
     if (layout.scaleBar)
         DrawScaleBar(pen, *layout.scaleBar);
 }

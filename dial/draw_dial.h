@@ -12,8 +12,12 @@
 
 namespace horolux {
 
-// The main window's texts that the sheet prints in its validity line, exactly
-// as the controls held them at the computation, and the span line.
+// The texts the sheet prints at its foot, made by the program when the day was
+// computed; the sheet only writes them and reads no number out of them. The
+// validity line's are the user's inputs as typed (in every front end and on
+// the command line, the input that the main window's control named beside
+// each holds), a NUL shown as U+FFFD; the span line and the place's name are
+// the program's own words.
 struct DialTexts {
     std::string latitude;            // Edit1
     std::string latitudeHemisphere;  // ComboBox6
@@ -31,11 +35,12 @@ struct DialTexts {
     std::string place = {};
 };
 
-// Draws the complete sheet (white background, stick circle, compass cross,
-// shadow lines with their labels, the three arcs, validity, span and credit
-// lines)
-// on a width x height area of a device with the given horizontal resolution in
-// dots per inch. Keeps nothing between calls.
+// Draws the complete sheet (white background, stick circle, compass cross and
+// its words, the shadow lines with their clock-time labels and the arcs that
+// join them, the validity, span and credit lines) on a width x height area of
+// a device with the given horizontal resolution in dots per inch. A sheet too
+// small for the lines has no lines, labels or arcs, only the rest. Keeps
+// nothing between calls.
 void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               const SunPathTable& sunPath, const DialTexts& texts);
 

@@ -17,24 +17,12 @@ Measured Measure(Canvas& canvas, const std::string& text, std::int32_t points) {
     return {canvas.TextWidth(text), canvas.TextHeight(text)};
 }
 
-bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& cells) {
-    return std::any_of(cells.begin(), cells.end(),
-                       [&](const TextCell& c) { return cell.Overlaps(c); });
-}
-
 // A cell with its bottom on the given line, from the given left edge.
 TextCell CellAbove(Length left, Length bottom, const Measured& m) {
     return {left, bottom - m.height, left + m.width, bottom};
 }
 
 } // namespace
-
-std::vector<TextCell> FootLayout::Cells() const {
-    std::vector<TextCell> cells;
-    for (const FootLine& line : lines)
-        cells.push_back(line.cell);
-    return cells;
-}
 
 FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t width,
                            std::int32_t height, const FootTexts& texts,
@@ -45,10 +33,7 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
     // Inside the margin, clear of the compass words.
     const Length clearance = TextClearance(s);
     const auto fits = [&](const TextCell& cell) {
-        const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,
-                               cell.bottom + clearance};
-        return cell.left >= p && cell.right <= right && cell.top >= p && cell.bottom <= bottom &&
-               !OverlapsAny(widened, obstacles);
+        return cell.InsideMargin(s, width, height) && !cell.OverlapsAny(obstacles, clearance);
     };
 
     FootLayout layout;
@@ -63,11 +48,12 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
             const TextCell spanCell = CellAbove(p, bottom, span);
             const TextCell raised = CellAbove(p, spanCell.top, validity);
             if (fits(spanCell) && fits(raised)) {
-                layout.lines = {{texts.validity, points, raised}, {texts.span, points, spanCell}};
+                layout.lines = {{texts.validity, points, false, raised},
+                                {texts.span, points, false, spanCell}};
                 break;
             }
         }
-        layout.lines = {{texts.validity, points, alone}};
+        layout.lines = {{texts.validity, points, false, alone}};
         break;
     }
     if (layout.lines.empty())
@@ -79,8 +65,8 @@ FootLayout LayOutFootLines(Canvas& canvas, const SheetLengths& s, std::int32_t w
     // text.
     TextCell widened = creditCell;
     widened.left -= std::max<Length>(1, clearance);
-    if (fits(creditCell) && !OverlapsAny(widened, layout.Cells()))
-        layout.lines.push_back({texts.credit, FootPoints, creditCell});
+    if (fits(creditCell) && !widened.OverlapsAny(CellsOf(layout.lines)))
+        layout.lines.push_back({texts.credit, FootPoints, false, creditCell});
     return layout;
 }
 

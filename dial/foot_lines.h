@@ -19,7 +19,7 @@
 
 #include "dial/canvas.h"
 #include "dial/dial_geometry.h"
-#include "dial/hour_labels.h"
+#include "dial/placed_text.h"
 
 namespace horolux {
 
@@ -32,17 +32,10 @@ struct FootTexts {
     std::string credit;
 };
 
-struct FootLine {
-    std::string text;
-    std::int32_t points = 0;
-    TextCell cell;
-};
-
-// The lines that are written, in the order validity, span, credit.
+// The lines that are written, in the order validity, span, credit: plain,
+// at the size each was laid out in.
 struct FootLayout {
-    std::vector<FootLine> lines;
-
-    std::vector<TextCell> Cells() const;
+    std::vector<PlacedText> lines;
 };
 
 // Measures the texts on the canvas (setting its font, plain) and draws

@@ -56,28 +56,6 @@ Candidate Measure(Canvas& canvas, const SheetLengths& s, std::size_t entry, doub
     return c;
 }
 
-// Whether a cell comes closer than the clearance to any of the taken ones.
-bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& taken, Length clearance) {
-    const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,
-                           cell.bottom + clearance};
-    return std::any_of(taken.begin(), taken.end(),
-                       [&](const TextCell& t) { return widened.Overlaps(t); });
-}
-
-// Where every label must stay: the sheet less its margin on all four sides.
-struct Frame {
-    Length left, top, right, bottom;
-
-    bool Holds(const TextCell& cell) const {
-        return cell.left >= left && cell.top >= top && cell.right <= right && cell.bottom <= bottom;
-    }
-};
-
-Frame MarginFrame(const SheetLengths& s, Length width, Length height) {
-    const Length p = s.PixelsPerCm;
-    return {p, p, width - p, height - p};
-}
-
 // The same lengths with the base ellipse shrunk by the given pixels on both
 // semi-axes; the stick, the inner circle and the reaches stay as they are.
 SheetLengths Shrunk(SheetLengths s, Length pixels) {
@@ -89,7 +67,7 @@ SheetLengths Shrunk(SheetLengths s, Length pixels) {
 // Moves a full-hour label outward along its line, a pixel at a time, to the
 // first place where it is clear of the cells already taken. False when there
 // is no such place inside the frame.
-bool MoveClear(Candidate& c, const SheetLengths& s, const Frame& frame,
+bool MoveClear(Candidate& c, const SheetLengths& s, const TextCell& frame,
                const std::vector<TextCell>& taken) {
     // Each step moves the cell by about a pixel along the ray, so it is clear
     // of any one cell, or out of the frame, within this many steps.
@@ -98,9 +76,9 @@ bool MoveClear(Candidate& c, const SheetLengths& s, const Frame& frame,
     for (Length step = 0; step < maxSteps; ++step) {
         ++extension;
         const TextCell cell = CellAt(c, s, extension);
-        if (!frame.Holds(cell))
+        if (!cell.Inside(frame))
             return false;
-        if (!OverlapsAny(cell, taken, TextClearance(s))) {
+        if (!cell.OverlapsAny(taken, TextClearance(s))) {
             c.extension = extension;
             c.label.cell = cell;
             return true;
@@ -112,13 +90,13 @@ bool MoveClear(Candidate& c, const SheetLengths& s, const Frame& frame,
 // How many full hours, at their designed places around an ellipse shrunk by
 // the given pixels, would cover an obstacle or leave the frame.
 std::size_t FullHoursInConflict(const std::vector<Candidate>& candidates, const SheetLengths& s,
-                                const Frame& frame, const std::vector<TextCell>& obstacles) {
+                                const TextCell& frame, const std::vector<TextCell>& obstacles) {
     std::size_t conflicts = 0;
     for (const Candidate& c : candidates) {
         if (!c.label.fullHour)
             continue;
         const TextCell cell = CellAt(c, s, c.extension);
-        conflicts += !frame.Holds(cell) || OverlapsAny(cell, obstacles, TextClearance(s));
+        conflicts += !cell.Inside(frame) || cell.OverlapsAny(obstacles, TextClearance(s));
     }
     return conflicts;
 }
@@ -127,7 +105,7 @@ std::size_t FullHoursInConflict(const std::vector<Candidate>& candidates, const 
 // obstacles and the margin, tried in at most about 64 even steps down to
 // lines of half a centimetre; else the first one with the fewest conflicts.
 Length ChooseShrink(const std::vector<Candidate>& candidates, const SheetLengths& s,
-                    const Frame& frame, const std::vector<TextCell>& obstacles) {
+                    const TextCell& frame, const std::vector<TextCell>& obstacles) {
     const Length shortestLine = s.InnerRadius + s.PixelsPerCm / 2;
     const Length room = std::min(s.BaseSemiAxisX, s.BaseSemiAxisY) - shortestLine;
     const Length step = std::max<Length>(1, (room + 63) / 64);
@@ -146,9 +124,9 @@ Length ChooseShrink(const std::vector<Candidate>& candidates, const SheetLengths
 
 // Whether a full hour's label may stand at a cell: inside the frame and
 // clear of every text and dot placed so far.
-bool FullHourFits(const TextCell& cell, const SheetLengths& s, const Frame& frame,
+bool FullHourFits(const TextCell& cell, const SheetLengths& s, const TextCell& frame,
                   const std::vector<TextCell>& taken) {
-    return frame.Holds(cell) && !OverlapsAny(cell, taken, TextClearance(s));
+    return cell.Inside(frame) && !cell.OverlapsAny(taken, TextClearance(s));
 }
 
 TextCell CellCentredOn(const Candidate& c, double x, double y) {
@@ -160,7 +138,7 @@ TextCell CellCentredOn(const Candidate& c, double x, double y) {
 // Beside the hour's dot: across its line first (either side), then along it,
 // then on the diagonals, each a label gap clear of the dot, then two and
 // three gaps. False when none of these places is clear.
-bool PlaceBesideDot(Candidate& c, const TipDot& dot, const SheetLengths& s, const Frame& frame,
+bool PlaceBesideDot(Candidate& c, const TipDot& dot, const SheetLengths& s, const TextCell& frame,
                     const std::vector<TextCell>& taken) {
     const double along[2] = {std::cos(c.angle), std::sin(c.angle)};
     const double across[2] = {-along[1], along[0]};
@@ -195,7 +173,7 @@ bool PlaceBesideDot(Candidate& c, const TipDot& dot, const SheetLengths& s, cons
 
 // The nearest clear place around the label's designed one, on rings half a
 // text's height apart; a last resort that keeps the hour on the sheet.
-bool PlaceNearest(Candidate& c, const SheetLengths& s, const Frame& frame,
+bool PlaceNearest(Candidate& c, const SheetLengths& s, const TextCell& frame,
                   const std::vector<TextCell>& taken) {
     const double centreX = static_cast<double>(c.label.cell.left + c.label.cell.right) / 2.0;
     const double centreY = static_cast<double>(c.label.cell.top + c.label.cell.bottom) / 2.0;
@@ -218,7 +196,7 @@ bool PlaceNearest(Candidate& c, const SheetLengths& s, const Frame& frame,
 }
 
 // A full hour's label, in the order of the places it may take.
-bool PlaceFullHour(Candidate& c, const SheetLengths& s, const Frame& frame,
+bool PlaceFullHour(Candidate& c, const SheetLengths& s, const TextCell& frame,
                    const std::vector<TextCell>& taken, const ShadowTips* tips) {
     const TipDot* dot = tips ? tips->DotAt(c.label.entry) : nullptr;
     if (dot && tips->Crowded(c.label.entry) && PlaceBesideDot(c, *dot, s, frame, taken))
@@ -248,7 +226,7 @@ LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::
         if (SunIsUp(sunPath[i]))
             candidates.push_back(Measure(canvas, designed, i, sunPath[i]));
 
-    const Frame frame = MarginFrame(designed, width, height);
+    const TextCell frame = MarginFrame(designed, width, height);
     const SheetLengths s = Shrunk(designed, ChooseShrink(candidates, designed, frame, obstacles));
     for (Candidate& c : candidates)
         c.label.cell = CellAt(c, s, c.extension);
@@ -273,9 +251,9 @@ LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::
     for (Candidate& c : candidates) {
         if (c.label.fullHour)
             continue;
-        c.label.shown = frame.Holds(c.label.cell) &&
-                        !OverlapsAny(c.label.cell, taken, TextClearance(s)) &&
-                        !OverlapsAny(c.label.cell, halfHours, 0);
+        c.label.shown = c.label.cell.Inside(frame) &&
+                        !c.label.cell.OverlapsAny(taken, TextClearance(s)) &&
+                        !c.label.cell.OverlapsAny(halfHours);
         if (c.label.shown)
             halfHours.push_back(c.label.cell);
     }

@@ -38,40 +38,17 @@
 #include "core/sun_path.h"
 #include "dial/canvas.h"
 #include "dial/dial_geometry.h"
+#include "dial/placed_text.h"
 
 namespace horolux {
 
 struct ShadowTips;
 
-// A text's cell on the sheet: left and top included, right and bottom not.
-struct TextCell {
-    Length left = 0, top = 0, right = 0, bottom = 0;
-
-    // Cells that only share an edge do not overlap.
-    bool Overlaps(const TextCell& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-    bool InsideSheet(Length width, Length height) const {
-        return left >= 0 && top >= 0 && right <= width && bottom <= height;
-    }
-};
-
-// The least room a full-hour label keeps from every other text, and the
-// foot lines from the compass words and each other: a quarter of the label
-// gap (half a millimetre). Cells that only touch would read as one run of
-// text ("16:0017:00"). Half hours, smaller and lighter, only need not overlap:
-// on crowded days the clearance would leave more of them out.
-inline Length TextClearance(const SheetLengths& lengths) {
-    return lengths.LabelGap / 4;
-}
-
-struct HourLabel {
+// A clock-time label: a placed text (its cell where it is written when
+// shown) that knows the line it labels and whether it is drawn.
+struct HourLabel : PlacedText {
     std::size_t entry = 0; // the SunPath entry whose line it labels
     bool fullHour = false;
-    std::string text;
-    std::int32_t points = 0;
-    bool bold = false;
-    TextCell cell; // where it is written when shown
     bool shown = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/angle.h"
 #include "core/float_checks.h"
+#include "dial/hour_labels.h"
 #include "dial/paper.h"
 
 namespace horolux {
@@ -109,17 +110,6 @@ std::int32_t StickHeightFor(const SunDay& day, EllipseMm baseEllipse) {
 
 double LineGapDegrees(double azimuth, double otherAzimuth) {
     return std::abs(Normalize180(azimuth - otherAzimuth));
-}
-
-bool HoursToldApart(const SunPathTable& azimuths, const ShadowTips& tips, std::size_t first,
-                    std::size_t second) {
-    if (LineGapDegrees(azimuths[first], azimuths[second]) >= CrowdedLineDegrees)
-        return true;
-    const TipDot* one = tips.DotAt(first);
-    const TipDot* other = tips.DotAt(second);
-    if (!one || !other || !(tips.pixelsPerMm > 0.0))
-        return false;
-    return std::hypot(one->x - other->x, one->y - other->y) / tips.pixelsPerMm >= DistinctDotsMm;
 }
 
 TextCell TipDot::Box() const {

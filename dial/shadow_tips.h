@@ -18,7 +18,6 @@
 
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
-#include "dial/hour_labels.h"
 
 namespace horolux {
 
@@ -113,21 +112,10 @@ struct ShadowTips {
 // Two neighbouring full hours whose lines are closer than this (degrees)
 // cannot be told apart by their lines.
 inline constexpr double CrowdedLineDegrees = 3.0;
-// Two dots closer than this on the page (millimetres) are as good as one
-// under a shadow's blurred tip.
-inline constexpr double DistinctDotsMm = 4.0;
 
 // The angle between the shadow lines of two moments with the sun up, in
 // degrees from 0 to 180, from their azimuths.
 double LineGapDegrees(double azimuth, double otherAzimuth);
-
-// Whether a reader of the sheet tells two moments (entries of the day's
-// table, full hours as a rule) apart: by their lines, at least
-// CrowdedLineDegrees apart, or else by their dots, both on the sheet and at
-// least DistinctDotsMm apart on the page. Which moments need telling apart
-// (the sun high enough) is the caller's to say.
-bool HoursToldApart(const SunPathTable& azimuths, const ShadowTips& tips, std::size_t first,
-                    std::size_t second);
 
 // Lays the tips out on a sheet of the given lengths (the designed ones, before
 // the labels shrink the ellipse) and resolution.

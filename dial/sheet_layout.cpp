@@ -16,10 +16,10 @@ constexpr const char* CreditText = "Horolux sundial";
 constexpr std::int32_t CompassPoints = FootPoints;
 
 // "North" above the cross's upper arm and "South" below its lower one.
-std::vector<CompassLabel> LayOutCompassLabels(Canvas& canvas, const SheetLengths& s) {
+std::vector<PlacedText> LayOutCompassLabels(Canvas& canvas, const SheetLengths& s) {
     canvas.SetFontSize(CompassPoints);
     canvas.SetFontBold(false);
-    std::vector<CompassLabel> labels;
+    std::vector<PlacedText> labels;
     for (const bool north : {true, false}) {
         const std::string text = north ? "North" : "South";
         const Length width = canvas.TextWidth(text);
@@ -27,7 +27,7 @@ std::vector<CompassLabel> LayOutCompassLabels(Canvas& canvas, const SheetLengths
         const Length left = s.CentreX - width / 2;
         const Length top = north ? s.CentreY - s.PixelsPerCm - height - s.LabelGap
                                  : s.CentreY + s.PixelsPerCm + s.LabelGap;
-        labels.push_back({text, {left, top, left + width, top + height}});
+        labels.push_back({text, CompassPoints, false, {left, top, left + width, top + height}});
     }
     return labels;
 }
@@ -52,9 +52,7 @@ SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std:
     // The compass words where the cross puts them, the foot lines clear of
     // them, and the clock-time labels clear of both.
     layout.compass = LayOutCompassLabels(canvas, s);
-    std::vector<TextCell> placed;
-    for (const CompassLabel& label : layout.compass)
-        placed.push_back(label.cell);
+    std::vector<TextCell> placed = CellsOf(layout.compass);
     layout.foot = LayOutFootLines(canvas, s, width, height,
                                   {ValidityText(texts), texts.span, CreditText}, placed);
     // A found place's name lengthens the validity line; where the longer line
@@ -66,7 +64,7 @@ SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std:
         layout.foot = LayOutFootLines(canvas, s, width, height,
                                       {ValidityText(unnamed), texts.span, CreditText}, placed);
     }
-    for (const TextCell& cell : layout.foot.Cells())
+    for (const TextCell& cell : CellsOf(layout.foot.lines))
         placed.push_back(cell);
     // A sheet too small for the base ellipse (a small preview) keeps its frame
     // and its foot lines but has no room for the shadow lines.
@@ -82,8 +80,8 @@ SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std:
                 placed.push_back(layout.scaleBar->Box());
             layout.stickNote = LayOutStickNote(canvas, s, width, height,
                                                StickSentence(layout.tips.stickMm), placed);
-            for (const FootLine& line : layout.stickNote)
-                placed.push_back(line.cell);
+            for (const TextCell& cell : CellsOf(layout.stickNote))
+                placed.push_back(cell);
         }
     }
     LabelLayout labels =

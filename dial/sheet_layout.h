@@ -17,28 +17,24 @@
 #include "dial/draw_dial.h"
 #include "dial/foot_lines.h"
 #include "dial/hour_labels.h"
+#include "dial/placed_text.h"
 #include "dial/shadow_tips.h"
 #include "dial/tip_notes.h"
 
 namespace horolux {
 
-struct CompassLabel {
-    std::string text;
-    TextCell cell;
-};
-
 // Where everything on the sheet goes, decided before anything is drawn.
 struct SheetLayout {
     // The lengths as drawn: the base ellipse shrunk where the labels need it.
     SheetLengths lengths;
-    std::vector<CompassLabel> compass; // "North", "South"
+    std::vector<PlacedText> compass; // "North", "South"
     FootLayout foot;
     bool shadowLines = false; // room for the lines, labels and arcs
     std::vector<HourLabel> labels;
     // The shadow's tips, where the sheet marks them (stickMm 0: it does not),
     // with the note that states the stick and the bar that checks the scale.
     ShadowTips tips;
-    std::vector<FootLine> stickNote;
+    std::vector<PlacedText> stickNote;
     std::optional<ScaleBar> scaleBar;
 };
 

@@ -16,18 +16,6 @@ constexpr const char* ScaleBarText = "50 mm";
 // every landscape sheet.
 constexpr Length NoteWidthCm = 8;
 
-bool OverlapsAny(const TextCell& cell, const std::vector<TextCell>& cells, Length clearance) {
-    const TextCell widened{cell.left - clearance, cell.top - clearance, cell.right + clearance,
-                           cell.bottom + clearance};
-    return std::any_of(cells.begin(), cells.end(),
-                       [&](const TextCell& c) { return widened.Overlaps(c); });
-}
-
-bool InsideMargin(const TextCell& cell, const SheetLengths& s, Length width, Length height) {
-    const Length p = s.PixelsPerCm;
-    return cell.left >= p && cell.top >= p && cell.right <= width - p && cell.bottom <= height - p;
-}
-
 // The words in lines no wider than the limit, in the canvas's current font; a
 // word wider than the limit alone makes the wrapping fail. Words are split at
 // spaces by hand: a string stream would bring the whole of iostreams and
@@ -70,9 +58,9 @@ std::string StickSentence(std::int32_t stickMm) {
            "Print at 100 %.";
 }
 
-std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std::int32_t width,
-                                      std::int32_t height, const std::string& sentence,
-                                      const std::vector<TextCell>& obstacles) {
+std::vector<PlacedText> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std::int32_t width,
+                                        std::int32_t height, const std::string& sentence,
+                                        const std::vector<TextCell>& obstacles) {
     const Length p = s.PixelsPerCm;
     const Length limit = std::min(NoteWidthCm * p, Length{width} - 2 * p);
     for (std::int32_t points = FootPoints; points >= SmallestFootPoints; --points) {
@@ -81,15 +69,15 @@ std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std
         const auto lines = Wrap(canvas, sentence, limit);
         if (!lines)
             continue;
-        std::vector<FootLine> note;
+        std::vector<PlacedText> note;
         Length top = p;
         bool fits = true;
         for (const std::string& text : *lines) {
             const Length w = canvas.TextWidth(text), h = canvas.TextHeight(text);
             const TextCell cell{p, top, p + w, top + h};
-            fits = fits && InsideMargin(cell, s, width, height) &&
-                   !OverlapsAny(cell, obstacles, TextClearance(s));
-            note.push_back({text, points, cell});
+            fits = fits && cell.InsideMargin(s, width, height) &&
+                   !cell.OverlapsAny(obstacles, TextClearance(s));
+            note.push_back({text, points, false, cell});
             top += h;
         }
         if (fits)
@@ -117,14 +105,14 @@ std::optional<ScaleBar> LayOutScaleBar(Canvas& canvas, const SheetLengths& s, do
     Length bottom = Length{height} - s.PixelsPerCm - h - TextClearance(s);
     for (int row = 0; row < 2; ++row, bottom -= h + TextClearance(s)) {
         ScaleBar bar;
-        bar.label = {ScaleBarText, FootPoints, {right - w, bottom - h, right, bottom}};
+        bar.label = {ScaleBarText, FootPoints, false, {right - w, bottom - h, right, bottom}};
         bar.right = right - w - s.LabelGap;
         bar.left = bar.right - length;
         bar.y = bottom - h / 2;
         bar.tick = h / 3;
         bar.penWidth = std::max<std::int32_t>(1, Round(Checked(ScaleBarPenMm * pixelsPerMm)));
         const TextCell box = bar.Box();
-        if (InsideMargin(box, s, width, height) && !OverlapsAny(box, obstacles, TextClearance(s)))
+        if (box.InsideMargin(s, width, height) && !box.OverlapsAny(obstacles, TextClearance(s)))
             return bar;
     }
     return std::nullopt;

@@ -18,7 +18,7 @@
 #include "dial/canvas.h"
 #include "dial/dial_geometry.h"
 #include "dial/foot_lines.h"
-#include "dial/hour_labels.h"
+#include "dial/placed_text.h"
 
 namespace horolux {
 
@@ -26,13 +26,13 @@ namespace horolux {
 // must be printed at true size.
 std::string StickSentence(std::int32_t stickMm);
 
-// The note's lines, wrapped to at most 8 cm, each a FootLine of the note's
+// The note's lines, wrapped to at most 8 cm, each plain text of the note's
 // size (10 points, down to 6 where the sheet is narrow); none where it does
 // not fit inside the margin clear of the obstacles.
-std::vector<FootLine> LayOutStickNote(Canvas& canvas, const SheetLengths& lengths,
-                                      std::int32_t width, std::int32_t height,
-                                      const std::string& sentence,
-                                      const std::vector<TextCell>& obstacles);
+std::vector<PlacedText> LayOutStickNote(Canvas& canvas, const SheetLengths& lengths,
+                                        std::int32_t width, std::int32_t height,
+                                        const std::string& sentence,
+                                        const std::vector<TextCell>& obstacles);
 
 inline constexpr double ScaleBarMm = 50.0;
 // The bar's thickness on the page (whole device pixels, at least one).
@@ -43,7 +43,7 @@ struct ScaleBar {
     Length y = 0;               // its height on the sheet
     Length tick = 0;            // the end ticks rise this far above it
     std::int32_t penWidth = 1;
-    FootLine label; // "50 mm", to the right of the bar
+    PlacedText label; // "50 mm", to the right of the bar
 
     // The bar, its ticks and its label: the room no other text may take.
     TextCell Box() const;

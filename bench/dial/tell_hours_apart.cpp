@@ -36,6 +36,7 @@
 #include "dial/shadow_tips.h"
 #include "places/embedded_place_table.h"
 #include "places/fill_in.h"
+#include "tests/support/hours_told_apart.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ DayResult MeasureDay(const SunDay& day, const horolux::SheetLengths& sheet) {
             const Measure& measure = Measures[m];
             if (result.failed[m] || lower < measure.lowestSine || gap >= measure.lineDegrees)
                 continue;
-            if (measure.withTips && horolux::HoursToldApart(day.azimuths, sheetTips(), i, j))
+            if (measure.withTips &&
+                horolux::testing::HoursToldApart(day.azimuths, sheetTips(), i, j))
                 continue;
             result.failed[m] = true;
             if (m == GoalMeasure) {

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/angle.h"
@@ -13,6 +15,7 @@
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
 #include "dial/draw_dial.h"
+#include "dial/placed_text.h"
 #include "dial/sheet_layout.h"
 #include "tests/support/paris_day.h"
 #include "tests/support/recording_canvas.h"
@@ -539,20 +542,107 @@ TEST(LargeSheets, StayInsideThePageWithoutOverflow) {
     }
 }
 
+// The points a call hands the canvas: a box's corners, a line's end, a
+// text's top-left corner. An arc's start and end only give directions, so
+// only its box counts.
+std::vector<std::pair<std::int32_t, std::int32_t>> PointsOf(const CanvasCall& c) {
+    switch (c.op) {
+    case Op::FillRect:
+    case Op::Ellipse:
+    case Op::Arc:
+        return {{c.args[0], c.args[1]}, {c.args[2], c.args[3]}};
+    case Op::MoveTo:
+    case Op::LineTo:
+    case Op::WriteText:
+        return {{c.args[0], c.args[1]}};
+    default:
+        return {};
+    }
+}
+
+// Arithmetic that wrapped around 32 bits would move a coordinate by about
+// 2^32, or drop lines whose lengths turned negative: so each absurd sheet
+// either fails with the program's error or draws every coordinate where the
+// sheet's own 64-bit lengths put it.
 TEST(LargeSheets, AbsurdSizesDrawOrFailButNeverWrap) {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
-    struct Size {
+    struct Case {
+        const char* what;
         std::int32_t width, height, resolution;
+        bool fails; // a coordinate beyond 32 bits ends the drawing, as any overflow does
+        // The never-setting day's 289 where the base ellipse, half the sheet
+        // less 3 cm, lies outside the circle of 2 cm the lines start on.
+        std::size_t lines;
     };
-    for (const Size size : {Size{Max, Max, Max}, Size{Min, Min, Max}, Size{Max, Max, Min},
-                            Size{Max, Max, 96}, Size{20000, 20000, Min}}) {
+    const Case cases[] = {
+        {"the largest sheet at the largest resolution", Max, Max, Max, false, 0},
+        {"the most negative sheet", Min, Min, Max, false, 0},
+        {"the largest sheet at the most negative resolution", Max, Max, Min, true, 0},
+        {"the largest sheet at 96 dpi", Max, Max, 96, false, 289},
+        {"a small sheet at the most negative resolution", 20000, 20000, Min, false, 289},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         RecordingCanvas canvas;
-        try {
-            DrawDial(canvas, size.width, size.height, size.resolution, NeverSets(), Texts());
-        } catch (const FloatError&) {
-            // A coordinate beyond 32 bits ends the drawing, as any overflow does.
+        if (c.fails) {
+            EXPECT_THROW(DrawDial(canvas, c.width, c.height, c.resolution, NeverSets(), Texts()),
+                         FloatError);
+            continue;
         }
+        ASSERT_NO_THROW(DrawDial(canvas, c.width, c.height, c.resolution, NeverSets(), Texts()));
+        const Length centreX = Length{c.width} / 2, centreY = Length{c.height} / 2;
+        const Length p = PixelsPerCmFor(c.resolution);
+
+        // The background is the sheet, the cross stands on the stick's foot.
+        const std::vector<CanvasCall> fills = canvas.Only(Op::FillRect);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_EQ(fills[0].args, (std::vector<std::int32_t>{0, 0, c.width, c.height}));
+        const std::vector<Stroke> strokes = canvas.Strokes();
+        ASSERT_GE(strokes.size(), CompassStrokes);
+        const Stroke upDown = strokes[0], across = strokes[5];
+        EXPECT_EQ(Length{upDown.x0}, centreX);
+        EXPECT_EQ(Length{upDown.y0}, centreY - p);
+        EXPECT_EQ(Length{upDown.y1}, centreY + p);
+        EXPECT_EQ(Length{across.y0}, centreY);
+        EXPECT_EQ(Length{across.x0}, centreX - p);
+        EXPECT_EQ(Length{across.x1}, centreX + p);
+
+        // The lines, each starting on the circle of 2 cm around the foot.
+        EXPECT_EQ(strokes.size() - CompassStrokes, c.lines);
+        const double innerRadius = 2.0 * std::abs(static_cast<double>(p));
+        for (std::size_t k = CompassStrokes; k < strokes.size(); ++k)
+            EXPECT_NEAR(std::hypot(strokes[k].x0 - static_cast<double>(centreX),
+                                   strokes[k].y0 - static_cast<double>(centreY)),
+                        innerRadius, 1.5)
+                << "line " << k - CompassStrokes;
+
+        // Every text written at the cell the layout gave it.
+        RecordingCanvas measuring;
+        const SheetLayout layout =
+            LayOutSheet(measuring, c.width, c.height, c.resolution, NeverSets(), Texts());
+        std::vector<PlacedText> placed = layout.compass;
+        for (const HourLabel& label : layout.labels)
+            if (label.shown)
+                placed.push_back(label);
+        placed.insert(placed.end(), layout.foot.lines.begin(), layout.foot.lines.end());
+        const std::vector<CanvasCall> written = canvas.Only(Op::WriteText);
+        ASSERT_EQ(written.size(), placed.size());
+        for (std::size_t k = 0; k < placed.size(); ++k) {
+            EXPECT_EQ(written[k].text, placed[k].text);
+            EXPECT_EQ(Length{written[k].args[0]}, placed[k].cell.left) << placed[k].text;
+            EXPECT_EQ(Length{written[k].args[1]}, placed[k].cell.top) << placed[k].text;
+        }
+
+        // At a positive resolution all of it lies on the sheet, whichever way
+        // its width and height run from the origin.
+        if (c.resolution <= 0)
+            continue;
+        for (const CanvasCall& call : canvas.calls())
+            for (const auto& [x, y] : PointsOf(call)) {
+                EXPECT_TRUE(std::min(0, c.width) <= x && x <= std::max(0, c.width)) << x;
+                EXPECT_TRUE(std::min(0, c.height) <= y && y <= std::max(0, c.height)) << y;
+            }
     }
 }
 

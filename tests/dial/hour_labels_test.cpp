@@ -357,12 +357,12 @@ TEST(SheetLayout, TheDrawingWritesEachTextWhereTheLayoutPutIt) {
         RecordingCanvas measuring = RecordingCanvas::WithTextSizedFor(96);
         const SheetLayout layout = LayOutSheet(measuring, 686, 513, 96, t, day.texts);
         std::vector<std::pair<std::string, TextCell>> expected;
-        for (const CompassLabel& c : layout.compass)
+        for (const PlacedText& c : layout.compass)
             expected.emplace_back(c.text, c.cell);
         for (const HourLabel& l : layout.labels)
             if (l.shown)
                 expected.emplace_back(l.text, l.cell);
-        for (const FootLine& f : layout.foot.lines)
+        for (const PlacedText& f : layout.foot.lines)
             expected.emplace_back(f.text, f.cell);
 
         RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(96);

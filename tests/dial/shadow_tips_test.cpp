@@ -18,12 +18,14 @@
 #include "dial/shadow_tips.h"
 #include "dial/sheet_layout.h"
 #include "dial/tip_notes.h"
+#include "tests/support/hours_told_apart.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/sample_days.h"
 
 namespace horolux {
 namespace {
 
+using testing::HoursToldApart;
 using testing::MakeSampleDay;
 using testing::Op;
 using testing::RecordingCanvas;

@@ -537,7 +537,7 @@ LayoutCheck CheckLayout(const SheetLayout& layout, int width, int height) {
     LayoutCheck check;
     const Length p = layout.lengths.PixelsPerCm;
     std::vector<std::pair<std::string, TextCell>> cells;
-    for (const CompassLabel& c : layout.compass)
+    for (const PlacedText& c : layout.compass)
         cells.emplace_back(c.text, c.cell);
     EXPECT_EQ(layout.compass.size(), 2u);
     for (const HourLabel& l : layout.labels) {
@@ -552,7 +552,7 @@ LayoutCheck CheckLayout(const SheetLayout& layout, int width, int height) {
                     l.cell.bottom <= height - p)
             << l.text << " outside the margin";
     }
-    for (const FootLine& f : layout.foot.lines) {
+    for (const PlacedText& f : layout.foot.lines) {
         cells.emplace_back(f.text, f.cell);
         EXPECT_TRUE(f.cell.left >= p && f.cell.top >= p && f.cell.right <= width - p &&
                     f.cell.bottom <= height - p)
