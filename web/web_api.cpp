@@ -21,7 +21,7 @@
 #include "program/find/find_place_texts.h"
 #include "program/find/find_session.h"
 #include "program/inputs/inputs.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
 #include "program/window/error_report_text.h"
 #include "program/window/main_window_design.h"
@@ -299,7 +299,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_find_open(const char* inputLines, int d
     const char separator = static_cast<char>(decimalSeparator);
     program.findStartInputs = ReadInputLines(inputLines);
     const CivilDate dialDay =
-        ReadDialDate(program.findStartInputs, separator).value_or(CivilDate{year, month, day});
+        DialDay(program.findStartInputs, CivilDate{year, month, day}, separator);
     program.find = std::make_unique<FindPlaceSession>(program.places->places, program.places->zones,
                                                       dialDay, separator);
     return Give(FindStateJson(*program.find));

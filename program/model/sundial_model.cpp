@@ -4,7 +4,7 @@
 
 #include "core/sheet_span.h"
 #include "dial/hour_labels.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 #include "program/model/span_line.h"
 
 namespace horolux {

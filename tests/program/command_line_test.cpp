@@ -10,9 +10,11 @@
 
 #include "core/sun_path.h"
 #include "places/fill_in.h"
-#include "program/command_line/command_line.h"
+#include "program/command_line/command_line_run.h"
+#include "program/command_line/option_values.h"
 #include "program/find/find_place_texts.h"
 #include "program/find/place_choice.h"
+#include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
 #include "tests/places/fake_gazetteer.h"
 #include "tests/places/fake_zones.h"
@@ -191,7 +193,7 @@ TEST_F(CommandLineTest, RequestsThatCannotBeCarriedOutAreRefusedAsAWhole) {
                   .dotsPerInch,
               1200);
     EXPECT_EQ(Plan(with(coordinates, [](auto& r) { r.paper = "Letter"; })).front().paper,
-              Paper::Letter);
+              PaperKind::Letter);
 }
 
 TEST_F(CommandLineTest, APlaceFillsInAsTheFindDialogDoes) {

@@ -9,7 +9,7 @@
 
 #include "core/time_zones.h"
 #include "program/inputs/inputs.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 #include "tests/support/paris_day.h"
 
 namespace horolux {
