@@ -258,8 +258,7 @@ EMSCRIPTEN_KEEPALIVE const char* horolux_compute(const char* inputLines, int dec
 // nothing.
 EMSCRIPTEN_KEEPALIVE const char* horolux_check(const char* inputLines, int decimalSeparator) {
     try {
-        TheProgram().model.CheckInputs(ReadInputLines(inputLines),
-                                       static_cast<char>(decimalSeparator));
+        ReadSunRequest(ReadInputLines(inputLines), static_cast<char>(decimalSeparator));
         return Give("");
     } catch (...) {
         return Give(ErrorJson(std::current_exception()));

@@ -13,6 +13,7 @@
 #include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
 #include "tests/support/paris_input_texts.h"
+#include "tests/support/sundial_model_probe.h"
 
 namespace horolux {
 namespace {
@@ -437,7 +438,7 @@ TEST(ReadSunRequest, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
             EXPECT_EQ(e.field(), c.field);
         }
         // The preview refuses it with the same words, keeping its table.
-        SundialModel model(Filled(7.0));
+        SundialModel model = testing::SundialModelProbe::WithTable(Filled(7.0));
         try {
             model.ComputeSunPath(in, in.decimalSeparator);
             ADD_FAILURE() << "no error from the model";
@@ -445,7 +446,7 @@ TEST(ReadSunRequest, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
             EXPECT_EQ(e.what(), c.message);
             EXPECT_EQ(e.field(), c.field);
         }
-        EXPECT_EQ(model.SunPath(), Filled(7.0));
+        EXPECT_EQ(testing::SundialModelProbe::SunPath(model), Filled(7.0));
     }
 }
 
