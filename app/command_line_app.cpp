@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "places/embedded_place_table.h"
-#include "program/command_line/command_line.h"
+#include "program/command_line/command_line_run.h"
 #include "qt/platform.h"
 #include "qt/qt_zone_offsets.h"
 #include "qt/sheet_files.h"

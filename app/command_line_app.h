@@ -9,7 +9,7 @@
 
 namespace horolux {
 
-// Runs the command line (program/command_line/command_line.h) over the arguments, without
+// Runs the command line (program/command_line/command_line_run.h) over the arguments, without
 // the program's name, and gives its exit code. Qt is started only when a
 // sheet is to be made, on its offscreen platform and with none of these
 // arguments: Qt's own options (-platform, --style) are not the command

@@ -22,7 +22,7 @@
 #include "app/display_guard.h"
 #ifdef HOROLUX_COMMAND_LINE
 #include "app/command_line_app.h"
-#include "program/command_line/command_line.h"
+#include "program/command_line/command_line_options.h"
 #endif
 #include "places/embedded_place_table.h"
 #include "program/model/sundial_model.h"

@@ -7,36 +7,16 @@
 
 #include <array>
 
-#include "core/calendar.h"
 #include "core/float_checks.h"
+#include "core/sun_request.h"
 #include "core/time_zones.h"
 
 namespace horolux {
-
-// What the computation is asked for: one place on one day, as values. The
-// program makes it from the window's texts (or the command line's), checking
-// each with the user's words; nothing here is text.
-struct SunRequest {
-    double latitude = 0.0;       // degrees, positive north: -90 to 90
-    double longitude = 0.0;      // degrees, positive east: -180 to 180
-    double elevation = 0.0;      // metres, MinElevation to MaxElevation
-    CivilDate date;              // a day of the years FirstYear to LastYear
-    double zoneOffset = 0.0;     // hours, positive east: one of ZoneOffsets
-    bool daylightSaving = false; // the clock runs an hour ahead
-
-    friend bool operator==(const SunRequest&, const SunRequest&) = default;
-};
 
 using SunPathTable = std::array<double, 289>;
 
 // Stored for a moment outside that day's sunrise-to-sunset window.
 inline constexpr double BelowHorizon = -1000.0;
-
-// The ranges the inputs are checked against.
-inline constexpr double MinElevation = -500.0; // metres; the Dead Sea shore is at -430
-inline constexpr double MaxElevation = 9000.0; // above the highest summit
-inline constexpr int FirstYear = 1;
-inline constexpr int LastYear = 9999;
 
 // A day with every moment below the horizon: polar night. Not an input to
 // correct, so it names none.
@@ -55,7 +35,8 @@ public:
     using HoroluxError::HoroluxError;
 };
 
-// Whether every value of the request is within the ranges above (a
+// Whether every value of the request is within the ranges of
+// core/sun_request.h (a
 // RequestOutOfRange otherwise).
 bool IsWithinRange(const SunRequest& request);
 

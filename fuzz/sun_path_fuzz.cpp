@@ -21,7 +21,7 @@
 #include "core/calendar.h"
 #include "core/sun_path.h"
 #include "program/inputs/inputs.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "program/find/place_choice.h"
+#include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
 #include "program/window/main_window_design.h"
 #include "qt/app_icon.h"

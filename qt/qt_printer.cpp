@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/error.h"
-#include "program/command_line/command_line.h"
+#include "program/command_line/sheet_format.h"
 #include "program/print/printer_messages.h"
 #include "qt/qt_canvas.h"
 #include "qt/sheet_files.h"

@@ -46,8 +46,8 @@ void Commit(QSaveFile& file, const QString& path) {
         ThrowNotWritten(path, file.errorString());
 }
 
-QPageLayout LandscapeLayout(Paper paper) {
-    const QPageSize size(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+QPageLayout LandscapeLayout(PaperKind paper) {
+    const QPageSize size(paper == PaperKind::Letter ? QPageSize::Letter : QPageSize::A4);
     // No margins: the file is the sheet itself, at its true size.
     return QPageLayout(size, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
 }
@@ -57,27 +57,28 @@ QPageLayout LandscapeLayout(Paper paper) {
 // 300 dpi); a plotter or a laser cutter takes the size as it stands. The
 // header is written again with the paper's exact size, over a view box of the
 // same scale, so one unit stays one dot of SheetResolution.
-QByteArray WithExactSize(QByteArray svg, const SheetSize& sheet) {
+QByteArray WithExactSize(QByteArray svg, const Paper& sheet) {
     const qsizetype start = svg.indexOf("<svg ");
     const qsizetype end = start < 0 ? -1 : svg.indexOf('>', start);
     if (end < 0)
         return svg;
     const auto number = [](double value) { return QByteArray::number(value, 'f', 3); };
     const double unitsPerMillimetre = SheetResolution / 25.4;
-    const QByteArray header = "<svg width=\"" + number(sheet.widthMillimetres) + "mm\" height=\"" +
-                              number(sheet.heightMillimetres) + "mm\"\n viewBox=\"0 0 " +
-                              number(sheet.widthMillimetres * unitsPerMillimetre) + " " +
-                              number(sheet.heightMillimetres * unitsPerMillimetre) + "\"";
+    const QByteArray header = "<svg width=\"" + number(sheet.widthMm) + "mm\" height=\"" +
+                              number(sheet.heightMm) + "mm\"\n viewBox=\"0 0 " +
+                              number(sheet.widthMm * unitsPerMillimetre) + " " +
+                              number(sheet.heightMm * unitsPerMillimetre) + "\"";
     const qsizetype namespaces = svg.indexOf(" xmlns=", start);
     if (namespaces < 0 || namespaces > end)
         return svg;
     return svg.replace(start, namespaces - start, header);
 }
 
-QByteArray SvgBytes(Paper paper, const QString& title, const DrawPage& draw) {
-    const SheetSize sheet = LandscapeSize(paper);
-    const int width = PixelsAcross(sheet.widthMillimetres, SheetResolution);
-    const int height = PixelsAcross(sheet.heightMillimetres, SheetResolution);
+QByteArray SvgBytes(PaperKind paper, const QString& title, const DrawPage& draw) {
+    const Paper& sheet = PaperOf(paper);
+    const DotSize dots = SheetDots(sheet, SheetResolution);
+    const int width = dots.width;
+    const int height = dots.height;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -96,10 +97,9 @@ QByteArray SvgBytes(Paper paper, const QString& title, const DrawPage& draw) {
     return WithExactSize(buffer.data(), sheet);
 }
 
-QByteArray PngBytes(Paper paper, int dotsPerInch, const DrawPage& draw) {
-    const SheetSize sheet = LandscapeSize(paper);
-    QImage image(PixelsAcross(sheet.widthMillimetres, dotsPerInch),
-                 PixelsAcross(sheet.heightMillimetres, dotsPerInch), QImage::Format_RGB32);
+QByteArray PngBytes(PaperKind paper, int dotsPerInch, const DrawPage& draw) {
+    const DotSize dots = SheetDots(PaperOf(paper), dotsPerInch);
+    QImage image(dots.width, dots.height, QImage::Format_RGB32);
     if (image.isNull())
         throw SheetNotMade("not enough memory for the picture");
     const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
@@ -163,7 +163,7 @@ void PdfFileJob::Finish() {
     Commit(file_, path_);
 }
 
-void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int dotsPerInch,
+void WriteSheetFile(const QString& path, SheetFormat format, PaperKind paper, int dotsPerInch,
                     const QString& title, const DrawPage& draw) {
     switch (format) {
     case SheetFormat::Svg:
@@ -183,7 +183,7 @@ void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int do
 namespace {
 
 // The sheet's file as bytes, in any format.
-QByteArray SheetBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
+QByteArray SheetBytes(SheetFormat format, PaperKind paper, int dotsPerInch, const QString& title,
                       const DrawPage& draw) {
     switch (format) {
     case SheetFormat::Svg:
@@ -216,8 +216,8 @@ QByteArray SheetBytes(SheetFormat format, Paper paper, int dotsPerInch, const QS
 
 } // namespace
 
-QByteArray SheetFileBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
-                          const DrawPage& draw) {
+QByteArray SheetFileBytes(SheetFormat format, PaperKind paper, int dotsPerInch,
+                          const QString& title, const DrawPage& draw) {
     return MadeFor(QString::fromUtf8(StandardOutputName.data(),
                                      static_cast<qsizetype>(StandardOutputName.size())),
                    [&] { return SheetBytes(format, paper, dotsPerInch, title, draw); });

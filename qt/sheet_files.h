@@ -15,7 +15,9 @@
 #include <string>
 
 #include "core/error.h"
-#include "program/command_line/command_line.h"
+#include "dial/paper.h"
+#include "program/command_line/command_line_run.h"
+#include "program/command_line/sheet_format.h"
 #include "program/print/printer.h"
 #include "qt/qt_canvas.h"
 
@@ -51,13 +53,13 @@ private:
 
 // The command line's sheet: one landscape page of the paper at the sheet's
 // true size, drawn by draw. PDF and SVG are laid out at SheetResolution;
-// PNG at dotsPerInch. Throws FileNotWrittenError (program/command_line/command_line.h); a drawing's
-// own error goes on to the caller, and nothing is left behind either way.
-void WriteSheetFile(const QString& path, SheetFormat format, Paper paper, int dotsPerInch,
+// PNG at dotsPerInch. Throws FileNotWrittenError (program/command_line/command_line_run.h); a
+// drawing's own error goes on to the caller, and nothing is left behind either way.
+void WriteSheetFile(const QString& path, SheetFormat format, PaperKind paper, int dotsPerInch,
                     const QString& title, const DrawPage& draw);
 
 // The same sheet as the bytes of its file, for standard output.
-QByteArray SheetFileBytes(SheetFormat format, Paper paper, int dotsPerInch, const QString& title,
-                          const DrawPage& draw);
+QByteArray SheetFileBytes(SheetFormat format, PaperKind paper, int dotsPerInch,
+                          const QString& title, const DrawPage& draw);
 
 } // namespace horolux

@@ -21,10 +21,11 @@
 #include "dial/command_canvas.h"
 #include "dial/paper.h"
 #include "places/place_table.h"
+#include "program/command_line/sheet_format.h"
 #include "program/find/find_place_texts.h"
 #include "program/find/find_session.h"
 #include "program/inputs/inputs.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
 #include "program/window/error_report_text.h"
 #include "program/window/main_window_design.h"
@@ -46,10 +47,10 @@ EM_JS(int, horolux_page_text_ascent, (int pixels, int bold),
 namespace horolux::web {
 namespace {
 
-// The sheet is printed as the command line makes it (its SheetResolution):
-// its dots at the resolution the layout's widths are written for. The
-// browser's tests hold the two sizes equal.
-constexpr std::int32_t PrintResolution = 300;
+// The sheet is printed as the command line makes it: its dots at the
+// resolution the layout's widths are written for. The browser's tests hold
+// the two sizes equal.
+constexpr std::int32_t PrintResolution = SheetResolution;
 
 std::string& Answer() {
     static std::string answer;
@@ -334,8 +335,7 @@ const char* horolux_preview(const char* inputLines, int decimalSeparator, int wi
 // inputs are right, else the refusal (WriteError).
 const char* horolux_check(const char* inputLines, int decimalSeparator) {
     try {
-        TheProgram().model.CheckInputs(ReadInputLines(inputLines),
-                                       static_cast<char>(decimalSeparator));
+        ReadSunRequest(ReadInputLines(inputLines), static_cast<char>(decimalSeparator));
         return Give("");
     } catch (...) {
         JsonWriter json;
@@ -377,7 +377,7 @@ const char* horolux_find_open(const char* inputLines, int decimalSeparator, int 
     const char separator = static_cast<char>(decimalSeparator);
     program.findStartInputs = ReadInputLines(inputLines);
     const CivilDate dialDay =
-        ReadDialDate(program.findStartInputs, separator).value_or(CivilDate{year, month, day});
+        DialDay(program.findStartInputs, CivilDate{year, month, day}, separator);
     program.find = std::make_unique<FindPlaceSession>(program.places->places, program.places->zones,
                                                       dialDay, separator);
     return Give(FindStateJson(*program.find));

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "program/find/place_choice.h"
+#include "program/inputs/read_request.h"
 #include "program/window/windows_system.h"
 #include "win32/find_place_dialog.h"
 #include "win32/gdi_canvas.h"

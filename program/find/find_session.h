@@ -45,7 +45,6 @@ public:
     // the rows are new and the biggest place is the current one.
     bool DebounceElapsed();
 
-    const std::string& Query() const { return query_; }
     const std::vector<RowTexts>& Rows() const { return rows_; }
     std::optional<std::size_t> CurrentRow() const { return currentRow_; }
     // Another row became current (the arrows, a click); none for nullopt or

@@ -2,13 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/find/place_choice.h"
 
-#include "program/inputs/sun_request.h"
-
 namespace horolux {
-
-CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalSeparator) {
-    return ReadDialDate(texts, decimalSeparator).value_or(today);
-}
 
 std::string FoundPlace::NameFor(const InputTexts& inputs) const {
     const bool unchanged = inputs.latitude == coordinates.latitude &&

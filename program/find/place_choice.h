@@ -8,11 +8,6 @@
 
 namespace horolux {
 
-// The day the date inputs make (day text, month entry, year text, read as the
-// computation reads them), for the zone and daylight saving of a place; today
-// when they make no valid day.
-CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalSeparator);
-
 // The inputs with a chosen place written in: latitude, longitude and their
 // hemispheres always; the zone entry's text and daylight saving only when the
 // list has the place's standard offset. The elevation and the date stay.

@@ -7,23 +7,9 @@
 #include <string>
 
 #include "core/error.h"
+#include "program/inputs/input_field.h"
 
 namespace horolux {
-
-// The inputs of the computation, one for each control of the main window
-// that it reads.
-enum class SunPathField {
-    Latitude,
-    LatitudeHemisphere,
-    Longitude,
-    LongitudeHemisphere,
-    Elevation,
-    Day,
-    Month,
-    Year,
-    Zone,
-    Daylight
-};
 
 // An input the computation cannot use: a text that is no number, no zone or
 // month chosen, a value outside its range, a list's text that is none of its

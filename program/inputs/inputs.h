@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's inputs as plain data: the entries of its lists, the rule
 // that ties a list's text to its selected entry, the values the inputs start
-// with, and how their texts are shown on the sheet (program/inputs/sun_request.h
+// with, and how their texts are shown on the sheet (program/inputs/read_request.h
 // reads them for the computation).
 //
 // Every front end shows these inputs with its own controls; what the entries

@@ -4,13 +4,16 @@
 
 #include "core/sheet_span.h"
 #include "dial/hour_labels.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 #include "program/model/span_line.h"
 
 namespace horolux {
 void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {
+    ComputeSunPath(ReadSunRequest(inputs, decimalSeparator), inputs);
+}
+
+void SundialModel::ComputeSunPath(const SunRequest& request, const InputTexts& inputs) {
     DialTexts texts = ValidityLineTexts(inputs);
-    const SunRequest request = ReadSunRequest(inputs, decimalSeparator);
     // One computation gives the table, the altitudes and the sheet's span.
     SunDay day = compute_(request);
     // The span line names the clock the sheet follows.
@@ -21,10 +24,6 @@ void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparato
     sunPath_ = day.azimuths;
     altitudeSines_ = day.altitudeSines;
     sheetTexts_ = std::move(texts);
-}
-
-void SundialModel::CheckInputs(const InputTexts& inputs, char decimalSeparator) const {
-    ReadSunRequest(inputs, decimalSeparator);
 }
 
 void SundialModel::Draw(Canvas& canvas, std::int32_t width, std::int32_t height,
@@ -55,9 +54,11 @@ void SundialModel::Preview(const InputTexts& inputs, char decimalSeparator,
 }
 
 void SundialModel::Print(const InputTexts& inputs, char decimalSeparator, Printer& printer) {
+    // Read once, before the dialog; computed from the same request after it.
+    std::optional<SunRequest> request;
     printAction_.Run(
-        printer, [&] { CheckInputs(inputs, decimalSeparator); },
-        [&] { ComputeSunPath(inputs, decimalSeparator); },
+        printer, [&] { request = ReadSunRequest(inputs, decimalSeparator); },
+        [&] { ComputeSunPath(*request, inputs); },
         [this](Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution) {
             DrawDial(canvas, width, height, resolution);
         });

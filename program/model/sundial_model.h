@@ -21,6 +21,9 @@
 #include "program/print/printer.h"
 
 namespace horolux {
+namespace testing {
+class SundialModelProbe;
+}
 
 // How the day is computed from the request read (core's ComputeSunDay; a test
 // may hand in one that fails).
@@ -30,36 +33,15 @@ class SundialModel {
 public:
     // The table holds zeros until the first computation.
     SundialModel() = default;
-    explicit SundialModel(const SunPathTable& table) : sunPath_(table) {}
-    SundialModel(const SunPathTable& table, SunDayComputation compute)
-        : sunPath_(table), compute_(compute) {}
 
-    const SunPathTable& SunPath() const { return sunPath_; }
-    // The day as the sheet draws it: the table with its altitudes (none
-    // before the first computation or for a table handed in).
-    std::optional<SunDay> Day() const {
-        if (!altitudeSines_)
-            return std::nullopt;
-        return SunDay{sunPath_, *altitudeSines_};
-    }
-    // The texts of the last computation, which the sheet prints, with the
-    // span the sheet stays right.
-    const DialTexts& SheetTexts() const { return sheetTexts_; }
     // True from the beginning of a print job to its end.
     bool Printing() const { return printAction_.Printing(); }
-    // The print action itself, for a front end's tests that print a drawing
-    // of their own on the real printer.
-    PrintAction& printAction() { return printAction_; }
 
     // Reads the inputs and rewrites the table. The new table is computed
     // apart and taken only once it is whole: on an input it cannot read, or
     // a failure part-way, the user's message is thrown and the table and the
     // sheet's texts stay as they were, together.
     void ComputeSunPath(const InputTexts& inputs, char decimalSeparator);
-
-    // Reads the inputs as ComputeSunPath does and throws the same message on
-    // one it cannot read, but computes and changes nothing.
-    void CheckInputs(const InputTexts& inputs, char decimalSeparator) const;
 
     // The place the user last found by name (none: nullopt); the sheets
     // computed from then on name it while the inputs keep its coordinates.
@@ -87,11 +69,18 @@ public:
     void Preview(const InputTexts& inputs, char decimalSeparator,
                  const std::function<void()>& showPreview);
 
-    // The print action (PrintAction::Run): checks the inputs before the
-    // dialog, computes after it and prints the sheet on one landscape page.
+    // The print action (PrintAction::Run): reads the inputs into the request
+    // before the dialog (their refusal is its check), computes from that
+    // request after it and prints the sheet on one landscape page.
     void Print(const InputTexts& inputs, char decimalSeparator, Printer& printer);
 
 private:
+    // What the tests read of the model beyond what the program asks of it
+    // (tests/support/sundial_model_probe.h).
+    friend class testing::SundialModelProbe;
+
+    // The computation from a request already read from these inputs.
+    void ComputeSunPath(const SunRequest& request, const InputTexts& inputs);
     void Draw(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               std::optional<PaperKind> previewOf) const;
 

@@ -16,7 +16,8 @@ public:
     // 1. no default printer: NoDefaultPrinterMessage;
     // 2. check the inputs (their own message on a bad one), so that the user
     //    does not choose a printer only to be told that the latitude is
-    //    empty;
+    //    empty: the model reads them here, once, into the request that step
+    //    5 computes from;
     // 3. the print dialog; cancel stops here, with nothing computed;
     // 4. a job still open: PrintingInProgressMessage;
     // 5. compute (its own message on a bad input);

@@ -20,38 +20,6 @@ constexpr Color Blue{0, 0, 255};
 const std::array Controls = {HOROLUX_MAIN_WINDOW_CONTROLS(HOROLUX_DESIGN_OF_CONTROL)};
 #undef HOROLUX_DESIGN_OF_CONTROL
 
-constexpr std::array Inputs = {F::Latitude,  F::LatitudeHemisphere,
-                               F::Longitude, F::LongitudeHemisphere,
-                               F::Elevation, F::Day,
-                               F::Month,     F::Year,
-                               F::Zone,      F::Daylight};
-
-std::string InputTexts::*TextMember(SunPathField field) {
-    switch (field) {
-    case F::Latitude:
-        return &InputTexts::latitude;
-    case F::LatitudeHemisphere:
-        return &InputTexts::latitudeHemisphere;
-    case F::Longitude:
-        return &InputTexts::longitude;
-    case F::LongitudeHemisphere:
-        return &InputTexts::longitudeHemisphere;
-    case F::Elevation:
-        return &InputTexts::elevation;
-    case F::Day:
-        return &InputTexts::day;
-    case F::Month:
-        return &InputTexts::month;
-    case F::Year:
-        return &InputTexts::year;
-    case F::Zone:
-        return &InputTexts::zone;
-    case F::Daylight:
-        return &InputTexts::daylightSaving;
-    }
-    throw std::invalid_argument("no such input");
-}
-
 } // namespace
 
 const WindowDesign& MainWindowDesign() {
@@ -109,43 +77,15 @@ const ControlDesign& ControlOfInput(SunPathField field) {
     throw std::invalid_argument("no control holds this input");
 }
 
-std::string& TextOfInput(InputTexts& texts, SunPathField field) {
-    return texts.*TextMember(field);
-}
-
-const std::string& TextOfInput(const InputTexts& texts, SunPathField field) {
-    return texts.*TextMember(field);
-}
-
-std::span<const SunPathField> AllInputs() {
-    return Inputs;
-}
-
 ListEntries::ListEntries(int currentYear) : years_(YearList(currentYear)) {}
 
 std::span<const std::string> ListEntries::Of(SunPathField field) const {
-    const InputLists& lists = TheInputLists();
-    switch (field) {
-    case F::LatitudeHemisphere:
-        return lists.latitudeHemisphere;
-    case F::LongitudeHemisphere:
-        return lists.longitudeHemisphere;
-    case F::Day:
-        return lists.day;
-    case F::Month:
-        return lists.month;
-    case F::Year:
+    if (field == F::Year)
         return years_;
-    case F::Zone:
-        return lists.zone;
-    case F::Daylight:
-        return lists.daylightSaving;
-    case F::Latitude:
-    case F::Longitude:
-    case F::Elevation:
-        break;
-    }
-    return {};
+    for (const InputField& input : InputFields())
+        if (input.field == field && input.list)
+            return TheInputLists().*input.list;
+    return {}; // an edit field, or a number that is no input
 }
 
 std::optional<Completion> CompleteTyping(std::span<const std::string> entries,

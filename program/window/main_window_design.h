@@ -88,13 +88,6 @@ std::vector<const ControlDesign*> TabOrder();
 // The control that holds an input.
 const ControlDesign& ControlOfInput(SunPathField field);
 
-// Where an input's text is kept among the texts of the inputs.
-std::string& TextOfInput(InputTexts& texts, SunPathField field);
-const std::string& TextOfInput(const InputTexts& texts, SunPathField field);
-
-// Every input, in the order of InputTexts.
-std::span<const SunPathField> AllInputs();
-
 // --- Lists.
 
 // The entries of every list for one run: the fixed lists and the years

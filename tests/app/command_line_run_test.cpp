@@ -27,7 +27,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "program/command_line/command_line.h"
+#include "dial/paper.h"
+#include "program/command_line/command_line_run.h"
 #include "program/model/sundial_model.h"
 #include "qt/qt_canvas.h"
 #include "tests/support/job_line_widths.h"
@@ -216,8 +217,8 @@ TEST_F(CommandLineRunTest, TheSvgHoldsDrawDialsLinesAtTheSheetsTrueSize) {
     SundialModel model;
     model.ComputeSunPath(ParisInputTexts(), '.');
     RecordingWithRealText canvas(SheetResolution);
-    const std::int32_t width = PixelsAcross(297.0, SheetResolution);
-    const std::int32_t height = PixelsAcross(210.0, SheetResolution);
+    const std::int32_t width = SheetDots(A4Paper, SheetResolution).width;
+    const std::int32_t height = SheetDots(A4Paper, SheetResolution).height;
     model.DrawDial(canvas, width, height, SheetResolution);
     std::vector<SvgLine> expected;
     for (const RecordingCanvas::Stroke& s : canvas.recorded().Strokes())

@@ -21,7 +21,7 @@
 #include <unistd.h>
 #endif
 
-#include "program/command_line/command_line.h"
+#include "program/command_line/command_line_run.h"
 #include "tests/places/fake_gazetteer.h"
 #include "tests/places/fake_zones.h"
 

@@ -7,7 +7,7 @@
 
 #include "places/embedded_place_table.h"
 #include "places/place_search.h"
-#include "program/command_line/command_line.h"
+#include "program/command_line/command_line_run.h"
 #include "program/find/find_place_texts.h"
 #include "tests/support/place_queries.h"
 

@@ -4,15 +4,19 @@
 // coordinates, the date, places by name, the zone defaults and the file names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "core/sun_path.h"
 #include "places/fill_in.h"
-#include "program/command_line/command_line.h"
+#include "program/command_line/command_line_run.h"
+#include "program/command_line/option_values.h"
 #include "program/find/find_place_texts.h"
 #include "program/find/place_choice.h"
+#include "program/inputs/input_field.h"
+#include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
 #include "tests/places/fake_gazetteer.h"
 #include "tests/places/fake_zones.h"
@@ -74,6 +78,17 @@ protected:
     places::FakeZones zones_;
     CommandLineSources sources_;
 };
+
+// A refused input is named after the option that sets it: every input's
+// option is one of the table's.
+TEST(CommandLineOptions, NameEveryInput) {
+    for (const InputField& input : InputFields()) {
+        const auto options = CommandLineOptions();
+        EXPECT_TRUE(std::ranges::any_of(options, [&](const CommandLineOption& option) {
+            return "--" + std::string(option.name) == input.option;
+        })) << input.option;
+    }
+}
 
 TEST(ReadSignedCoordinate, MinusMeansTheOtherHemisphereAndAnythingElseStaysForTheCheck) {
     struct Case {
@@ -191,7 +206,7 @@ TEST_F(CommandLineTest, RequestsThatCannotBeCarriedOutAreRefusedAsAWhole) {
                   .dotsPerInch,
               1200);
     EXPECT_EQ(Plan(with(coordinates, [](auto& r) { r.paper = "Letter"; })).front().paper,
-              Paper::Letter);
+              PaperKind::Letter);
 }
 
 TEST_F(CommandLineTest, APlaceFillsInAsTheFindDialogDoes) {

@@ -8,14 +8,34 @@
 #include <vector>
 
 #include "core/time_zones.h"
+#include "program/inputs/input_field.h"
 #include "program/inputs/inputs.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 #include "tests/support/paris_day.h"
 
 namespace horolux {
 namespace {
 
 using namespace std::string_literals;
+
+// The table of fields has one row per input, each keeping its own text of
+// InputTexts, in their order; the page numbers an input by that order.
+TEST(InputFields, OneRowPerInputKeepingItsOwnTextInOrder) {
+    InputTexts texts;
+    int number = 0;
+    for (const InputField& input : InputFields()) {
+        EXPECT_EQ(static_cast<int>(input.field), number);
+        EXPECT_EQ(&FieldOf(input.field), &input);
+        TextOfInput(texts, input.field) = std::to_string(number++);
+    }
+    EXPECT_EQ(texts, (InputTexts{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(AllInputs().size(), InputFields().size());
+    // A list of its own for each input chosen from one, but the year's,
+    // which depends on the run.
+    EXPECT_EQ(FieldOf(SunPathField::Month).list, &InputLists::month);
+    EXPECT_EQ(FieldOf(SunPathField::Latitude).list, nullptr);
+    EXPECT_EQ(FieldOf(SunPathField::Year).list, nullptr);
+}
 
 TEST(InputLists, HoldTheFixedEntriesInTheirOrder) {
     const InputLists& lists = TheInputLists();

@@ -22,9 +22,12 @@
 #include "tests/support/paris_day.h"
 #include "tests/support/paris_input_texts.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/sundial_model_probe.h"
 
 namespace horolux {
 namespace {
+
+using Probe = testing::SundialModelProbe;
 
 using testing::Op;
 using testing::RecordingCanvas;
@@ -174,7 +177,7 @@ TEST(PrintAction, RunsItsStepsInOrderAndStopsWithTheirMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SundialModel model(Filled(7.0));
+        SundialModel model = Probe::WithTable(Filled(7.0));
         StandInPrinter printer;
         c.fault(printer);
         std::string message;
@@ -185,8 +188,8 @@ TEST(PrintAction, RunsItsStepsInOrderAndStopsWithTheirMessages) {
         }
         EXPECT_EQ(printer.steps, c.steps);
         EXPECT_EQ(message, c.message ? c.message : "");
-        EXPECT_EQ(model.SunPath() == testing::ParisSunPath(), c.computed);
-        EXPECT_EQ(model.SunPath() == Filled(7.0), !c.computed);
+        EXPECT_EQ(Probe::SunPath(model) == testing::ParisSunPath(), c.computed);
+        EXPECT_EQ(Probe::SunPath(model) == Filled(7.0), !c.computed);
         EXPECT_FALSE(model.Printing());
     }
 }
@@ -201,8 +204,8 @@ TEST(PrintAction, DrawsTheSheetOnThePageAtItsSizeAndTheResolutionReadBeforeTheJo
     RecordingCanvas expected;
     // The page's own millimetres: the shadow's tips of the day's sun.
     DrawDial(expected, printer.pageWidth, printer.pageHeight, 600,
-             ComputeSunDay(testing::ParisRequest()), model.SheetTexts(), StickRequest{});
-    EXPECT_FALSE(model.SheetTexts().span.empty()) << "the span line on the page too";
+             ComputeSunDay(testing::ParisRequest()), Probe::SheetTexts(model), StickRequest{});
+    EXPECT_FALSE(Probe::SheetTexts(model).span.empty()) << "the span line on the page too";
     ASSERT_FALSE(printer.page.calls().empty());
     EXPECT_EQ(printer.page.calls().size(), expected.calls().size());
     const auto fill = std::find_if(printer.page.calls().begin(), printer.page.calls().end(),
@@ -301,7 +304,7 @@ TEST(PrintAction, ARefusedInputIsReportedBeforeTheDialogAndPrintsNothing) {
         SCOPED_TRACE(c.name);
         InputTexts texts = testing::ParisInputTexts();
         c.change(texts);
-        SundialModel model(Filled(7.0));
+        SundialModel model = Probe::WithTable(Filled(7.0));
         StandInPrinter printer;
         try {
             model.Print(texts, '.', printer);
@@ -312,7 +315,7 @@ TEST(PrintAction, ARefusedInputIsReportedBeforeTheDialogAndPrintsNothing) {
             EXPECT_EQ(InputToCorrect(error), c.field);
         }
         EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?"}));
-        EXPECT_EQ(model.SunPath(), Filled(7.0));
+        EXPECT_EQ(Probe::SunPath(model), Filled(7.0));
         EXPECT_FALSE(model.Printing());
 
         // Without a default printer that is what the user hears first.
@@ -330,24 +333,24 @@ TEST(PrintAction, ARefusedInputIsReportedBeforeTheDialogAndPrintsNothing) {
 // The check before the dialog changes nothing: the table is computed only
 // once the dialog is accepted.
 TEST(PrintAction, ComputesOnlyOnceTheDialogIsAccepted) {
-    SundialModel model(Filled(7.0));
+    SundialModel model = Probe::WithTable(Filled(7.0));
     StandInPrinter printer;
     printer.accept = false;
     model.Print(testing::ParisInputTexts(), '.', printer);
     EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?", "dialog"}));
-    EXPECT_EQ(model.SunPath(), Filled(7.0)) << "computed before the dialog";
+    EXPECT_EQ(Probe::SunPath(model), Filled(7.0)) << "computed before the dialog";
 
     printer.accept = true;
     model.Print(testing::ParisInputTexts(), '.', printer);
-    EXPECT_EQ(model.SunPath(), testing::ParisSunPath());
+    EXPECT_EQ(Probe::SunPath(model), testing::ParisSunPath());
 }
 
 // Tromso in its polar night: a day with no moment of sun is refused like a
 // bad input, but names no input to correct.
 TEST(PreviewAndPrint, ADayWithoutSunShowsNothingPrintsNothingAndFocusesNoInput) {
-    SundialModel model(Filled(7.0));
+    SundialModel model = Probe::WithTable(Filled(7.0));
     model.ComputeSunPath(testing::ParisInputTexts(), '.');
-    const SunPathTable paris = model.SunPath();
+    const SunPathTable paris = Probe::SunPath(model);
     InputTexts tromso = testing::ParisInputTexts();
     tromso.latitude = "69.65";
     tromso.longitude = "18.96";
@@ -372,14 +375,14 @@ TEST(PreviewAndPrint, ADayWithoutSunShowsNothingPrintsNothingAndFocusesNoInput) 
     StandInPrinter printer;
     EXPECT_THROW(model.Print(tromso, '.', printer), NoSunError);
     EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?", "dialog"}));
-    EXPECT_EQ(model.SunPath(), paris);
-    EXPECT_EQ(model.SheetTexts().month, "Jun");
+    EXPECT_EQ(Probe::SunPath(model), paris);
+    EXPECT_EQ(Probe::SheetTexts(model).month, "Jun");
 }
 
 TEST(SundialModel, TheSheetSaysHowLongItStaysRight) {
     SundialModel model;
     model.ComputeSunPath(testing::ParisInputTexts(), '.');
-    EXPECT_EQ(model.SheetTexts().span,
+    EXPECT_EQ(Probe::SheetTexts(model).span,
               "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006");
     InputTexts equator = testing::ParisInputTexts();
     equator.latitude = "10";
@@ -387,7 +390,7 @@ TEST(SundialModel, TheSheetSaysHowLongItStaysRight) {
     equator.zone = "GMT";
     equator.daylightSaving = "Yes";
     model.ComputeSunPath(equator, '.');
-    EXPECT_EQ(model.SheetTexts().span,
+    EXPECT_EQ(Probe::SheetTexts(model).span,
               "Within 2.5 minutes of clock time (GMT, summer time) on this day only");
 
     RecordingCanvas canvas;
@@ -436,11 +439,11 @@ TEST(SundialModel, TheSheetNamesAFoundPlaceUntilItsCoordinatesChange) {
         InputTexts edited = found;
         edited.*c.field = c.text;
         model.ComputeSunPath(edited, '.');
-        EXPECT_EQ(model.SheetTexts().place, c.named ? fill.placeLine : std::string());
+        EXPECT_EQ(Probe::SheetTexts(model).place, c.named ? fill.placeLine : std::string());
     }
     model.SetFoundPlace(std::nullopt);
     model.ComputeSunPath(found, '.');
-    EXPECT_EQ(model.SheetTexts().place, "");
+    EXPECT_EQ(Probe::SheetTexts(model).place, "");
 }
 
 TEST(SpanLine, DatesAsTheSheetPrintsThem) {
@@ -464,25 +467,25 @@ TEST(SpanLine, DatesAsTheSheetPrintsThem) {
 }
 
 TEST(PreviewAction, ShowsThePreviewOnlyAfterASuccessfulComputation) {
-    SundialModel model(Filled(7.0));
+    SundialModel model = Probe::WithTable(Filled(7.0));
     int shown = 0;
     InputTexts texts = testing::ParisInputTexts();
     texts.longitude = "2,333x";
     EXPECT_THROW(model.Preview(texts, '.', [&] { ++shown; }), HoroluxError);
     EXPECT_EQ(shown, 0);
-    EXPECT_EQ(model.SunPath(), Filled(7.0));
+    EXPECT_EQ(Probe::SunPath(model), Filled(7.0));
 
     texts.longitude = "2.333";
     model.Preview(texts, '.', [&] {
         ++shown;
-        EXPECT_EQ(model.SunPath(), testing::ParisSunPath()); // computed before showing
+        EXPECT_EQ(Probe::SunPath(model), testing::ParisSunPath()); // computed before showing
     });
     EXPECT_EQ(shown, 1);
 }
 
 TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
     SundialModel model;
-    EXPECT_EQ(model.SunPath(), SunPathTable{}); // zeros before the first computation
+    EXPECT_EQ(Probe::SunPath(model), SunPathTable{}); // zeros before the first computation
     model.ComputeSunPath(testing::ParisInputTexts(), '.');
 
     // A failed computation keeps both the table and the texts it was made from.
@@ -490,9 +493,9 @@ TEST(SundialModel, DrawsFromTheTableAndTheTextsOfTheLastComputation) {
     bad.latitude = "north of here";
     bad.year = "2030";
     EXPECT_THROW(model.ComputeSunPath(bad, '.'), HoroluxError);
-    EXPECT_EQ(model.SunPath(), testing::ParisSunPath());
-    EXPECT_EQ(model.SheetTexts().latitude, "48.867");
-    EXPECT_EQ(model.SheetTexts().year, "2006");
+    EXPECT_EQ(Probe::SunPath(model), testing::ParisSunPath());
+    EXPECT_EQ(Probe::SheetTexts(model).latitude, "48.867");
+    EXPECT_EQ(Probe::SheetTexts(model).year, "2006");
 
     RecordingCanvas drawn, expected;
     model.DrawDial(drawn, 673, 497, 96);
@@ -517,19 +520,19 @@ SunDay FailHalfway(const SunRequest& request) {
 }
 
 TEST(SundialModel, AComputationFailingPartWayLeavesTableAndTextsTogether) {
-    SundialModel model(Filled(3.0), &FailHalfway);
+    SundialModel model = Probe::WithTable(Filled(3.0), &FailHalfway);
     InputTexts texts = testing::ParisInputTexts();
     EXPECT_THROW(model.ComputeSunPath(texts, '.'), FloatError);
-    EXPECT_EQ(model.SunPath(), Filled(3.0)) << "a half-rewritten table was kept";
-    EXPECT_EQ(model.SheetTexts().latitude, "");
-    EXPECT_EQ(model.SheetTexts().year, "");
+    EXPECT_EQ(Probe::SunPath(model), Filled(3.0)) << "a half-rewritten table was kept";
+    EXPECT_EQ(Probe::SheetTexts(model).latitude, "");
+    EXPECT_EQ(Probe::SheetTexts(model).year, "");
 
     // The same model with the real computation takes table and texts together.
-    SundialModel working(Filled(3.0));
+    SundialModel working = Probe::WithTable(Filled(3.0));
     working.ComputeSunPath(texts, '.');
-    EXPECT_EQ(working.SunPath(), testing::ParisSunPath());
-    EXPECT_EQ(working.SheetTexts().latitude, testing::ParisTexts().latitude);
-    EXPECT_EQ(working.SheetTexts().year, testing::ParisTexts().year);
+    EXPECT_EQ(Probe::SunPath(working), testing::ParisSunPath());
+    EXPECT_EQ(Probe::SheetTexts(working).latitude, testing::ParisTexts().latitude);
+    EXPECT_EQ(Probe::SheetTexts(working).year, testing::ParisTexts().year);
 }
 
 TEST(SundialModel, ReadsNumbersWithTheSeparatorItIsGiven) {
@@ -538,7 +541,7 @@ TEST(SundialModel, ReadsNumbersWithTheSeparatorItIsGiven) {
     texts.latitude = "48,867";
     texts.longitude = "2,333";
     model.ComputeSunPath(texts, ',');
-    EXPECT_EQ(model.SunPath(), testing::ParisSunPath());
+    EXPECT_EQ(Probe::SunPath(model), testing::ParisSunPath());
     EXPECT_THROW(model.ComputeSunPath(texts, '.'), HoroluxError);
 }
 
@@ -548,7 +551,7 @@ TEST(SundialModel, DrawsTheStickItIsGivenOnThePageAndOnThePreviewOfThePaper) {
     SundialModel model;
     model.ComputeSunPath(testing::ParisInputTexts(), '.');
     model.SetStick(33);
-    const std::optional<SunDay> day = model.Day();
+    const std::optional<SunDay> day = Probe::Day(model);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->azimuths, testing::ParisSunPath());
 
@@ -563,8 +566,8 @@ TEST(SundialModel, DrawsTheStickItIsGivenOnThePageAndOnThePreviewOfThePaper) {
         const PaperKind other = paper == PaperKind::A4 ? PaperKind::Letter : PaperKind::A4;
         RecordingCanvas preview, expected, otherPaper;
         model.DrawPreview(preview, 673, 497, 96, paper);
-        DrawDial(expected, 673, 497, 96, *day, model.SheetTexts(), StickRequest{33, paper});
-        DrawDial(otherPaper, 673, 497, 96, *day, model.SheetTexts(), StickRequest{33, other});
+        DrawDial(expected, 673, 497, 96, *day, Probe::SheetTexts(model), StickRequest{33, paper});
+        DrawDial(otherPaper, 673, 497, 96, *day, Probe::SheetTexts(model), StickRequest{33, other});
         sameCalls(preview, expected);
         EXPECT_NE(preview.Only(Op::Ellipse).back().args, otherPaper.Only(Op::Ellipse).back().args)
             << "the dots stand where they fall on that paper";

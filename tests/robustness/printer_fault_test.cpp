@@ -20,6 +20,7 @@
 
 #include "tests/support/print_dialog_counter.h"
 #include "tests/support/print_queue.h"
+#include "tests/support/sundial_model_probe.h"
 
 namespace horolux::testing {
 namespace {
@@ -62,7 +63,7 @@ protected:
         form1_->Button3->click();
         ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
         inputs_ = InputTexts(*form1_);
-        sunPath_ = model_.SunPath();
+        sunPath_ = testing::SundialModelProbe::SunPath(model_);
     }
 
     void TearDown() override {
@@ -83,7 +84,7 @@ protected:
 
     void ExpectInputsAndSunPathAsTheyWere() const {
         EXPECT_EQ(InputTexts(*form1_), inputs_);
-        EXPECT_TRUE(model_.SunPath() == sunPath_) << "the table changed";
+        EXPECT_TRUE(testing::SundialModelProbe::SunPath(model_) == sunPath_) << "the table changed";
     }
 
     // Nothing came out of the queue: waits a little, as the queue takes a

@@ -26,6 +26,7 @@
 #include "qt/connect_windows.h"
 #include "qt/error_report.h"
 #include "qt/platform.h"
+#include "tests/support/sundial_model_probe.h"
 
 namespace horolux::testing {
 
@@ -163,10 +164,10 @@ protected:
     void FillSunPath(double value) {
         SunPathTable table;
         table.fill(value);
-        model_ = SundialModel(table);
+        model_ = SundialModelProbe::WithTable(table);
     }
     bool SunPathIsAll(double value) const {
-        for (double entry : model_.SunPath())
+        for (double entry : testing::SundialModelProbe::SunPath(model_))
             if (entry != value)
                 return false;
         return true;

@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "dial/command_canvas.h"
-#include "program/command_line/command_line.h"
+#include "dial/paper.h"
+#include "program/command_line/sheet_format.h"
 #include "program/model/sundial_model.h"
 #include "program/window/main_window_design.h"
 #include "tests/support/fake_text_measure.h"
@@ -23,15 +25,15 @@ int main(int argc, char** argv) {
     using namespace horolux;
     const auto inputs = AllInputs();
     if (argc == 3 && std::string(argv[1]) == "--sheet-dots") {
-        const std::string name = argv[2];
-        if (name != "a4" && name != "letter") {
+        // The paper as --paper reads it, at the command line's resolution,
+        // as its PNG files are sized.
+        const std::optional<PaperKind> paper = PaperNamed(argv[2]);
+        if (!paper) {
             std::fprintf(stderr, "no paper %s\n", argv[2]);
             return 2;
         }
-        // The command line's own rule, as its PNG files are sized.
-        const SheetSize sheet = LandscapeSize(name == "letter" ? Paper::Letter : Paper::A4);
-        std::printf("%d %d\n", PixelsAcross(sheet.widthMillimetres, SheetResolution),
-                    PixelsAcross(sheet.heightMillimetres, SheetResolution));
+        const DotSize dots = SheetDots(PaperOf(*paper), SheetResolution);
+        std::printf("%d %d\n", dots.width, dots.height);
         return 0;
     }
     if (argc != static_cast<int>(inputs.size()) + 4) {

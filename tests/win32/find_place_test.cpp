@@ -15,7 +15,7 @@
 #include "core/error.h"
 #include "core/time_zones.h"
 #include "places/place_search.h"
-#include "program/command_line/command_line.h"
+#include "program/command_line/sheet_plan.h"
 #include "program/find/find_place_texts.h"
 #include "tests/places/fill_in_rows.h"
 #include "tests/support/place_queries.h"

@@ -17,6 +17,7 @@
 #include "core/time_zones.h"
 #include "program/model/sundial_model.h"
 #include "program/window/main_window_design.h"
+#include "tests/support/sundial_model_probe.h"
 #include "win32/Horolux_Unit1.h"
 #include "win32/Horolux_Unit2.h"
 #include "win32/gdi_canvas.h"
@@ -301,7 +302,7 @@ TEST_F(WindowsTest, PreviewComputesThenShowsTheWindow) {
     const int before = previews;
     SendMessageW(form1->Button3, BM_CLICK, 0, 0);
     EXPECT_EQ(previews, before + 1);
-    EXPECT_EQ(model->SheetTexts().latitude, "48.867");
+    EXPECT_EQ(testing::SundialModelProbe::SheetTexts(*model).latitude, "48.867");
 }
 
 // After the report of a refused input, its control has the focus and its

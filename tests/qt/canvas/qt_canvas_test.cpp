@@ -31,7 +31,7 @@
 #include "dial/hour_labels.h"
 #include "dial/sheet_layout.h"
 #include "program/inputs/inputs.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 #include "program/model/span_line.h"
 #include "qt/qt_canvas.h"
 #include "tests/support/paris_day.h"

@@ -15,6 +15,7 @@
 #include "program/inputs/inputs.h"
 #include "qt/find_place_dialog.h"
 #include "qt/list_box.h"
+#include "tests/support/sundial_model_probe.h"
 #include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
@@ -109,11 +110,12 @@ TEST_F(FindButtonTest, TheSheetNamesTheFoundPlaceUntilAnotherLatitudeIsTyped) {
     form1_->Button4->click();
     WhenPreviewShown([this] { form2_->Button2->click(); });
     form1_->Button3->click();
-    EXPECT_EQ(model_.SheetTexts().place, "Paris, Île-de-France Region, France");
+    EXPECT_EQ(testing::SundialModelProbe::SheetTexts(model_).place,
+              "Paris, Île-de-France Region, France");
     Type(form1_->Edit1, "48.9");
     WhenPreviewShown([this] { form2_->Button2->click(); });
     form1_->Button3->click();
-    EXPECT_EQ(model_.SheetTexts().place, "");
+    EXPECT_EQ(testing::SundialModelProbe::SheetTexts(model_).place, "");
 }
 
 TEST_F(FindButtonTest, SouthAndWestAndAZoneOfQuarterHours) {

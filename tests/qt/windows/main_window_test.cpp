@@ -19,6 +19,7 @@
 #include "qt/list_box.h"
 #include "qt/window_font.h"
 #include "tests/support/paris_day.h"
+#include "tests/support/sundial_model_probe.h"
 #include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
@@ -379,11 +380,11 @@ TEST_F(MainWindowTest, ATypedYearIsComputedWith) {
     paris2030.date.year = 2030;
     SunPathTable expected{};
     ComputeSunPath(paris2030, expected);
-    EXPECT_EQ(model_.SunPath(), expected);
+    EXPECT_EQ(testing::SundialModelProbe::SunPath(model_), expected);
     SunPathTable in2020 = expected;
     paris2030.date.year = 2020;
     ComputeSunPath(paris2030, in2020);
-    EXPECT_NE(model_.SunPath(), in2020);
+    EXPECT_NE(testing::SundialModelProbe::SunPath(model_), in2020);
 }
 
 TEST_F(MainWindowTest, PreviewWithEmptyLatitudeReportsAndChangesNothing) {

@@ -13,6 +13,7 @@
 #include "qt/bitmap_view.h"
 #include "qt/qt_canvas.h"
 #include "tests/support/paris_day.h"
+#include "tests/support/sundial_model_probe.h"
 #include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
@@ -64,7 +65,8 @@ TEST_F(HighDpiPreviewTest, TheDialIsDrawnInDevicePixelsAtTwiceTheResolution) {
         DialTexts texts = ParisTexts();
         texts.span = "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006";
         DrawDial(canvas, expected.width(), expected.height(),
-                 qRound(ScreenHorizontalResolution() * Ratio), *model_.Day(), texts,
+                 qRound(ScreenHorizontalResolution() * Ratio),
+                 *testing::SundialModelProbe::Day(model_), texts,
                  StickRequest{std::nullopt, LocalePaper()});
     }
     expected.setDevicePixelRatio(Ratio);

@@ -10,6 +10,7 @@
 #include "qt/bitmap_view.h"
 #include "qt/qt_canvas.h"
 #include "tests/support/print_dialog_counter.h"
+#include "tests/support/sundial_model_probe.h"
 #include "tests/support/windows_fixture.h"
 
 namespace horolux::testing {
@@ -98,7 +99,7 @@ TEST_F(PreviewTest, ThePaintedBitmapIsTheDialDrawnAfreshAtTheImageSize) {
     form1_->Button3->click();
     EXPECT_EQ(imageSize, QSize(673, 497));
     ASSERT_EQ(shown.size(), imageSize);
-    EXPECT_TRUE(shown == FreshDial(imageSize, *model_.Day()));
+    EXPECT_TRUE(shown == FreshDial(imageSize, *testing::SundialModelProbe::Day(model_)));
     // It is the dial, not a blank sheet.
     QImage blank(imageSize, QImage::Format_RGB32);
     blank.fill(Qt::white);
@@ -150,7 +151,8 @@ TEST_F(PreviewTest, EverySizeKeepsTheMarginsAndTheBitmapTheImagesSize) {
         }
         // The last size drawn is the dial at that size.
         QTest::qWait(50);
-        EXPECT_TRUE(form2_->Image1->Bitmap() == FreshDial(form2_->Image1->size(), *model_.Day()));
+        EXPECT_TRUE(form2_->Image1->Bitmap() ==
+                    FreshDial(form2_->Image1->size(), *testing::SundialModelProbe::Day(model_)));
         form2_->Button2->click();
     });
     form1_->Button3->click();
@@ -184,7 +186,7 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
     EnterParis(*form1_);
     WhenPreviewShown([this] { form2_->Button2->click(); });
     form1_->Button3->click();
-    const SunPathTable summer = model_.SunPath();
+    const SunPathTable summer = testing::SundialModelProbe::SunPath(model_);
 
     form1_->ComboBox5->setCurrentIndex(11); // December
     QImage shown;
@@ -195,13 +197,14 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
         form2_->Button2->click();
     });
     form1_->Button3->click();
-    EXPECT_NE(model_.SunPath(), summer);
+    EXPECT_NE(testing::SundialModelProbe::SunPath(model_), summer);
     QImage expected(shown.size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     {
         QPainter painter(&expected);
         QtCanvas canvas(painter, ScreenVerticalResolution());
-        DrawDial(canvas, shown.width(), shown.height(), ScreenHorizontalResolution(), *model_.Day(),
+        DrawDial(canvas, shown.width(), shown.height(), ScreenHorizontalResolution(),
+                 *testing::SundialModelProbe::Day(model_),
                  {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
                   "Within 2.5 minutes of clock time (GMT+1) from 17 Dec to 25 Dec 2006"},
                  StickRequest{std::nullopt, LocalePaper()});

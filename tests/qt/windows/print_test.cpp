@@ -19,6 +19,7 @@
 #include "tests/support/job_line_widths.h"
 #include "tests/support/print_dialog_counter.h"
 #include "tests/support/print_queue.h"
+#include "tests/support/sundial_model_probe.h"
 
 namespace horolux::testing {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(PrintTest, ADrawingThatFailsPrintsNothing) {
     EnterParis(*form1_);
     PrintDialogCounter dialogs(*form1_, /*accept=*/true);
     int drawings = 0;
-    EXPECT_THROW(model_.printAction().Run(
+    EXPECT_THROW(testing::SundialModelProbe::PrintActionOf(model_).Run(
                      form1_->printer(), [] {}, [] {},
                      [&](Canvas& canvas, int width, int height, int) {
                          ++drawings;
@@ -184,14 +185,14 @@ TEST_F(PrintTest, AcceptingADialogWhileAJobIsOpenFails) {
         if (++drawings < 2)
             return;
         try {
-            model_.printAction().Run(
+            testing::SundialModelProbe::PrintActionOf(model_).Run(
                 form1_->printer(), [] {}, [] {}, [](Canvas&, int, int, int) {});
         } catch (const HoroluxError& error) {
             nested = QString::fromUtf8(error.what());
         }
         form1_->Button1->click(); // the same through the button: reported
     };
-    model_.printAction().Run(
+    testing::SundialModelProbe::PrintActionOf(model_).Run(
         form1_->printer(), [] {}, [] {}, drawWithSecondPrint);
     EXPECT_EQ(dialogs.shown, 3);
     EXPECT_EQ(nested, "Printing in progress");
@@ -370,7 +371,7 @@ TEST_F(PrintTest, ADrawingThatFailsLeavesNoFile) {
     PrintDialogCounter dialogs(*form1_, /*accept=*/true);
     dialogs.onShow = [&](QPrintDialog& dialog) { ChooseAFile(dialog, folder.filePath("a.pdf")); };
     int drawings = 0;
-    EXPECT_THROW(model_.printAction().Run(
+    EXPECT_THROW(testing::SundialModelProbe::PrintActionOf(model_).Run(
                      form1_->printer(), [] {}, [] {},
                      [&](Canvas& canvas, int width, int height, int) {
                          ++drawings;

@@ -4,9 +4,7 @@
 // Every refusal and its words are here; below this, nothing is text.
 #pragma once
 
-#include <optional>
-
-#include "core/sun_path.h"
+#include "core/sun_request.h"
 #include "program/inputs/input_error.h"
 #include "program/inputs/inputs.h"
 
@@ -30,8 +28,10 @@ namespace horolux {
 // A request it returns is one the computation takes (IsWithinRange).
 SunRequest ReadSunRequest(const InputTexts& texts, char decimalSeparator);
 
-// The date the day, month and year texts make, read as ReadSunRequest reads
-// them; nullopt where it would refuse one of the three.
-std::optional<CivilDate> ReadDialDate(const InputTexts& texts, char decimalSeparator);
+// The dial's day: the date the day, month and year texts make, read as
+// ReadSunRequest reads them (the day text, the month entry, the year text),
+// for the zone and daylight saving of a place found by name; today where it
+// would refuse one of the three.
+CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalSeparator);
 
 } // namespace horolux

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 
 #include <cmath>
 #include <string>
@@ -166,7 +166,7 @@ SunRequest ReadSunRequest(const InputTexts& texts, char decimalSeparator) {
     return request;
 }
 
-std::optional<CivilDate> ReadDialDate(const InputTexts& texts, char decimalSeparator) {
+CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalSeparator) {
     try {
         const double day = ReadNumber(texts.day, decimalSeparator, F::Day);
         const double year = ReadNumber(texts.year, decimalSeparator, F::Year);
@@ -174,7 +174,7 @@ std::optional<CivilDate> ReadDialDate(const InputTexts& texts, char decimalSepar
         const int wholeYear = WholeYear(year);
         return CivilDate{wholeYear, month, DayOfMonth(day, wholeYear, month)};
     } catch (const InputError&) {
-        return std::nullopt;
+        return today;
     }
 }
 

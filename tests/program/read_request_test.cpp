@@ -10,9 +10,10 @@
 #include <string>
 
 #include "core/sun_path.h"
-#include "program/inputs/sun_request.h"
+#include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
 #include "tests/support/paris_input_texts.h"
+#include "tests/support/sundial_model_probe.h"
 
 namespace horolux {
 namespace {
@@ -437,7 +438,7 @@ TEST(ReadSunRequest, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
             EXPECT_EQ(e.field(), c.field);
         }
         // The preview refuses it with the same words, keeping its table.
-        SundialModel model(Filled(7.0));
+        SundialModel model = testing::SundialModelProbe::WithTable(Filled(7.0));
         try {
             model.ComputeSunPath(in, in.decimalSeparator);
             ADD_FAILURE() << "no error from the model";
@@ -445,7 +446,7 @@ TEST(ReadSunRequest, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
             EXPECT_EQ(e.what(), c.message);
             EXPECT_EQ(e.field(), c.field);
         }
-        EXPECT_EQ(model.SunPath(), Filled(7.0));
+        EXPECT_EQ(testing::SundialModelProbe::SunPath(model), Filled(7.0));
     }
 }
 
@@ -585,6 +586,64 @@ TEST(ReadSunRequest, ADayFarOutsideTheMonthIsRefusedAsTheDay) {
         ADD_FAILURE() << "read";
     } catch (const InputError& e) {
         EXPECT_EQ(e.field(), SunPathField::Day);
+    }
+}
+
+InputTexts OddTexts() {
+    return {"abc", "Nord", "-12,5", "Ost", "35", "21", "Jun", "2026", "UTC", "maybe"};
+}
+
+// The date inputs when they make a day, read as the computation reads them,
+// else today.
+TEST(DialDay, TheDateInputsOrToday) {
+    constexpr CivilDate Today{2026, 12, 17};
+    const struct {
+        const char *day, *month, *year;
+        char separator;
+        CivilDate expected;
+    } cases[] = {
+        {"17", "Jun", "2026", '.', {2026, 6, 17}},
+        {"1", "Jan", "2000", '.', {2000, 1, 1}},
+        {"21", "Dec", "2026", '.', {2026, 12, 21}},
+        {"31", "Dec", "2030", '.', {2030, 12, 31}},  // a year the list lacks, typed
+        {"29", "Feb", "2024", '.', {2024, 2, 29}},   // leap year
+        {"29", "Feb", "2000", '.', {2000, 2, 29}},   // divisible by 400
+        {" 7 ", "Jul", " 2026 ", '.', {2026, 7, 7}}, // blanks around, as the computation reads them
+        {"1e1",
+         "Mar",
+         "2026",
+         '.',
+         {2026, 3, 10}}, // an exponent is a number to the computation too
+        {"15,0", "Apr", "2026", ',', {2026, 4, 15}}, // the user's separator
+        {"9999", "Jan", "1", '.', Today},            // day beyond the month
+        {"31", "Apr", "2026", '.', Today},           // 31 April
+        {"31", "Feb", "2026", '.', Today},
+        {"29", "Feb", "2023", '.', Today}, // not a leap year
+        {"29", "Feb", "1900", '.', Today}, // divisible by 100, not by 400
+        {"0", "Jan", "2026", '.', Today},
+        {"-1", "Jan", "2026", '.', Today},
+        {"15.5", "Jan", "2026", '.', Today},
+        {"", "Jan", "2026", '.', Today},
+        {"x", "Jan", "2026", '.', Today},
+        {"15", "", "2026", '.', Today},    // no month selected
+        {"21", "jun", "2026", '.', Today}, // no entry
+        {"15", "13", "2026", '.', Today},
+        {"15", "Jan", "", '.', Today}, // the year box empty, as when today's year is unlisted
+        {"15", "Jan", "0", '.', Today},
+        {"15", "Jan", "10000", '.', Today},
+        {"15", "Jan", "1e400", '.', Today}, // overflows the conversion
+        {"15", "Jan", "nan", '.', Today},
+        {"15,0", "Jan", "2026", '.', Today}, // a comma where the separator is "."
+    };
+    for (const auto& c : cases) {
+        InputTexts texts = OddTexts();
+        texts.day = c.day;
+        texts.month = c.month;
+        texts.year = c.year;
+        const CivilDate day = DialDay(texts, Today, c.separator);
+        EXPECT_EQ(day, c.expected)
+            << "day '" << c.day << "' month '" << c.month << "' year '" << c.year << "' gave "
+            << day.year << "-" << day.month << "-" << day.day;
     }
 }
 
