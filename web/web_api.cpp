@@ -331,19 +331,6 @@ const char* horolux_preview(const char* inputLines, int decimalSeparator, int wi
     return Give(json.EndObject().Take());
 }
 
-// Print's check before the browser's dialog, computing nothing: "" when the
-// inputs are right, else the refusal (WriteError).
-const char* horolux_check(const char* inputLines, int decimalSeparator) {
-    try {
-        ReadSunRequest(ReadInputLines(inputLines), static_cast<char>(decimalSeparator));
-        return Give("");
-    } catch (...) {
-        JsonWriter json;
-        WriteError(json, std::current_exception());
-        return Give(json.Take());
-    }
-}
-
 // The last computed sheet's drawing on a width x height area at the
 // resolution (the printed page's, a download's), as the commands the page
 // replays.

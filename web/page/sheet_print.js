@@ -143,14 +143,10 @@ const HoroluxSheetPrint = (() => {
       sheet.toBlob((blob) => download(blob, "horolux-sheet.png"), "image/png");
     }
 
-    // Print: the inputs checked before the browser's dialog, the sheet
-    // computed, one landscape page at true size.
+    // Print: the inputs read once, checked and computed before the browser's
+    // dialog (a refusal shows its message and opens no dialog), one
+    // landscape page at true size.
     function print() {
-      const error = program.check(form.inputLines(), form.separator);
-      if (error) {
-        form.showMessage(error, true);
-        return;
-      }
       if (!computeAndDraw(true)) return;
       refreshPrintSheet();
       window.print();
