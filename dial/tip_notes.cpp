@@ -16,18 +16,40 @@ constexpr const char* ScaleBarText = "50 mm";
 // every landscape sheet.
 constexpr Length NoteWidthCm = 8;
 
-// The words in lines no wider than the limit, in the canvas's current font; a
-// word wider than the limit alone makes the wrapping fail. Words are split at
-// spaces by hand: a string stream would bring the whole of iostreams and
-// locales into the browser's module (about 40 KB gzipped) for this alone.
-std::optional<std::vector<std::string>> Wrap(Canvas& canvas, std::string_view sentence,
-                                             Length limit) {
+// Whether a word is the unit of the number before it ("mm", "%." after
+// "100"): the two are read as one quantity, so no line may end between them.
+bool IsUnitOf(std::string_view number, std::string_view word) {
+    if (number.empty() || number.back() < '0' || number.back() > '9')
+        return false;
+    const std::string_view unit = word.substr(0, word.find_first_of(".,;:"));
+    return unit == "%" || unit == "mm" || unit == "cm" || unit == "m";
+}
+
+// The next word of the sentence, taken from its front: up to the next space,
+// or up to the space after a number's unit, so that the two stay together.
+std::string_view TakeWord(std::string_view& sentence) {
+    std::size_t end = std::min(sentence.find(' '), sentence.size());
+    if (end < sentence.size()) {
+        const std::size_t next = std::min(sentence.find(' ', end + 1), sentence.size());
+        if (IsUnitOf(sentence.substr(0, end), sentence.substr(end + 1, next - end - 1)))
+            end = next;
+    }
+    const std::string_view word = sentence.substr(0, end);
+    sentence.remove_prefix(std::min(end + 1, sentence.size()));
+    return word;
+}
+
+} // namespace
+
+// Words are split at spaces by hand: a string stream would bring the whole of
+// iostreams and locales into the browser's module (about 40 KB gzipped) for
+// this alone.
+std::optional<std::vector<std::string>> WrapWords(Canvas& canvas, std::string_view sentence,
+                                                  Length limit) {
     std::vector<std::string> lines;
     std::string line;
     while (!sentence.empty()) {
-        const std::size_t end = std::min(sentence.find(' '), sentence.size());
-        const std::string_view word = sentence.substr(0, end);
-        sentence.remove_prefix(std::min(end + 1, sentence.size()));
+        const std::string_view word = TakeWord(sentence);
         if (word.empty())
             continue;
         std::string longer = line;
@@ -50,8 +72,6 @@ std::optional<std::vector<std::string>> Wrap(Canvas& canvas, std::string_view se
     return lines;
 }
 
-} // namespace
-
 std::string StickSentence(std::int32_t stickMm) {
     return "Stand a stick " + std::to_string(stickMm) +
            " mm tall at the centre: at each hour its shadow's tip touches that hour's dot. "
@@ -66,7 +86,7 @@ std::vector<PlacedText> LayOutStickNote(Canvas& canvas, const SheetLengths& s, s
     for (std::int32_t points = FootPoints; points >= SmallestFootPoints; --points) {
         canvas.SetFontSize(points);
         canvas.SetFontBold(false);
-        const auto lines = Wrap(canvas, sentence, limit);
+        const auto lines = WrapWords(canvas, sentence, limit);
         if (!lines)
             continue;
         std::vector<PlacedText> note;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dial/canvas.h"
@@ -25,6 +26,12 @@ namespace horolux {
 // The note, in one place: how tall a stick to stand where, and that the page
 // must be printed at true size.
 std::string StickSentence(std::int32_t stickMm);
+
+// A sentence's words in lines no wider than the limit, in the canvas's
+// current font; nothing where a word alone is wider. A number and its unit
+// ("33 mm", "100 %.") are one word: no line ends between them.
+std::optional<std::vector<std::string>> WrapWords(Canvas& canvas, std::string_view sentence,
+                                                  Length limit);
 
 // The note's lines, wrapped to at most 8 cm, each plain text of the note's
 // size (10 points, down to 6 where the sheet is narrow); none where it does

@@ -341,5 +341,38 @@ TEST(ShadowTips, EveryFullHourKeepsItsLabelAndNoTextCoversATextOrADot) {
     }
 }
 
+// Wherever the limit falls, a number keeps its unit on its line ("Print at
+// 100" over "%." reads as two things), and the lines together still say the
+// whole sentence. Every limit from one character up to the whole sentence is
+// tried, so every place a line could end is.
+TEST(StickNote, WrapsNeverBetweenANumberAndItsUnit) {
+    const auto startsWithUnit = [](const std::string& line) {
+        return line.rfind('%', 0) == 0 || line.rfind("mm", 0) == 0;
+    };
+    for (const std::int32_t stick : {5, 33, 60}) {
+        const std::string sentence = StickSentence(stick);
+        RecordingCanvas canvas; // every character one point wide at one point
+        canvas.SetFontSize(1);
+        const auto whole = static_cast<Length>(sentence.size());
+        int wrapped = 0;
+        for (Length limit = 1; limit <= whole; ++limit) {
+            const auto lines = WrapWords(canvas, sentence, limit);
+            if (!lines)
+                continue;
+            std::string joined;
+            for (std::size_t i = 0; i < lines->size(); ++i) {
+                const std::string& line = (*lines)[i];
+                SCOPED_TRACE("limit " + std::to_string(limit) + ": " + line);
+                EXPECT_LE(static_cast<Length>(line.size()), limit);
+                EXPECT_FALSE(i > 0 && startsWithUnit(line));
+                joined += (i > 0 ? " " : "") + line;
+            }
+            EXPECT_EQ(joined, sentence) << "limit " << limit;
+            wrapped += lines->size() > 1 ? 1 : 0;
+        }
+        EXPECT_GT(wrapped, 0);
+    }
+}
+
 } // namespace
 } // namespace horolux
