@@ -85,6 +85,36 @@ const HoroluxSheet = (() => {
   const strokeWidth = (s) => Math.max(s.penWidth, 1);
   const dashes = (s) => (s.dotted ? [strokeWidth(s), 2 * strokeWidth(s)] : []);
 
+  // The drawing state a command sets, kept alike for the canvas and for SVG:
+  // whether the command was one that sets it (and so draws nothing), and
+  // whether it changed the pen.
+  const SetsState = 1,
+    SetsPen = 2;
+  function takeState(s, c) {
+    switch (c[0]) {
+      case Op.SetBrushColor:
+        s.brush = colour(c[1], c[2], c[3]);
+        return SetsState;
+      case Op.SetPenColor:
+        s.pen = colour(c[1], c[2], c[3]);
+        return SetsPen;
+      case Op.SetPenStyle:
+        s.dotted = c[1] === 1;
+        return SetsPen;
+      case Op.SetPenWidth:
+        s.penWidth = c[1];
+        return SetsPen;
+      case Op.SetFontSize:
+        s.pixels = c[2];
+        return SetsState;
+      case Op.SetFontBold:
+        s.bold = c[1] === 1;
+        return SetsState;
+      default:
+        return 0;
+    }
+  }
+
   function drawOnCanvas(ctx, commands) {
     const s = newState();
     ctx.save();
@@ -97,28 +127,10 @@ const HoroluxSheet = (() => {
     };
     applyPen();
     for (const c of commands) {
+      const taken = takeState(s, c);
+      if (taken === SetsPen) applyPen();
+      if (taken) continue;
       switch (c[0]) {
-        case Op.SetBrushColor:
-          s.brush = colour(c[1], c[2], c[3]);
-          break;
-        case Op.SetPenColor:
-          s.pen = colour(c[1], c[2], c[3]);
-          applyPen();
-          break;
-        case Op.SetPenStyle:
-          s.dotted = c[1] === 1;
-          applyPen();
-          break;
-        case Op.SetPenWidth:
-          s.penWidth = c[1];
-          applyPen();
-          break;
-        case Op.SetFontSize:
-          s.pixels = c[2];
-          break;
-        case Op.SetFontBold:
-          s.bold = c[1] === 1;
-          break;
         case Op.FillRect:
           if (c[3] > c[1] && c[4] > c[2]) {
             ctx.fillStyle = s.brush;
@@ -187,25 +199,8 @@ const HoroluxSheet = (() => {
       `stroke="${s.pen}" stroke-width="${strokeWidth(s)}"` +
       (s.dotted ? ` stroke-dasharray="${dashes(s).join(" ")}"` : "");
     for (const c of commands) {
+      if (takeState(s, c)) continue;
       switch (c[0]) {
-        case Op.SetBrushColor:
-          s.brush = colour(c[1], c[2], c[3]);
-          break;
-        case Op.SetPenColor:
-          s.pen = colour(c[1], c[2], c[3]);
-          break;
-        case Op.SetPenStyle:
-          s.dotted = c[1] === 1;
-          break;
-        case Op.SetPenWidth:
-          s.penWidth = c[1];
-          break;
-        case Op.SetFontSize:
-          s.pixels = c[2];
-          break;
-        case Op.SetFontBold:
-          s.bold = c[1] === 1;
-          break;
         case Op.FillRect:
           if (c[3] > c[1] && c[4] > c[2])
             out.push(
