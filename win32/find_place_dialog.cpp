@@ -67,6 +67,74 @@ LRESULT CALLBACK SearchFieldProcedure(HWND field, UINT message, WPARAM wParam, L
     return DefSubclassProc(field, message, wParam, lParam);
 }
 
+// The credit's links take Tab between themselves only in the order of the
+// dialog: Tab on the last link (Shift+Tab on the first) goes on to the
+// dialog's next control. The link control alone takes every Tab while it has
+// a link to go to and wraps around under Wine, so the focus never left it.
+int LinkCount(HWND credit) {
+    LITEM item{};
+    item.mask = LIF_ITEMINDEX | LIF_STATE;
+    item.stateMask = LIS_FOCUSED;
+    int count = 0;
+    for (item.iLink = 0; SendMessageW(credit, LM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) != 0;
+         item.iLink = ++count) {
+    }
+    return count;
+}
+
+int FocusedLink(HWND credit) {
+    LITEM item{};
+    item.mask = LIF_ITEMINDEX | LIF_STATE;
+    item.stateMask = LIS_FOCUSED;
+    for (item.iLink = 0; SendMessageW(credit, LM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) != 0;
+         ++item.iLink)
+        if ((item.state & LIS_FOCUSED) != 0)
+            return item.iLink;
+    return -1;
+}
+
+void FocusLink(HWND credit, int link) {
+    LITEM item{};
+    item.mask = LIF_ITEMINDEX | LIF_STATE;
+    item.iLink = link;
+    item.state = LIS_FOCUSED;
+    item.stateMask = LIS_FOCUSED;
+    SendMessageW(credit, LM_SETITEM, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+// The link Tab (or Shift+Tab) goes to from the focused one; -1 when it
+// leaves the control.
+int LinkAfterTab(HWND credit) {
+    const int next = FocusedLink(credit) + (GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+    return next >= 0 && next < LinkCount(credit) ? next : -1;
+}
+
+LRESULT CALLBACK CreditProcedure(HWND credit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR) noexcept {
+    if (message == WM_GETDLGCODE && lParam != 0) {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+            return LinkAfterTab(credit) >= 0 ? DLGC_WANTTAB : 0;
+    }
+    if (message == WM_KEYDOWN && wParam == VK_TAB) {
+        if (const int next = LinkAfterTab(credit); next >= 0)
+            FocusLink(credit, next);
+        return 0;
+    }
+    if (message == WM_SETFOCUS) {
+        // The control starts on its first link; reached by Shift+Tab, the
+        // way back starts on its last (a click then focuses the link
+        // clicked, whatever this chose).
+        const LRESULT result = DefSubclassProc(credit, message, wParam, lParam);
+        if (GetKeyState(VK_SHIFT) < 0 && LinkCount(credit) > 0)
+            FocusLink(credit, LinkCount(credit) - 1);
+        return result;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(credit, &CreditProcedure, 1);
+    return DefSubclassProc(credit, message, wParam, lParam);
+}
+
 } // namespace
 
 FindPlaceDialog::FindPlaceDialog(const places::Gazetteer& gazetteer,
@@ -206,17 +274,18 @@ void FindPlaceDialog::CreateControls() {
             throw std::runtime_error("A control of the Find a place dialog could not be created");
         return control;
     };
-    // In tab order: the prompt's mnemonic (Alt+N) leads to the field after it.
+    // In tab order, Tab going round: the field, the list, OK, Cancel, then
+    // the credit's links. The prompt's mnemonic (Alt+N) leads to the field
+    // after it.
     prompt_ = make(0, L"STATIC", W(find_place::Prompt), SS_LEFT);
     search_ = make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL);
     // A pasted text is searched whole, as with the main window's fields.
     SendMessageW(search_, EM_SETLIMITTEXT, 0, 0);
     SendMessageW(search_, EM_SETCUEBANNER, TRUE,
                  reinterpret_cast<LPARAM>(W(find_place::Placeholder).c_str()));
-    // The list takes the focus by a click only: the typing stays in the field.
-    results_ =
-        make(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-             LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | LVS_OWNERDATA);
+    results_ = make(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                    WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                        LVS_NOSORTHEADER | LVS_OWNERDATA);
     SetWindowSubclass(search_, &SearchFieldProcedure, 1, reinterpret_cast<DWORD_PTR>(results_));
     ListView_SetExtendedListViewStyle(results_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     for (std::size_t column = 0; column < find_place::Columns.size(); ++column) {
@@ -228,16 +297,18 @@ void FindPlaceDialog::CreateControls() {
         ListView_InsertColumn(results_, static_cast<int>(column), &entry);
     }
     status_ = make(0, L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
-    // The credit with its links where the system has link controls.
-    credit_ = CreateWindowExW(0, WC_LINK, W(find_place::CreditMarkup).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, handle(), nullptr,
-                              instance, nullptr);
-    if (credit_ == nullptr)
-        credit_ = make(0, L"STATIC", PlainCredit(), SS_LEFT | SS_NOPREFIX);
     ok_ = make(0, L"BUTTON", W(find_place::OkCaption), WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
                IDOK);
     cancel_ =
         make(0, L"BUTTON", W(find_place::CancelCaption), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+    // The credit with its links where the system has link controls.
+    credit_ = CreateWindowExW(0, WC_LINK, W(find_place::CreditMarkup).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP, 0, 0, 0, 0, handle(),
+                              nullptr, instance, nullptr);
+    if (credit_ != nullptr)
+        SetWindowSubclass(credit_, &CreditProcedure, 1, 0);
+    else
+        credit_ = make(0, L"STATIC", PlainCredit(), SS_LEFT | SS_NOPREFIX);
 }
 
 void FindPlaceDialog::LayOut(int dpi) {

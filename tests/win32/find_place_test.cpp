@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/error.h"
 #include "core/time_zones.h"
@@ -246,6 +247,86 @@ TEST_F(FindPlaceDialogTest, ADoubleClickChooses) {
     const std::optional<places::PlaceFill> choice = RunModal(*dialog);
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->latitude, "35.6895");
+}
+
+// Where the keyboard is: the focused control, and for the credit its
+// focused link.
+struct FocusStop {
+    HWND control;
+    int link; // -1 away from the credit
+    bool operator==(const FocusStop&) const = default;
+};
+
+// Tab (or Shift+Tab) pressed again and again while the dialog runs its own
+// loop, each sent to the control that has the focus then; the stops the focus
+// was at before each. Shift is held in the thread's key state meanwhile.
+std::vector<FocusStop> TabStops(FindPlaceDialog& dialog, bool shift, int presses) {
+    static std::vector<FocusStop> stops;
+    static int left = 0;
+    static HWND window = nullptr;
+    stops.clear();
+    left = presses;
+    window = dialog.handle();
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    const BYTE before = keys[VK_SHIFT];
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (left < 0)
+            return;
+        HWND focus = GetFocus();
+        int link = -1;
+        wchar_t name[32]{};
+        GetClassNameW(focus, name, 32);
+        if (std::wstring(name) == WC_LINK) {
+            LITEM item{};
+            item.mask = LIF_ITEMINDEX | LIF_STATE;
+            item.stateMask = LIS_FOCUSED;
+            for (item.iLink = 0;
+                 SendMessageW(focus, LM_GETITEM, 0, reinterpret_cast<LPARAM>(&item)) != 0;
+                 ++item.iLink)
+                if ((item.state & LIS_FOCUSED) != 0)
+                    link = item.iLink;
+        }
+        stops.push_back({focus, link});
+        if (left-- > 0)
+            PostMessageW(focus, WM_KEYDOWN, VK_TAB, 1);
+        else
+            PostMessageW(window, WM_CLOSE, 0, 0);
+    });
+    dialog.ShowModal();
+    KillTimer(nullptr, timer);
+    keys[VK_SHIFT] = before;
+    SetKeyboardState(keys);
+    return stops;
+}
+
+// Tab runs through every control once and round again, the links last;
+// Shift+Tab the same way back. Nothing keeps the focus for itself.
+TEST_F(FindPlaceDialogTest, TabGoesRoundTheFieldListButtonsAndLinks) {
+    auto dialog = Open();
+    Search(*dialog, "Paris"); // OK is on
+    const HWND field = dialog->SearchField(), list = dialog->Results(), ok = dialog->OkButton(),
+               cancel = GetDlgItem(dialog->handle(), IDCANCEL), credit = dialog->CreditLine();
+    const std::vector<FocusStop> forward{{field, -1}, {list, -1},  {ok, -1},    {cancel, -1},
+                                         {credit, 0}, {credit, 1}, {field, -1}, {list, -1}};
+    EXPECT_EQ(TabStops(*dialog, false, 7), forward);
+    const std::vector<FocusStop> back{{field, -1}, {credit, 1}, {credit, 0}, {cancel, -1},
+                                      {ok, -1},    {list, -1},  {field, -1}, {credit, 1}};
+    EXPECT_EQ(TabStops(*dialog, true, 7), back);
+}
+
+// Enter in the list chooses its current place, as in the field.
+TEST_F(FindPlaceDialogTest, EnterInTheListChoosesItsCurrentPlace) {
+    auto dialog = Open();
+    Search(*dialog, "Paris");
+    KeyLater(*dialog, VK_TAB); // from the field to the list
+    PostMessageW(dialog->Results(), WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageW(dialog->Results(), WM_KEYDOWN, VK_RETURN, 1);
+    const std::optional<places::PlaceFill> choice = RunModal(*dialog);
+    ASSERT_TRUE(choice);
+    EXPECT_NE(choice->latitude, "48.8534") << "the second Paris";
 }
 
 TEST_F(FindPlaceDialogTest, CreditsGeoNamesAndItsLicence) {
