@@ -18,6 +18,11 @@ constexpr PreviewDesign kDesign{};
 constexpr SIZE kDesignedClient{kDesign.client.width, kDesign.client.height};
 constexpr SIZE kDesignedButton{kDesign.button.width, kDesign.button.height};
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// A modal window over the main one, framed as such: a window manager under
+// Wine then takes it for the main window's dialog and gives it the keyboard
+// when it opens (a plain resizable window it leaves inactive behind the
+// disabled main window, where Alt+F4 and the keys reach nothing).
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 // Close is the window's cancel button: the system's dialog keys send Escape
 // to the control of this number.
 constexpr int kPrintId = 101;
@@ -156,9 +161,9 @@ TForm2::TForm2(const SundialModel& model, HWND mainWindow, PrintRequest print)
                       LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
     const int dpi = WindowDpi(mainWindow);
     const SIZE size = WindowSizeForClient(
-        {Scaled(kDesignedClient.cx, dpi), Scaled(kDesignedClient.cy, dpi)}, kStyle, 0, dpi);
+        {Scaled(kDesignedClient.cx, dpi), Scaled(kDesignedClient.cy, dpi)}, kStyle, kExStyle, dpi);
     // Where the system puts a new window, at the designed size.
-    Create(kFormClass, Widen(kDesign.title).c_str(), kStyle, 0, CW_USEDEFAULT, CW_USEDEFAULT,
+    Create(kFormClass, Widen(kDesign.title).c_str(), kStyle, kExStyle, CW_USEDEFAULT, CW_USEDEFAULT,
            size.cx, size.cy, mainWindow);
 }
 

@@ -4,7 +4,9 @@
 // one "caption: text" line per box, in UTF-8: the window tests read the error
 // reports of the real program with it. With --controls CLASS, prints the
 // text of each control of the visible windows of that window class instead,
-// one line each, in the order of the windows' children.
+// one line each, in the order of the windows' children. With --focus, prints
+// the title of the active window (the one the keyboard goes to) and, on a
+// second line, the class and text of its control that has the focus.
 #include <windows.h>
 
 #include <cstdio>
@@ -37,13 +39,18 @@ BOOL CALLBACK PrintMessageBox(HWND window, LPARAM) {
     return TRUE;
 }
 
-BOOL CALLBACK PrintControl(HWND control, LPARAM) {
-    // WM_GETTEXT itself: GetWindowText gives only captions across processes.
+// The text of a window of another process: WM_GETTEXT itself, as GetWindowText
+// gives only captions across processes.
+std::string TextOf(HWND window) {
     wchar_t text[4096]{};
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+    SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                         5000, &copied);
-    std::printf("%s\n", Utf8(text).c_str());
+    return Utf8(text);
+}
+
+BOOL CALLBACK PrintControl(HWND control, LPARAM) {
+    std::printf("%s\n", TextOf(control).c_str());
     return TRUE;
 }
 
@@ -56,11 +63,31 @@ BOOL CALLBACK PrintControlsOfClass(HWND window, LPARAM className) {
     return TRUE;
 }
 
+void PrintFocus() {
+    HWND active = GetForegroundWindow();
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (active == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(active, nullptr), &info)) {
+        std::printf("\n\n");
+        return;
+    }
+    std::printf("%s\n", TextOf(info.hwndActive != nullptr ? info.hwndActive : active).c_str());
+    wchar_t className[64]{};
+    if (info.hwndFocus != nullptr)
+        GetClassNameW(info.hwndFocus, className, 64);
+    std::printf("%s: %s\n", Utf8(className).c_str(),
+                info.hwndFocus != nullptr ? TextOf(info.hwndFocus).c_str() : "");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"--controls") {
         EnumWindows(&PrintControlsOfClass, reinterpret_cast<LPARAM>(argv[2]));
+        return 0;
+    }
+    if (argc == 2 && std::wstring(argv[1]) == L"--focus") {
+        PrintFocus();
         return 0;
     }
     EnumWindows(&PrintMessageBox, 0);

@@ -153,6 +153,24 @@ wait_pdf() {
 }
 # "caption: text" of each message box shown now, read by a small Windows tool.
 message_box_text() { wine "$message_box_tool" </dev/null 2>/dev/null | tr -d "\r" || true; }
+# Where the keyboard goes, as the system has it: the active window's title,
+# then "class: text" of its focused control (a link control's markup cut).
+focus_now() {
+    wine "$message_box_tool" --focus </dev/null 2>/dev/null | tr -d "\r" |
+        sed 's/^SysLink:.*/SysLink/; s/ *$//' || true
+}
+# The focused control after each key pressed, joined by "|".
+focus_after_keys() {
+    local key stops=()
+    for key in "$@"; do
+        keys "$key"
+        sleep 0.2
+        stops+=("$(focus_now | sed -n 2p)")
+    done
+    (IFS='|' && echo "${stops[*]}")
+}
+# Whether the window manager has made this X window the active one.
+x_active() { [[ "$(xdotool getactivewindow 2>/dev/null || true)" == "$1" ]]; }
 # Dark pixels in a window: the preview's sheet has its lines and texts.
 dark_pixels() {
     import -window "$1" "$work/window.png" 2>/dev/null
@@ -330,6 +348,40 @@ if open_preview; then
     check "... and prints the page" wait_pdf "$before"
     keys Escape
     wait_gone '^Sundial Preview$' || true
+fi
+# The preview opens as the active window with the keyboard on Print, so the
+# window manager's Alt+F4 reaches it.
+if open_preview; then
+    check "the window manager makes the preview the active window" wait_for 5 x_active "$preview"
+    focus="$(focus_now | tr '\n' '|')"
+    check "... as the system does, with the focus on Print ($focus)" \
+        test "$focus" = "Sundial Preview|Button: Print|"
+    keys alt+F4
+    check "Alt+F4 closes the preview (window manager)" wait_gone '^Sundial Preview$'
+fi
+keys Escape
+wait_gone '^Sundial Preview$' || true
+# Find a place: Tab goes round the field, the list, OK, Cancel and the
+# credit's two links, Shift+Tab the other way, and Enter in the list chooses.
+click "$main" "${latitude[@]}"
+keys ctrl+f
+finder="$(wait_window '^Find a place$')" || finder=""
+if [[ -n "$finder" ]]; then
+    check "the window manager makes Find a place the active window" wait_for 5 x_active "$finder"
+    xdotool type --delay 30 Paris 2>/dev/null
+    sleep 0.5
+    order="$(focus_after_keys Tab Tab Tab Tab Tab Tab)"
+    check "Tab goes round Find a place ($order)" test "$order" = \
+        "SysListView32:|Button: OK|Button: Cancel|SysLink|SysLink|Edit: Paris"
+    order="$(focus_after_keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab)"
+    check "Shift+Tab goes round it the other way ($order)" test "$order" = \
+        "SysLink|SysLink|Button: Cancel|Button: OK|SysListView32:|Edit: Paris"
+    keys Tab Return
+    check "Enter in the list chooses and closes the dialog" wait_gone '^Find a place$'
+    controls="$(wine "$message_box_tool" --controls HoroluxTForm1 </dev/null 2>/dev/null | tr -d "\r" || true)"
+    check "... Paris, the list's current place" grep -qxF 48.8534 <<<"$controls"
+else
+    check "Ctrl+F opens Find a place (window manager)" false
 fi
 click "$main" "${exit_button[@]}"
 wait_program
