@@ -16,7 +16,9 @@
 //                               the same queue
 //   win32_timing compare HOROLUX.EXE BARE.EXE [RUNS]
 //       start to visible main window and peak working set of Horolux beside
-//       those of a bare window (bare_window.exe), runs taken in turn
+//       those of a bare window (bare_window.exe), runs taken in turn; the
+//       first visible window of each program counts, so any two programs
+//       can be compared (a variant of the bare window, say)
 //   win32_timing find [RUNS]    "Find a place": opening it (the table read),
 //                               the first query and each keystroke, each
 //                               until the list is drawn
@@ -70,7 +72,8 @@ HWND FindProcessWindow(DWORD processId, const wchar_t* className) {
             GetWindowThreadProcessId(window, &owner);
             wchar_t name[64]{};
             GetClassNameW(window, name, 64);
-            if (owner == f->processId && std::wcscmp(name, f->className) == 0 &&
+            if (owner == f->processId &&
+                (f->className == nullptr || std::wcscmp(name, f->className) == 0) &&
                 IsWindowVisible(window)) {
                 f->window = window;
                 return FALSE;
@@ -116,9 +119,9 @@ struct StartFigures {
     bool ended = false; // every run ended with exit code 0
 };
 
-// Starts the program RUNS times: the time until its window of the class is
-// visible (polled every millisecond), and its peak working set after a
-// preview (Horolux) or at once (the bare window).
+// Starts the program RUNS times: the time until its window of the class (any
+// class: nullptr) is visible (polled every millisecond), and its peak working
+// set after a preview (Horolux's main window) or at once (any other).
 StartFigures MeasureStart(const wchar_t* exe, const wchar_t* windowClass, int runs,
                           bool showPreview) {
     StartFigures figures;
@@ -144,7 +147,9 @@ StartFigures MeasureStart(const wchar_t* exe, const wchar_t* windowClass, int ru
         }
         startMs.push_back(Milliseconds(visible - begin));
 
-        if (run == 0 && showPreview) {
+        wchar_t mainClass[64]{};
+        GetClassNameW(mainWindow, mainClass, 64);
+        if (run == 0 && showPreview && std::wcscmp(mainClass, L"HoroluxTForm1") == 0) {
             ShowParisPreview(mainWindow);
             if (HWND preview = WaitForWindow(process.dwProcessId, L"HoroluxTForm2", 20000)) {
                 Sleep(500);
@@ -190,8 +195,8 @@ int Compare(const wchar_t* horolux, const wchar_t* bare, int runs) {
     std::vector<double> horoluxMs, bareMs;
     double horoluxPeak = 0, horoluxStartPeak = 0, barePeak = 0;
     for (int run = 0; run < runs; ++run) {
-        const StartFigures h = MeasureStart(horolux, L"HoroluxTForm1", 1, run == 0);
-        const StartFigures b = MeasureStart(bare, L"HoroluxBareWindow", 1, false);
+        const StartFigures h = MeasureStart(horolux, nullptr, 1, run == 0);
+        const StartFigures b = MeasureStart(bare, nullptr, 1, false);
         if (!h.ended || !b.ended)
             return 1;
         horoluxMs.push_back(h.startMs);
