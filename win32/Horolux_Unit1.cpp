@@ -27,6 +27,8 @@ constexpr wchar_t kClassName[] = L"HoroluxTForm1";
 // No WS_CLIPCHILDREN: the group boxes leave their insides to the window.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = 0;
+// Posted while the window is created: its hints are added once it shows.
+constexpr UINT kAddHints = WM_APP + 2;
 
 // The member that holds each control of the design table, by its name.
 struct Member {
@@ -158,10 +160,17 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         else
             MakeFonts(dpi);
         CreateControls();
-        AddHints();
         FormCreate();
+        // The hints wait for the message loop: they show only under a
+        // resting pointer, and their window and one tool per control would
+        // hold the window back from the screen.
+        PostMessageW(handle(), kAddHints, 0, 0);
         return 0;
     }
+    case kAddHints:
+        if (tooltip_ == nullptr)
+            AddHints();
+        return 0;
     case WM_COMMAND: {
         const auto source = reinterpret_cast<HWND>(lParam);
         const int notification = HIWORD(wParam);
