@@ -47,7 +47,8 @@ SunRequest StandardTime(SunRequest request) {
 std::optional<std::size_t> HighestEntry(const SunDay& day) {
     std::optional<std::size_t> highest;
     for (std::size_t i = 0; i < Moments; ++i)
-        if (SunIsUp(day.azimuths[i]) && (!highest || day.altitudeSines[i] > day.altitudeSines[*highest]))
+        if (SunIsUp(day.azimuths[i]) &&
+            (!highest || day.altitudeSines[i] > day.altitudeSines[*highest]))
             highest = i;
     return highest;
 }
@@ -102,7 +103,8 @@ void EndRuns(std::vector<TipRun>& runs, TipRun& run) {
 }
 
 std::size_t DayIndexOf(const YearSun& sun, int month, int day) {
-    const auto found = std::find(sun.dates.begin(), sun.dates.end(), CivilDate{sun.year, month, day});
+    const auto found =
+        std::find(sun.dates.begin(), sun.dates.end(), CivilDate{sun.year, month, day});
     return static_cast<std::size_t>(found - sun.dates.begin());
 }
 
@@ -226,8 +228,7 @@ double DriftAgainst(const YearSun& sheet, const std::vector<SampledDay>& other, 
             const double speed2 = vx * vx + vy * vy;
             if (!(speed2 > 0.0))
                 continue;
-            const double minutes =
-                ((moved->x - tip->x) * vx + (moved->y - tip->y) * vy) / speed2;
+            const double minutes = ((moved->x - tip->x) * vx + (moved->y - tip->y) * vy) / speed2;
             worst = std::max(worst, std::abs(minutes));
         }
     }
@@ -277,7 +278,8 @@ std::int32_t YearStickHeightFor(const YearSun& sun, EllipseMm ellipse) {
     for (const SunDay& day : sun.days)
         for (std::size_t i = 0; i < Moments; i += EntriesPerHour)
             if (SunIsUp(day.azimuths[i]) && day.altitudeSines[i] >= lowest)
-                tallest = std::min(tallest, TallestFitting(day.azimuths[i], day.altitudeSines[i], ellipse));
+                tallest = std::min(tallest,
+                                   TallestFitting(day.azimuths[i], day.altitudeSines[i], ellipse));
     const double whole = std::floor(tallest);
     return static_cast<std::int32_t>(std::clamp(whole, static_cast<double>(ShortestStick),
                                                 static_cast<double>(TallestChosenStick)));
@@ -292,8 +294,8 @@ std::vector<OverheadDay> OverheadDays(const YearSun& sun) {
             today->altitudeSine > NearZenithSine) {
             // The zenith lies between the two noons: name the nearer.
             const bool yesterday = previous->altitudeSine > today->altitudeSine;
-            days.push_back({sun.dates[yesterday ? d - 1 : d],
-                            (yesterday ? previous : today)->clockMinutes});
+            days.push_back(
+                {sun.dates[yesterday ? d - 1 : d], (yesterday ? previous : today)->clockMinutes});
         }
         previous = today;
     }
@@ -331,8 +333,8 @@ double DriftMinutes(const YearSun& sheet, int otherYear, EllipseMm ellipse, std:
 YearSpan MeasureYearSpan(const YearSun& sun, EllipseMm ellipse, std::int32_t stickMm) {
     YearSpan span{sun.year, sun.year};
     for (const int way : {-1, 1}) {
-        const int most = std::min(YearSpanMostEachWay,
-                                  way > 0 ? LastYear - sun.year : sun.year - FirstYear);
+        const int most =
+            std::min(YearSpanMostEachWay, way > 0 ? LastYear - sun.year : sun.year - FirstYear);
         // Year by year outward, measuring each year whose calendar stands
         // further from the sun's year than any measured so far (the leap
         // days' cycle, a century year without one), and every tenth year

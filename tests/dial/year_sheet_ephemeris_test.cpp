@@ -68,9 +68,11 @@ TEST(YearSheetEphemeris, HourCurvesPassWhereTheRealTipFalls) {
         const char* name;
         double latitude, longitude, zone;
     };
-    const std::vector<Place> places = {
-        {"Quito", -0.22, -78.51, -5}, {"Mumbai", 19.08, 72.88, 5.5}, {"Paris", 48.86, 2.35, 1},
-        {"Sydney", -33.87, 151.21, 10}, {"Tromso", 69.65, 18.96, 1}};
+    const std::vector<Place> places = {{"Quito", -0.22, -78.51, -5},
+                                       {"Mumbai", 19.08, 72.88, 5.5},
+                                       {"Paris", 48.86, 2.35, 1},
+                                       {"Sydney", -33.87, 151.21, 10},
+                                       {"Tromso", 69.65, 18.96, 1}};
     ReferenceSun reference;
     const EllipseMm ellipse = BaseEllipseOf(PaperKind::A4);
     for (const Place& place : places) {
@@ -83,9 +85,9 @@ TEST(YearSheetEphemeris, HourCurvesPassWhereTheRealTipFalls) {
             if (!curve.fullHour)
                 continue;
             for (const CivilDate& date : sun.dates) {
-                const auto tip = ReferenceTip(reference, request, date,
-                                              5.0 * static_cast<double>(curve.entry),
-                                              sheet.stickMm);
+                const auto tip =
+                    ReferenceTip(reference, request, date, 5.0 * static_cast<double>(curve.entry),
+                                 sheet.stickMm);
                 if (!tip || !InsideEllipse(*tip, ellipse, 1.0))
                     continue;
                 worst = std::max(worst, DistanceToCurve(*tip, curve));

@@ -72,10 +72,8 @@ TEST(YearSheet, HalvesRunBetweenTheSolsticesAndDateLinesFollowTheDay) {
     const YearSun sun = ComputeYearSun(PlaceAt(-33.87, 151.21, 10.0));
     const YearSheet sheet = ComputeYearSheet(sun, A4Ellipse, std::nullopt, false);
     const std::size_t june = IndexOf(sun, 6, 21), december = IndexOf(sun, 12, 21);
-    const auto noon =
-        std::find_if(sheet.hours.begin(), sheet.hours.end(), [](const HourCurve& c) {
-            return c.entry == 132;
-        });
+    const auto noon = std::find_if(sheet.hours.begin(), sheet.hours.end(),
+                                   [](const HourCurve& c) { return c.entry == 132; });
     ASSERT_NE(noon, sheet.hours.end());
     ASSERT_EQ(noon->solid.size(), 1u);
     ASSERT_EQ(noon->dashed.size(), 1u);
@@ -135,8 +133,7 @@ TEST(YearSheet, OverheadDaysLieBetweenTheTropicsOnly) {
 // of each hemisphere, over the new year in the north; none in the tropics.
 TEST(YearSheet, LowSunDaysSurroundTheWinterSolstice) {
     const auto low = [](double latitude) {
-        return ComputeYearSheet(PlaceAt(latitude, 0.0, 0.0), A4Ellipse, std::nullopt)
-            .lowSun;
+        return ComputeYearSheet(PlaceAt(latitude, 0.0, 0.0), A4Ellipse, std::nullopt).lowSun;
     };
     EXPECT_FALSE(low(0.0));
     EXPECT_FALSE(low(-35.0));
