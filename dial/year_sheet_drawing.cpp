@@ -143,8 +143,8 @@ std::vector<PlacedText> LayOutHourCurveLabels(Canvas& canvas, const YearSheetLay
         std::optional<TextCell> best, fallback;
         for (std::size_t i = 0; i < points.size() && !best; i += stride) {
             const double distance = std::hypot(points[i].x, points[i].y);
-            const double reach = static_cast<double>(s.LabelGap + std::max(w, h) / 2) /
-                                 layout.pixelsPerMm;
+            const double reach =
+                static_cast<double>(s.LabelGap + std::max(w, h) / 2) / layout.pixelsPerMm;
             const double f = distance > 0.0 ? (distance + reach) / distance : 1.0;
             const TextCell cell = CellAround(
                 ToPixels({points[i].x * f, points[i].y * f}, s, layout.pixelsPerMm), w, h);
@@ -179,18 +179,19 @@ std::vector<PlacedText> LayOutDateLabels(Canvas& canvas, const YearSheetLayout& 
         std::vector<TextCell> tries;
         for (const TipRun& run : line.runs) {
             for (const bool last : {true, false}) {
-                const PixelPoint end = ToPixels(last ? run.back() : run.front(), s,
-                                                layout.pixelsPerMm);
-                const PixelPoint before = ToPixels(last ? run[run.size() - 2] : run[1], s,
-                                                   layout.pixelsPerMm);
+                const PixelPoint end =
+                    ToPixels(last ? run.back() : run.front(), s, layout.pixelsPerMm);
+                const PixelPoint before =
+                    ToPixels(last ? run[run.size() - 2] : run[1], s, layout.pixelsPerMm);
                 const double dx = end.x - before.x, dy = end.y - before.y;
                 const double length = std::hypot(dx, dy);
                 // Far enough along the line for the cell's half diagonal.
-                const double reach = static_cast<double>(s.LabelGap) +
-                                     std::hypot(static_cast<double>(w), static_cast<double>(h)) / 2.0;
-                const PixelPoint centre =
-                    length > 0.0 ? PixelPoint{end.x + dx / length * reach, end.y + dy / length * reach}
-                                 : end;
+                const double reach =
+                    static_cast<double>(s.LabelGap) +
+                    std::hypot(static_cast<double>(w), static_cast<double>(h)) / 2.0;
+                const PixelPoint centre = length > 0.0 ? PixelPoint{end.x + dx / length * reach,
+                                                                    end.y + dy / length * reach}
+                                                       : end;
                 tries.push_back(CellAround(centre, w, h));
             }
         }
@@ -300,9 +301,8 @@ YearSheetLayout LayOutYearSheet(Canvas& canvas, std::int32_t width, std::int32_t
     return layout;
 }
 
-void DrawYearSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
-                   std::int32_t resolution, const YearSheet& sheet, const DialTexts& texts,
-                   bool scaleToSheet) {
+void DrawYearSheet(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
+                   const YearSheet& sheet, const DialTexts& texts, bool scaleToSheet) {
     const YearSheetLayout layout =
         LayOutYearSheet(canvas, width, height, resolution, sheet, texts, scaleToSheet);
     const SheetLengths& s = layout.lengths;

@@ -58,8 +58,7 @@ YearSheetLayout LayOutYearSheet(Canvas& canvas, std::int32_t width, std::int32_t
                                 std::int32_t resolution, const YearSheet& sheet,
                                 const DialTexts& texts, bool scaleToSheet);
 
-void DrawYearSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
-                   std::int32_t resolution, const YearSheet& sheet, const DialTexts& texts,
-                   bool scaleToSheet);
+void DrawYearSheet(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
+                   const YearSheet& sheet, const DialTexts& texts, bool scaleToSheet);
 
 } // namespace horolux

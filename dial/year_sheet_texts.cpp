@@ -44,8 +44,8 @@ std::string ClockTimeText(double minutes) {
 
 std::string OverheadSentence(const std::vector<OverheadDay>& days) {
     std::string sentence = "The sun is overhead";
-    const bool oneTime = days.size() == 2 && ClockTimeText(days[0].clockMinutes) ==
-                                                 ClockTimeText(days[1].clockMinutes);
+    const bool oneTime = days.size() == 2 &&
+                         ClockTimeText(days[0].clockMinutes) == ClockTimeText(days[1].clockMinutes);
     for (std::size_t k = 0; k < days.size(); ++k) {
         if (k > 0)
             sentence += " and";

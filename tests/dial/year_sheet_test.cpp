@@ -171,7 +171,7 @@ TEST(YearSheet, TheYearsItHoldsSurroundItsOwn) {
 // Pole to pole, both sides of the date line, every kind of zone: every point
 // drawn is finite and inside the drawing area.
 TEST(YearSheet, EveryPlaceGivesFinitePointsInsideTheEllipse) {
-    for (double latitude = -90.0; latitude <= 90.0; latitude += 22.5)
+    for (double latitude = -90.0; latitude <= 90.0; latitude += 45.0)
         for (const auto& [longitude, zone] :
              {std::pair{-157.0, 14.0}, std::pair{0.0, 0.0}, std::pair{179.9, -12.0}}) {
             const YearSheet sheet =

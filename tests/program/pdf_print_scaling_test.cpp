@@ -56,10 +56,9 @@ TEST(PdfPrintScaling, TheCatalogIsUpdatedWithThePreferenceAndTheWriterBytesKept)
 }
 
 TEST(PdfPrintScaling, AFileItDoesNotKnowIsLeftAsItIs) {
-    for (const std::string& text :
-         {std::string(), std::string("%PDF-1.4\nno catalog here\n"),
-          SmallPdf().substr(0, SmallPdf().find("trailer")),
-          WithoutPrintScaling(SmallPdf())}) // already asks
+    for (const std::string& text : {std::string(), std::string("%PDF-1.4\nno catalog here\n"),
+                                    SmallPdf().substr(0, SmallPdf().find("trailer")),
+                                    WithoutPrintScaling(SmallPdf())}) // already asks
         EXPECT_EQ(WithoutPrintScaling(text), text);
 }
 
