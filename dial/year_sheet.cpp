@@ -312,7 +312,11 @@ std::optional<OverheadDay> OverheadOn(const SunRequest& request) {
                 return std::nullopt;
             noons[static_cast<std::size_t>(k + 1)] = CulminationOf(DayOrNight(other));
         }
-        const auto& [before, today, after] = noons;
+        // Named, not bound: Clang before 16 (the browser build's) cannot
+        // capture a structured binding in a lambda.
+        const std::optional<Culmination>& before = noons[0];
+        const std::optional<Culmination>& today = noons[1];
+        const std::optional<Culmination>& after = noons[2];
         if (!today || !(today->altitudeSine > NearZenithSine))
             return std::nullopt;
         const auto nearerThan = [&](const std::optional<Culmination>& other) {
