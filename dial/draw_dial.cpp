@@ -262,6 +262,24 @@ void DrawSheet(Canvas& canvas, std::int32_t width, std::int32_t height, const Su
 
 } // namespace
 
+void DrawStickAndCross(Canvas& canvas, const SheetLengths& lengths) {
+    SheetPen pen(canvas);
+    canvas.SetPenStyle(PenStyle::Dotted);
+    canvas.SetPenWidth(1);
+    DrawStickCircle(pen, lengths);
+    DrawCompassCross(pen, lengths);
+}
+
+void WritePlacedTexts(Canvas& canvas, std::span<const PlacedText> texts) {
+    SheetPen pen(canvas);
+    WriteTexts(pen, texts);
+}
+
+void DrawScaleBar(Canvas& canvas, const ScaleBar& bar) {
+    SheetPen pen(canvas);
+    DrawScaleBar(pen, bar);
+}
+
 void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               const SunPathTable& sunPath, const DialTexts& texts) {
     // Every text is placed before anything is drawn, so that none covers

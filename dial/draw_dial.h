@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/sun_path.h"
 #include "dial/canvas.h"
+#include "dial/placed_text.h"
 #include "dial/shadow_tips.h"
+#include "dial/tip_notes.h"
 
 namespace horolux {
 
@@ -49,5 +52,13 @@ void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int3
 // states the stick and a 50 mm bar that checks the print's scale.
 void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               const SunDay& day, const DialTexts& texts, const StickRequest& stick);
+
+// What every kind of sheet draws the same way, for the year sheet
+// (dial/year_sheet_drawing.h): the stick's circle and the compass cross
+// (dotted, the pen's width 1), the placed texts, each in its own font, and
+// the scale bar.
+void DrawStickAndCross(Canvas& canvas, const SheetLengths& lengths);
+void WritePlacedTexts(Canvas& canvas, std::span<const PlacedText> texts);
+void DrawScaleBar(Canvas& canvas, const ScaleBar& bar);
 
 } // namespace horolux

@@ -25,8 +25,8 @@ constexpr double HalfHourDotMm = 1.0;
 // as good as: no tip.
 constexpr double LowestTipSine = 1e-3;
 
-// The tallest stick whose tip at that moment stays inside the ellipse less
-// the spare: the tip of a 1 mm stick, scaled up to the ellipse.
+} // namespace
+
 double TallestFitting(double azimuth, double altitudeSine, EllipseMm ellipse) {
     const std::optional<TipOffset> unit = ShadowTip(1.0, azimuth, altitudeSine);
     if (!unit)
@@ -38,6 +38,8 @@ double TallestFitting(double azimuth, double altitudeSine, EllipseMm ellipse) {
     // A sun in the zenith casts no shadow: any stick fits.
     return q > 0.0 ? 1.0 / q : static_cast<double>(TallestStick);
 }
+
+namespace {
 
 Length DotRadius(double diameterMm, double pixelsPerMm, Length smallest) {
     return std::max<Length>(smallest, Round(Checked(diameterMm * pixelsPerMm / 2.0)));

@@ -63,6 +63,11 @@ std::optional<TipOffset> ShadowTip(double stickHeight, double azimuth, double al
 // by the spare on both semi-axes.
 bool InsideEllipse(TipOffset point, EllipseMm ellipse, double spare);
 
+// The tallest stick (millimetres, not rounded) whose tip for the sun at that
+// azimuth and altitude's sine stays inside the ellipse less TipSpareMm; 0
+// for a sun that casts no tip.
+double TallestFitting(double azimuth, double altitudeSine, EllipseMm ellipse);
+
 // The stick's height in whole millimetres that the sheet states: the largest
 // up to TallestChosenStick for which the tip at every full hour with the sun
 // at least LowestSunForTips up lies inside the base ellipse with TipSpareMm to

@@ -5,15 +5,18 @@
 #include <utility>
 
 namespace horolux {
-namespace {
 
 // Our own credit line, right-aligned at the foot of every sheet. Short, so
 // that on a preview of the designed size it stays clear of the validity line
 // and the span line that start at the left margin.
-constexpr const char* CreditText = "Horolux sundial";
+const char* const CreditText = "Horolux sundial";
+
+namespace {
 
 // The compass words' size, as the foot lines' at their largest.
 constexpr std::int32_t CompassPoints = FootPoints;
+
+} // namespace
 
 // "North" above the cross's upper arm and "South" below its lower one.
 std::vector<PlacedText> LayOutCompassLabels(Canvas& canvas, const SheetLengths& s) {
@@ -32,16 +35,17 @@ std::vector<PlacedText> LayOutCompassLabels(Canvas& canvas, const SheetLengths& 
     return labels;
 }
 
-std::string ValidityText(const DialTexts& t) {
+std::string ValidityText(const DialTexts& t, const std::string& when) {
     const std::string place = t.place.empty() ? std::string() : " (" + t.place + ")";
     return "Sundial valid at " + t.latitude + " degrees " + t.latitudeHemisphere + ", " +
-           t.longitude + " degrees " + t.longitudeHemisphere + place + " on " + t.day + " " +
-           t.month + " " + t.year;
+           t.longitude + " degrees " + t.longitudeHemisphere + place + " " + when;
 }
 
-} // namespace
-
 namespace {
+
+std::string ValidityText(const DialTexts& t) {
+    return ValidityText(t, "on " + t.day + " " + t.month + " " + t.year);
+}
 
 SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
                    const SunPathTable& sunPath, const DialTexts& texts, const SunDay* day,

@@ -38,6 +38,13 @@ struct SheetLayout {
     std::optional<ScaleBar> scaleBar;
 };
 
+// What the year sheet lays out as the day sheet does: "North" above the
+// cross and "South" below it, the validity line's words (the place, then
+// when: "on 21 Jun 2006"), and the credit line.
+std::vector<PlacedText> LayOutCompassLabels(Canvas& canvas, const SheetLengths& lengths);
+std::string ValidityText(const DialTexts& texts, const std::string& when);
+extern const char* const CreditText;
+
 // Measures the texts on the canvas (setting its font) and draws nothing.
 SheetLayout LayOutSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
                         std::int32_t resolution, const SunPathTable& sunPath,

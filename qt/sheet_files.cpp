@@ -9,6 +9,10 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "program/print/pdf_print_scaling.h"
 
 namespace horolux {
 namespace {
@@ -134,9 +138,10 @@ void SaveWhole(const QString& path, const QByteArray& bytes) {
 
 PdfFileJob::PdfFileJob(const QString& path, const QPageLayout& layout, int resolution,
                        const QString& title)
-    : path_(path), file_(path) {
+    : path_(path), file_(path), buffer_(&bytes_) {
     Open(file_, path_);
-    writer_ = std::make_unique<QPdfWriter>(&file_);
+    buffer_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
     writer_->setResolution(resolution);
     writer_->setPageLayout(layout);
     writer_->setTitle(title);
@@ -159,6 +164,10 @@ void PdfFileJob::Finish() {
     canvas_.reset();
     const bool ended = painter_->end();
     if (!ended)
+        ThrowNotWritten(path_, file_.errorString());
+    const std::string pdf = WithoutPrintScaling(
+        std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
+    if (file_.write(pdf.data(), static_cast<qint64>(pdf.size())) != static_cast<qint64>(pdf.size()))
         ThrowNotWritten(path_, file_.errorString());
     Commit(file_, path_);
 }
@@ -211,7 +220,9 @@ QByteArray SheetBytes(SheetFormat format, PaperKind paper, int dotsPerInch, cons
         }
         painter.end();
     }
-    return bytes;
+    const std::string pdf = WithoutPrintScaling(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size()));
 }
 
 } // namespace

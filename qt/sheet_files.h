@@ -6,6 +6,7 @@
 // and renamed once whole, so a failure never leaves a partial file behind.
 #pragma once
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,6 +47,10 @@ public:
 private:
     QString path_;
     QSaveFile file_;
+    // The page is written here first, and the file whole at Finish, with
+    // the request not to scale it (program/print/pdf_print_scaling.h).
+    QByteArray bytes_;
+    QBuffer buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;

@@ -17,6 +17,8 @@
 #include "core/sheet_span.h"
 #include "dial/draw_dial.h"
 #include "dial/paper.h"
+#include "dial/year_sheet.h"
+#include "dial/year_sheet_drawing.h"
 #include "program/model/span_line.h"
 #include "qt/qt_canvas.h"
 #include "tests/support/paris_day.h"
@@ -79,6 +81,52 @@ BENCHMARK(BM_Preview1920x1080WithTips)
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond);
+
+// The year sheet on a 1080p screen, as pressing Preview makes it: the year's
+// every day computed, its curves, stick and span for an A4 page, and the
+// drawing; beside it (Arg 0) the drawing alone, of a sheet computed once.
+void BM_YearSheet1920x1080(benchmark::State& state) {
+    const bool compute = state.range(0) != 0;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    horolux::SunRequest request = horolux::testing::ParisRequest();
+    request.date = {2027, 6, 15};
+    horolux::DialTexts texts = horolux::testing::ParisTexts();
+    const horolux::EllipseMm a4 = horolux::BaseEllipseOf(horolux::PaperKind::A4);
+    horolux::YearSheet sheet = horolux::ComputeYearSheet(request, a4, std::nullopt);
+    for (auto _ : state) {
+        if (compute)
+            sheet = horolux::ComputeYearSheet(request, a4, std::nullopt);
+        texts.span = horolux::YearSpanLineText(sheet.span.first, sheet.span.last);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        QtCanvas canvas(painter, 96);
+        horolux::DrawYearSheet(canvas, 1920, 1080, 96, sheet, texts, true);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_YearSheet1920x1080)
+    ->ArgName("with_compute")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The parts of the year sheet's computation: the year's days, and the span's
+// other years.
+void BM_YearSheetParts(benchmark::State& state) {
+    horolux::SunRequest request = horolux::testing::ParisRequest();
+    request.date = {2027, 6, 15};
+    const horolux::EllipseMm a4 = horolux::BaseEllipseOf(horolux::PaperKind::A4);
+    const horolux::YearSun sun = horolux::ComputeYearSun(request);
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(horolux::ComputeYearSun(request));
+        else
+            benchmark::DoNotOptimize(horolux::MeasureYearSpan(sun, a4, 26));
+    }
+}
+BENCHMARK(BM_YearSheetParts)->ArgName("span")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What pressing Preview costs on a 1080p screen, the day's computation and
 // the drawing, with and without the span line's 2 x 7 extra days (Paris in

@@ -47,6 +47,10 @@ const CommandLineOption Options[] = {
      &Request::format},
     {"paper", "a4|letter", "The paper, landscape (default a4).", &Request::paper},
     {"dpi", "DOTS", "Dots per inch of a .png, 30 to 1200 (default 300).", &Request::dpi},
+    {"sheet", "day|year",
+     "The sheet: the shadow's lines of the day (default), or the whole year's hour curves and "
+     "date lines, for the year of --date.",
+     &Request::sheet},
     {"stick", "MM",
      "The height of the stick you have, in millimetres (5 to 200); the shadow's tips are "
      "marked for it (default: the sheet says how tall a stick to stand).",

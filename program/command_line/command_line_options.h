@@ -29,6 +29,7 @@ struct CommandLineRequest {
     std::vector<std::string> places; // --place, in the order given
     std::optional<std::string> output, outputDirectory, format, paper, dpi;
     std::optional<std::string> stick; // --stick, millimetres
+    std::optional<std::string> sheet; // --sheet, day or year
     bool help = false, version = false, listZones = false, quiet = false;
 };
 

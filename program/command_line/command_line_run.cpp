@@ -82,6 +82,7 @@ int WriteOneSheet(const SheetJob& job, bool quiet, CommandLineSystem& system) {
     SundialModel model;
     model.SetFoundPlace(job.foundPlace);
     model.SetStick(job.stickMm);
+    model.SetSheet(job.sheet);
     try {
         // The command line's numbers are written with ".", whatever the language.
         model.ComputeSunPath(job.inputs, '.');

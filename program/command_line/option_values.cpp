@@ -120,6 +120,15 @@ SheetFormat RequestedFormat(const CommandLineRequest& request) {
     return *byName;
 }
 
+SheetKind RequestedSheet(const CommandLineRequest& request) {
+    if (!request.sheet)
+        return SheetKind::Day;
+    for (const SheetKindWords& words : SheetKinds)
+        if (EqualIgnoringCase(*request.sheet, words.option))
+            return words.kind;
+    throw CommandLineError("--sheet must be day or year, not " + Quoted(*request.sheet));
+}
+
 PaperKind RequestedPaper(const CommandLineRequest& request) {
     if (!request.paper)
         return PaperKind::A4;

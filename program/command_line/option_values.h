@@ -15,6 +15,7 @@
 #include "program/command_line/command_line_options.h"
 #include "program/command_line/sheet_format.h"
 #include "program/inputs/inputs.h"
+#include "program/model/sheet_kind.h"
 
 namespace horolux {
 
@@ -44,6 +45,8 @@ PaperKind RequestedPaper(const CommandLineRequest& request);
 // A stick the user already has: whole millimetres that the sheet's tips can
 // use; none when --stick is not given.
 std::optional<std::int32_t> RequestedStick(const CommandLineRequest& request);
+// --sheet's kind, any case; SheetKind::Day when not given.
+SheetKind RequestedSheet(const CommandLineRequest& request);
 // --dpi, for a PNG only; SheetResolution when not given.
 std::int32_t RequestedDpi(const CommandLineRequest& request, SheetFormat format);
 

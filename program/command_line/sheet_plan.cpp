@@ -105,6 +105,7 @@ std::vector<SheetJob> PlanSheets(const CommandLineRequest& request,
     common.paper = RequestedPaper(request);
     common.dotsPerInch = RequestedDpi(request, common.format);
     common.stickMm = RequestedStick(request);
+    common.sheet = RequestedSheet(request);
     if (!request.places.empty() && !sources.gazetteer)
         throw CommandLineError("Finding places by name is not available here");
 

@@ -18,6 +18,7 @@
 #include "program/command_line/sheet_format.h"
 #include "program/find/place_choice.h"
 #include "program/inputs/inputs.h"
+#include "program/model/sheet_kind.h"
 
 namespace horolux {
 
@@ -40,6 +41,8 @@ struct SheetJob {
     std::int32_t dotsPerInch = SheetResolution;
     // The stick the user has, in millimetres; empty: the sheet chooses.
     std::optional<std::int32_t> stickMm;
+    // The day's sheet or the year's.
+    SheetKind sheet = SheetKind::Day;
     // Said before the sheet is written: which place a name was taken to be,
     // when the name matched more than one. Empty otherwise.
     std::string chosenPlace;

@@ -3,7 +3,9 @@
 #include "program/model/span_line.h"
 
 #include "core/calendar.h"
+#include "core/decimal_text.h"
 #include "core/time_zones.h"
+#include "dial/year_sheet.h"
 
 namespace horolux {
 namespace {
@@ -17,6 +19,12 @@ std::string DayAndMonth(const CivilDate& date) {
 
 std::string ClockWords(double zoneOffsetHours, bool daylightSaving) {
     return ZoneEntryText(zoneOffsetHours) + (daylightSaving ? ", summer time" : "");
+}
+
+std::string YearSpanLineText(int firstYear, int lastYear, std::string_view zone) {
+    const std::string clock = zone.empty() ? "" : " (" + std::string(zone) + ")";
+    return "Within " + FixedText(YearDriftMinutes, 0) + " minutes of clock time" + clock +
+           " from " + std::to_string(firstYear) + " to " + std::to_string(lastYear);
 }
 
 std::string SpanLineText(const SheetSpan& span, std::string_view zone) {

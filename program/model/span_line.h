@@ -18,6 +18,10 @@ namespace horolux {
 // follows.
 std::string SpanLineText(const SheetSpan& span, std::string_view zone = {});
 
+// The year sheet's span line: "Within 2 minutes of clock time (GMT+1) from
+// 1927 to 2071", the years in which it reads within YearDriftMinutes.
+std::string YearSpanLineText(int firstYear, int lastYear, std::string_view zone = {});
+
 // The clock a sheet follows: "GMT+1", "GMT+1, summer time".
 std::string ClockWords(double zoneOffsetHours, bool daylightSaving);
 

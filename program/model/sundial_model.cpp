@@ -4,6 +4,9 @@
 
 #include "core/sheet_span.h"
 #include "dial/hour_labels.h"
+#include "dial/paper.h"
+#include "dial/year_sheet_drawing.h"
+#include "dial/year_sheet_texts.h"
 #include "program/inputs/read_request.h"
 #include "program/model/span_line.h"
 
@@ -12,15 +15,37 @@ void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparato
     ComputeSunPath(ReadSunRequest(inputs, decimalSeparator), inputs);
 }
 
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+} // namespace
+
 void SundialModel::ComputeSunPath(const SunRequest& request, const InputTexts& inputs) {
     DialTexts texts = ValidityLineTexts(inputs);
+    if (sheet_ == SheetKind::Year) {
+        // A year has its polar nights: only a request out of range is refused.
+        auto year = std::make_shared<const YearSun>(ComputeYearSun(request));
+        if (foundPlace_)
+            texts.place = foundPlace_->NameFor(inputs);
+        yearSun_ = std::move(year);
+        yearDaylightSaving_ = request.daylightSaving;
+        yearSheet_.reset();
+        sheetTexts_ = std::move(texts);
+        return;
+    }
     // One computation gives the table, the altitudes and the sheet's span.
     SunDay day = compute_(request);
     // The span line names the clock the sheet follows.
     texts.span = SpanLineText(SpanOfSheet(request, day),
                               ClockWords(request.zoneOffset, request.daylightSaving));
+    // On a day the sun passes the zenith, the sheet says so.
+    if (const std::optional<OverheadDay> overhead = OverheadOn(request))
+        texts.span += ". " + OverheadSentence({*overhead});
     if (foundPlace_)
         texts.place = foundPlace_->NameFor(inputs);
+    yearSun_.reset();
+    yearSheet_.reset();
     sunPath_ = day.azimuths;
     altitudeSines_ = day.altitudeSines;
     sheetTexts_ = std::move(texts);
@@ -28,6 +53,23 @@ void SundialModel::ComputeSunPath(const SunRequest& request, const InputTexts& i
 
 void SundialModel::Draw(Canvas& canvas, std::int32_t width, std::int32_t height,
                         std::int32_t resolution, std::optional<PaperKind> previewOf) const {
+    if (sheet_ == SheetKind::Year && yearSun_) {
+        // The page's own ellipse in its millimetres, or the paper's for a
+        // preview.
+        EllipseMm ellipse = previewOf ? BaseEllipseOf(*previewOf) : EllipseMm{};
+        if (!previewOf && resolution > 0) {
+            const SheetLengths s = SheetLengthsFor(width, height, resolution);
+            const double pixelsPerMm = resolution / MmPerInch;
+            ellipse = {static_cast<double>(s.BaseSemiAxisX) / pixelsPerMm,
+                       static_cast<double>(s.BaseSemiAxisY) / pixelsPerMm};
+        }
+        const YearSheet& sheet = YearSheetFor(ellipse);
+        DialTexts texts = sheetTexts_;
+        texts.span = YearSpanLineText(sheet.span.first, sheet.span.last,
+                                      ClockWords(yearSun_->request.zoneOffset, false));
+        DrawYearSheet(canvas, width, height, resolution, sheet, texts, previewOf.has_value());
+        return;
+    }
     if (!altitudeSines_) {
         horolux::DrawDial(canvas, width, height, resolution, sunPath_, sheetTexts_);
         return;
@@ -35,6 +77,25 @@ void SundialModel::Draw(Canvas& canvas, std::int32_t width, std::int32_t height,
     const SunDay day{sunPath_, *altitudeSines_};
     horolux::DrawDial(canvas, width, height, resolution, day, sheetTexts_,
                       StickRequest{stickMm_, previewOf});
+}
+
+const YearSheet& SundialModel::YearSheetFor(EllipseMm ellipse) const {
+    const auto same = [&](const YearSheet& sheet) {
+        return sheet.ellipse.semiAxisX == ellipse.semiAxisX &&
+               sheet.ellipse.semiAxisY == ellipse.semiAxisY;
+    };
+    if (!yearSheet_ || !same(*yearSheet_)) {
+        if (ellipse.semiAxisX > 0.0 && ellipse.semiAxisY > 0.0) {
+            yearSheet_ = ComputeYearSheet(*yearSun_, ellipse, stickMm_, yearDaylightSaving_);
+        } else {
+            // No room for curves: the sheet's frame and foot lines only.
+            yearSheet_ = YearSheet{};
+            yearSheet_->year = yearSun_->year;
+            yearSheet_->ellipse = ellipse;
+            yearSheet_->span = {yearSun_->year, yearSun_->year};
+        }
+    }
+    return *yearSheet_;
 }
 
 void SundialModel::DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,

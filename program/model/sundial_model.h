@@ -10,13 +10,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/sun_path.h"
 #include "dial/canvas.h"
 #include "dial/draw_dial.h"
+#include "dial/year_sheet.h"
 #include "program/find/place_choice.h"
 #include "program/inputs/inputs.h"
+#include "program/model/sheet_kind.h"
 #include "program/print/print_action.h"
 #include "program/print/printer.h"
 
@@ -63,6 +66,13 @@ public:
     // TallestStick, checked where it is read); empty: the sheet chooses.
     void SetStick(std::optional<std::int32_t> millimetres) { stickMm_ = millimetres; }
 
+    // Which sheet the next computation makes and the drawing draws: the
+    // day's (the default) or the year's of the date's year. The year sheet
+    // computes the year's every day; its curves, stick and span are made for
+    // the paper it is drawn on, once for each paper.
+    void SetSheet(SheetKind kind) { sheet_ = kind; }
+    SheetKind Sheet() const { return sheet_; }
+
     // The preview action: computes, then has the front end show its preview
     // window (modally; it draws with DrawDial whenever it paints). A failed
     // computation shows no window.
@@ -84,6 +94,14 @@ private:
     void Draw(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               std::optional<PaperKind> previewOf) const;
 
+    // The year sheet for the page's ellipse, made on its first drawing.
+    const YearSheet& YearSheetFor(EllipseMm ellipse) const;
+
+    SheetKind sheet_ = SheetKind::Day;
+    // The sun of the last year sheet's year (none after a day's computation).
+    std::shared_ptr<const YearSun> yearSun_;
+    bool yearDaylightSaving_ = false;
+    mutable std::optional<YearSheet> yearSheet_;
     SunPathTable sunPath_{};
     // The sine of the sun's altitude at each entry of the table with the sun
     // up, -1 at the others; known only after a computation (a table handed in

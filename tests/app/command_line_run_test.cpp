@@ -267,6 +267,36 @@ TEST_F(CommandLineRunTest, ThePdfIsOneLandscapePageOfThePaperWithRealText) {
     }
 }
 
+// The year sheet, in every format: a PDF that readers take as PDF 1.6 and
+// asks them not to scale it, whose text has the hour curves and date lines;
+// an SVG at the paper's size; a PNG at the asked resolution.
+TEST_F(CommandLineRunTest, TheYearSheetComesInEveryFormatAndItsPdfAsksNotToBeScaled) {
+    const QStringList year = ParisDay + QStringList{"--sheet", "year"};
+    const QString pdf = Path("paris-year.pdf");
+    Outcome run = Horolux(year + QStringList{"--output", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString info = Tool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(PDF version:\s+1\.6\n)")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << info.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("/ViewerPreferences << /PrintScaling /None >>"));
+    const QString text = Tool("pdftotext", {pdf, "-"});
+    for (const char* expected : {"12:00", "21 Mar", "for the whole year 2006", "Within 2 minutes"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    const QString svg = Path("paris-year.svg");
+    run = Horolux(year + QStringList{"--output", svg});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svgFile.readAll().contains("width=\"297.000mm\""));
+    const QString png = Path("paris-year.png");
+    run = Horolux(year + QStringList{"--output", png, "--dpi", "50"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(png).size(), QSize(585, 413));
+}
+
 // The longest coordinates the command line takes still leave room for every
 // foot line, on the narrower paper: the validity line is never left off.
 TEST_F(CommandLineRunTest, TheLongestCoordinatesKeepTheValidityLine) {

@@ -455,6 +455,31 @@ TEST(MessageLine, OneLineWithThePrefixWhateverTheMessageHolds) {
     EXPECT_EQ(line.rfind("': why.") + 7, line.size());
 }
 
+// --sheet: the day's sheet unless the year's is asked for, in any case.
+TEST_F(CommandLineTest, TheSheetIsTheDaysUnlessTheYearsIsAsked) {
+    CommandLineRequest request;
+    request.latitude = "48.867";
+    request.longitude = "2.333";
+    request.output = "paris.pdf";
+    EXPECT_EQ(Plan(request).front().sheet, SheetKind::Day);
+    for (const auto& [text, kind] :
+         {std::pair{"day", SheetKind::Day}, std::pair{"year", SheetKind::Year},
+          std::pair{"Year", SheetKind::Year}}) {
+        request.sheet = text;
+        EXPECT_EQ(Plan(request).front().sheet, kind) << text;
+    }
+    for (const char* refused : {"", "years", "This day", "week"}) {
+        request.sheet = refused;
+        try {
+            Plan(request);
+            ADD_FAILURE() << "'" << refused << "' taken";
+        } catch (const CommandLineError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("--sheet must be day or year, not '") + refused + "'");
+        }
+    }
+}
+
 // --stick: a stick the user has, in whole millimetres the tips can use.
 TEST_F(CommandLineTest, TheStickIsWholeMillimetresFrom5To200) {
     CommandLineRequest request;

@@ -15,6 +15,8 @@
 #include "core/float_checks.h"
 #include "core/sun_path.h"
 #include "dial/paper.h"
+#include "dial/year_sheet.h"
+#include "dial/year_sheet_texts.h"
 #include "program/inputs/inputs.h"
 #include "program/model/span_line.h"
 #include "program/model/sundial_model.h"
@@ -398,6 +400,49 @@ TEST(SundialModel, TheSheetSaysHowLongItStaysRight) {
     EXPECT_NE(
         canvas.Written("Within 2.5 minutes of clock time (GMT, summer time) on this day only"),
         nullptr);
+}
+
+// The day sheet of a day the noon sun passes the zenith says so after its
+// span; the year sheet's span line is the years it holds, and a date in the
+// polar night is no refusal for it.
+TEST(SundialModel, TheOverheadSunAndTheYearSheetsSpanAreOnTheSheets) {
+    SunRequest request;
+    request.date = {2027, 1, 1};
+    const std::vector<OverheadDay> days = OverheadDays(ComputeYearSun(request));
+    ASSERT_EQ(days.size(), 2u);
+    InputTexts equator = testing::ParisInputTexts();
+    equator.latitude = "0";
+    equator.longitude = "0";
+    equator.zone = "GMT";
+    equator.year = "2027";
+    SundialModel model;
+    for (const OverheadDay& day : days) {
+        equator.day = std::to_string(day.date.day);
+        equator.month = std::string(MonthEntryText(day.date.month));
+        model.ComputeSunPath(equator, '.');
+        EXPECT_TRUE(Probe::SheetTexts(model).span.ends_with(
+            ". The sun is overhead at " + ClockTimeText(day.clockMinutes) + " on " + equator.day +
+            " " + equator.month + ": no shadow"))
+            << Probe::SheetTexts(model).span;
+    }
+    equator.day = "1";
+    equator.month = "Jan";
+    model.ComputeSunPath(equator, '.');
+    EXPECT_EQ(Probe::SheetTexts(model).span.find("overhead"), std::string::npos);
+
+    InputTexts polar = testing::ParisInputTexts();
+    polar.latitude = "78.2";
+    polar.longitude = "15.6";
+    polar.day = "21";
+    polar.month = "Dec";
+    model.SetSheet(SheetKind::Year);
+    model.ComputeSunPath(polar, '.');
+    RecordingCanvas canvas;
+    model.DrawPreview(canvas, 1123, 794, 96, PaperKind::A4);
+    const auto cells = canvas.WrittenCells();
+    EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](const auto& cell) {
+        return cell.text.starts_with("Within 2 minutes of clock time (GMT+1) from ");
+    }));
 }
 
 TEST(SundialModel, TheSheetNamesAFoundPlaceUntilItsCoordinatesChange) {
