@@ -32,6 +32,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ struct HourLabel : PlacedText {
     std::size_t entry = 0; // the SunPath entry whose line it labels
     bool fullHour = false;
     bool shown = false;
+    // A thin line from its dot (or its line's end) to its cell, where the
+    // label stands away from them.
+    struct Leader {
+        Point from, to;
+    };
+    std::optional<Leader> leader;
 };
 
 // The font of the labels: full hours size 14 bold, half hours size 10.
