@@ -75,8 +75,9 @@ void DrawShadowLines(SheetPen& pen, const SheetLengths& s, const std::vector<Hou
         canvas.MoveTo(line.from.x, line.from.y);
         canvas.LineTo(line.to.x, line.to.y);
 
-        // Each label right after its own line, and its leader, where it has
-        // one, right before it: thin, from its dot to its cell.
+        // Each label right after its own line (it covers none), and its
+        // leader, where it has one, right before it: thin, from its dot to
+        // its cell.
         if (nextLabel != labels.end() && nextLabel->entry == i) {
             if (nextLabel->shown) {
                 const PlacedText& label = *nextLabel;

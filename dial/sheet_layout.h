@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything on the sheet goes, decided before anything is drawn, so
-// that no text covers another: the compass words where the cross puts them,
-// the foot lines clear of them, and the clock-time labels clear of both on an
-// ellipse shrunk as far as they need (see hour_labels.h).
+// that no text covers another or anything drawn: the compass words where the
+// cross puts them, or near there clear of the tips and the lines, the foot
+// lines clear of them, and the clock-time labels clear of all and of every
+// mark on an ellipse shrunk as far as they need (see hour_labels.h).
 #pragma once
 
 #include <cstdint>

@@ -66,7 +66,8 @@ void AddArc(std::vector<MarkArc>& arcs, const SheetLengths& s, const MarkRange& 
     if (start == end && arcSweep < ProgramPi)
         return;
     arcs.push_back({s.CentreX - s.BaseSemiAxisX - extension,
-                    s.CentreY - s.BaseSemiAxisY - extension, s.CentreX + s.BaseSemiAxisX + extension,
+                    s.CentreY - s.BaseSemiAxisY - extension,
+                    s.CentreX + s.BaseSemiAxisX + extension,
                     s.CentreY + s.BaseSemiAxisY + extension, start, end, penWidth});
 }
 
@@ -77,10 +78,10 @@ MarkStroke ShadowLine(const SheetLengths& s, std::size_t entry, double azimuth) 
     const MomentStyle style = StyleOf(ClassOfMinute(static_cast<std::int32_t>(5 * entry)));
     const Length extension = ExtensionFor(style.reach, s);
     const Length inner = s.InnerRadius;
-    const Point from{
-        Round(Checked(static_cast<double>(s.CentreX) + static_cast<double>(inner) * std::cos(angle))),
-        Round(
-            Checked(static_cast<double>(s.CentreY) + static_cast<double>(inner) * std::sin(angle)))};
+    const Point from{Round(Checked(static_cast<double>(s.CentreX) +
+                                   static_cast<double>(inner) * std::cos(angle))),
+                     Round(Checked(static_cast<double>(s.CentreY) +
+                                   static_cast<double>(inner) * std::sin(angle)))};
     const Point to = EllipsePoint(angle, HalfTurnFor(angle), s.BaseSemiAxisX + extension,
                                   s.BaseSemiAxisY + extension, s.CentreX, s.CentreY);
     return {from, to, style.penWidth};
@@ -175,12 +176,15 @@ bool StrokeCrosses(Point from, Point to, const TextCell& box) {
 
 // At most 256 squares a side, however large the sheet.
 MarkMap::MarkMap(Length width, Length height, Length square)
-    : square_(std::max({Length{8}, square, width / 256 + 1, height / 256 + 1})), columns_(std::max<Length>(1, width / square_ + 1)),
+    : square_(std::max({Length{8}, square, width / 256 + 1, height / 256 + 1})),
+      columns_(std::max<Length>(1, width / square_ + 1)),
       rows_(std::max<Length>(1, height / square_ + 1)),
       squares_(static_cast<std::size_t>(columns_ * rows_)) {}
 
 void MarkMap::File(std::size_t index, const TextCell& reach) {
-    const auto clampColumn = [&](Length x) { return std::clamp<Length>(x / square_, 0, columns_ - 1); };
+    const auto clampColumn = [&](Length x) {
+        return std::clamp<Length>(x / square_, 0, columns_ - 1);
+    };
     const auto clampRow = [&](Length y) { return std::clamp<Length>(y / square_, 0, rows_ - 1); };
     for (Length row = clampRow(reach.top); row <= clampRow(reach.bottom); ++row)
         for (Length column = clampColumn(reach.left); column <= clampColumn(reach.right); ++column)
@@ -193,7 +197,8 @@ void MarkMap::Add(const MarkStroke& stroke) {
     const Length half = stroke.penWidth / 2 + 1;
     File(marks_.size() - 1,
          {std::min(stroke.from.x, stroke.to.x) - half, std::min(stroke.from.y, stroke.to.y) - half,
-          std::max(stroke.from.x, stroke.to.x) + half, std::max(stroke.from.y, stroke.to.y) + half});
+          std::max(stroke.from.x, stroke.to.x) + half,
+          std::max(stroke.from.y, stroke.to.y) + half});
 }
 
 void MarkMap::Add(const TextCell& box) {
