@@ -202,7 +202,7 @@ std::optional<HourLabel::Leader> LeaderTo(const Anchor& anchor, const TextCell& 
 // Whether a leader keeps clear of every text placed and every other dot, so
 // that it is read as the one line from its dot to its label.
 bool LeaderClear(const HourLabel::Leader& leader, const Room& room, const ShadowTips* tips,
-                 const TipDot* own) {
+                 const TipDot* own, bool amongLines) {
     for (const TextCell& cell : room.taken)
         if (StrokeCrosses(leader.from, leader.to, cell.Widened(room.clearance + 1)))
             return false;
@@ -210,18 +210,41 @@ bool LeaderClear(const HourLabel::Leader& leader, const Room& room, const Shadow
         for (const TipDot& dot : tips->dots)
             if (&dot != own && StrokeCrosses(leader.from, leader.to, dot.Box().Widened(1)))
                 return false;
+    if (amongLines)
+        return true;
+    // Where it may not run among the lines (from a line's end, outside the
+    // fan), it crosses no mark at all.
+    const double dx = leader.to.x - leader.from.x, dy = leader.to.y - leader.from.y;
+    const double length = std::hypot(dx, dy);
+    for (double along = 2.0; along < length; along += 2.0) {
+        const Length x = Round(Checked(leader.from.x + dx * along / length));
+        const Length y = Round(Checked(leader.from.y + dy * along / length));
+        if (room.marks.Touches({x, y, x + 1, y + 1}, 0))
+            return false;
+    }
     return true;
 }
 
-// The nearest free place around the anchor, on rings half a text's height
-// apart: beside it where there is room, else where no line runs (outside the
+// Whether a cell reaches into the circle the lines start on: that is the
+// compass's, and a label there would be read as one of its words.
+bool InHub(const TextCell& cell, const SheetLengths& s) {
+    const double x = std::clamp(static_cast<double>(s.CentreX), static_cast<double>(cell.left),
+                                static_cast<double>(cell.right));
+    const double y = std::clamp(static_cast<double>(s.CentreY), static_cast<double>(cell.top),
+                                static_cast<double>(cell.bottom));
+    return std::hypot(x - static_cast<double>(s.CentreX), y - static_cast<double>(s.CentreY)) <
+           static_cast<double>(s.InnerRadius);
+}
+
+// The nearest free place around the anchor, on rings a third of a text's
+// height apart: beside it where there is room, else where no line runs (outside the
 // fan or in a gap between its lines), tied to it by a leader.
 bool PlaceNear(Candidate& c, const Anchor& anchor, const SheetLengths& s, const Room& room,
-               const ShadowTips* tips) {
+               const ShadowTips* tips, bool amongLines) {
     const Length farthest =
         (room.frame.right - room.frame.left) + (room.frame.bottom - room.frame.top);
-    // Rings half a text's height apart, at most 1024 of them.
-    const Length step = std::max({Length{1}, c.height / 2, farthest / 1024});
+    // Rings a third of a text's height apart, at most 1024 of them.
+    const Length step = std::max({Length{1}, c.height / 3, farthest / 1024});
     const Length first = anchor.radius + s.LabelGap + std::min(c.width, c.height) / 2;
     for (Length radius = first; radius <= farthest; radius += step) {
         const double r = static_cast<double>(radius);
@@ -231,10 +254,10 @@ bool PlaceNear(Candidate& c, const Anchor& anchor, const SheetLengths& s, const 
             const double turn = c.angle + 2.0 * ProgramPi * k / directions;
             const TextCell cell =
                 CellCentredOn(c, anchor.x + r * std::cos(turn), anchor.y + r * std::sin(turn));
-            if (!room.Free(cell, true))
+            if (!room.Free(cell, true) || InHub(cell, s))
                 continue;
             const std::optional<HourLabel::Leader> leader = LeaderTo(anchor, cell, s);
-            if (leader && !LeaderClear(*leader, room, tips, anchor.dot))
+            if (leader && !LeaderClear(*leader, room, tips, anchor.dot, amongLines))
                 continue;
             c.label.cell = cell;
             c.label.leader = leader;
@@ -269,12 +292,17 @@ bool PlaceNearestClearOfTexts(Candidate& c, const Room& room) {
     return false;
 }
 
+// A crowded hour stands by its dot, which tells it from its neighbour; any
+// other by its line's end, where its label is looked for (and failing that
+// by its dot).
 Anchor AnchorOf(const Candidate& c, const SheetLengths& s, const SunPathTable& sunPath,
                 const ShadowTips* tips) {
-    if (const TipDot* dot = tips ? tips->DotAt(c.label.entry) : nullptr)
+    const TipDot* dot = tips ? tips->DotAt(c.label.entry) : nullptr;
+    if (dot && tips->Crowded(c.label.entry))
         return {dot->x, dot->y, dot->radius, dot};
-    const Point end = ShadowLine(s, c.label.entry, sunPath[c.label.entry]).to;
-    return {static_cast<double>(end.x), static_cast<double>(end.y), 0, nullptr};
+    const MarkStroke line = ShadowLine(s, c.label.entry, sunPath[c.label.entry]);
+    return {static_cast<double>(line.to.x), static_cast<double>(line.to.y), line.penWidth / 2 + 1,
+            nullptr};
 }
 
 } // namespace
@@ -333,8 +361,15 @@ LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::
     for (Candidate* c : waiting) {
         if (!tips)
             continue;
-        c->label.shown = PlaceNear(*c, AnchorOf(*c, s, sunPath, tips), s, room, tips) ||
-                         PlaceNearestClearOfTexts(*c, room);
+        const TipDot* dot = tips->DotAt(c->label.entry);
+        // By its line's end, a leader stays outside the fan where it can; by
+        // a dot, inside the fan, it cannot.
+        const Anchor anchor = AnchorOf(*c, s, sunPath, tips);
+        c->label.shown =
+            PlaceNear(*c, anchor, s, room, tips, anchor.dot != nullptr) ||
+            (dot && PlaceNear(*c, {dot->x, dot->y, dot->radius, dot}, s, room, tips, true)) ||
+            (!anchor.dot && PlaceNear(*c, anchor, s, room, tips, true)) ||
+            PlaceNearestClearOfTexts(*c, room);
         if (!c->label.shown)
             continue;
         room.taken.push_back(c->label.cell);

@@ -26,13 +26,14 @@
 //    it until it is clear, staying inside the margin.
 //  - Where the sheet marks the shadow's tips, a full hour whose line lies too
 //    close to a neighbour's to be told apart is labelled by its dot instead,
-//    and so is one that finds no place along its line: at the nearest place
-//    around the dot (or without a dot, around its line's end) where no mark
-//    runs, beside it where there is room, else outside the fan of lines or
-//    in a gap between them, tied to it by a thin leader that crosses no text
-//    and no other dot. A full hour with the sun up is never left out: in the
-//    last resort it stands clear of the texts only. Without tips, a full hour
-//    with no place along its line is left out.
+//    and one that finds no place along its line by its line's end: at the
+//    nearest place around the dot (or the end) where no mark runs, beside it
+//    where there is room, else outside the fan of lines or in a gap between
+//    them (never inside the circle the lines start on, the compass's), tied
+//    to it by a thin leader that crosses no text and no other dot; from a
+//    line's end, where it can, no line either. A full hour with the sun up is never left out: in
+//    the last resort it stands clear of the texts only. Without tips, a full hour with no place
+//    along its line is left out.
 //  - A half hour that would overlap anything placed, touch a mark or leave
 //    the margin is left out. Every other label keeps its designed place.
 #pragma once

@@ -36,8 +36,8 @@ namespace {
 class SizedTextMeasure final : public TextMeasure {
 public:
     std::int32_t Width(const std::string& text, const MeasuredFont& font) override {
-        return static_cast<std::int32_t>(std::ceil(static_cast<double>(text.size()) *
-                                                   font.pixels * (font.bold ? 0.70 : 0.64)));
+        return static_cast<std::int32_t>(
+            std::ceil(static_cast<double>(text.size()) * font.pixels * (font.bold ? 0.70 : 0.64)));
     }
     LineCell Cell(const MeasuredFont& font) override {
         const auto height = static_cast<std::int32_t>(std::ceil(1.17 * font.pixels));
@@ -53,12 +53,12 @@ struct Place {
     double latitude, longitude, zone;
 };
 constexpr Place Places[] = {
-    {"Singapore", 1.29, 103.85, 8},       {"Quito", -0.18, -78.47, -5},
-    {"Mumbai", 19.08, 72.88, 5.5},        {"Honolulu", 21.31, -157.86, -10},
-    {"Kashgar", 39.47, 75.99, 8},         {"Paris", 48.867, 2.333, 1},
-    {"Reykjavik", 64.15, -21.94, 0},      {"Tromso", 69.65, 18.96, 1},
-    {"Longyearbyen", 78.22, 15.65, 1},    {"Sydney", -33.87, 151.21, 10},
-    {"Cape Town", -33.92, 18.42, 2},      {"Ushuaia", -54.8, -68.3, -3},
+    {"Singapore", 1.29, 103.85, 8},    {"Quito", -0.18, -78.47, -5},
+    {"Mumbai", 19.08, 72.88, 5.5},     {"Honolulu", 21.31, -157.86, -10},
+    {"Kashgar", 39.47, 75.99, 8},      {"Paris", 48.867, 2.333, 1},
+    {"Reykjavik", 64.15, -21.94, 0},   {"Tromso", 69.65, 18.96, 1},
+    {"Longyearbyen", 78.22, 15.65, 1}, {"Sydney", -33.87, 151.21, 10},
+    {"Cape Town", -33.92, 18.42, 2},   {"Ushuaia", -54.8, -68.3, -3},
     {"McMurdo", -77.85, 166.67, 12},
 };
 
@@ -74,10 +74,10 @@ struct Sheet {
     std::optional<PaperKind> previewOf;
 };
 const Sheet Sheets[] = {
-    {673, 497, 96, PaperKind::A4},      {673, 497, 96, PaperKind::Letter},
-    {1123, 794, 96, PaperKind::A4},     {1920, 1080, 96, PaperKind::Letter},
-    {3508, 2480, 300, std::nullopt},    {3300, 2550, 300, std::nullopt},
-    {7016, 4961, 600, std::nullopt},    {6600, 5100, 600, std::nullopt},
+    {673, 497, 96, PaperKind::A4},   {673, 497, 96, PaperKind::Letter},
+    {1123, 794, 96, PaperKind::A4},  {1920, 1080, 96, PaperKind::Letter},
+    {3508, 2480, 300, std::nullopt}, {3300, 2550, 300, std::nullopt},
+    {7016, 4961, 600, std::nullopt}, {6600, 5100, 600, std::nullopt},
 };
 
 struct Box {
@@ -188,8 +188,8 @@ Drawing Record(const std::vector<DrawCommand>& commands) {
             lastLine.reset();
             break;
         case DrawOp::Ellipse:
-            d.ellipses.push_back({double(c.args[0]), double(c.args[1]), double(c.args[2]),
-                                  double(c.args[3])});
+            d.ellipses.push_back(
+                {double(c.args[0]), double(c.args[1]), double(c.args[2]), double(c.args[3])});
             lastLine.reset();
             break;
         case DrawOp::FillRect:
