@@ -194,11 +194,30 @@ void MarkMap::File(std::size_t index, const TextCell& reach) {
 void MarkMap::Add(const MarkStroke& stroke) {
     widestPen_ = std::max(widestPen_, stroke.penWidth);
     marks_.push_back({false, stroke, {}});
+    const std::size_t index = marks_.size() - 1;
     const Length half = stroke.penWidth / 2 + 1;
-    File(marks_.size() - 1,
-         {std::min(stroke.from.x, stroke.to.x) - half, std::min(stroke.from.y, stroke.to.y) - half,
-          std::max(stroke.from.x, stroke.to.x) + half,
-          std::max(stroke.from.y, stroke.to.y) + half});
+    const Length top = std::min(stroke.from.y, stroke.to.y) - half;
+    const Length bottom = std::max(stroke.from.y, stroke.to.y) + half;
+    // Row by row, only the squares the stroke passes through: a long line's
+    // box would hold most of the sheet.
+    const double x0 = stroke.from.x, y0 = stroke.from.y;
+    const double dx = static_cast<double>(stroke.to.x) - x0;
+    const double dy = static_cast<double>(stroke.to.y) - y0;
+    const Length firstRow = std::clamp<Length>(top / square_, 0, rows_ - 1);
+    const Length lastRow = std::clamp<Length>(bottom / square_, 0, rows_ - 1);
+    for (Length row = firstRow; row <= lastRow; ++row) {
+        double t0 = 0.0, t1 = 1.0;
+        if (dy != 0.0) {
+            const double a = (static_cast<double>(row * square_ - half) - y0) / dy;
+            const double b = (static_cast<double>((row + 1) * square_ + half) - y0) / dy;
+            t0 = std::clamp(std::min(a, b), 0.0, 1.0);
+            t1 = std::clamp(std::max(a, b), 0.0, 1.0);
+        }
+        const double xa = x0 + dx * t0, xb = x0 + dx * t1;
+        const auto left = static_cast<Length>(std::floor(std::min(xa, xb))) - half;
+        const auto right = static_cast<Length>(std::ceil(std::max(xa, xb))) + half;
+        File(index, {left, row * square_, right, row * square_});
+    }
 }
 
 void MarkMap::Add(const TextCell& box) {
