@@ -118,8 +118,14 @@ std::size_t ObstaclesCrossed(const SheetLengths& s, const SunPathTable& sunPath,
     std::size_t crossed = 0;
     for (const TextCell& obstacle : obstacles)
         crossed += std::any_of(strokes.begin(), strokes.end(), [&](const MarkStroke& stroke) {
-            return StrokeCrosses(stroke.from, stroke.to,
-                                 obstacle.Widened(clearance + (stroke.penWidth + 1) / 2));
+            const TextCell reach = obstacle.Widened(clearance + (stroke.penWidth + 1) / 2);
+            // Most strokes lie wholly to one side of the obstacle.
+            if (std::max(stroke.from.x, stroke.to.x) < reach.left ||
+                std::min(stroke.from.x, stroke.to.x) > reach.right ||
+                std::max(stroke.from.y, stroke.to.y) < reach.top ||
+                std::min(stroke.from.y, stroke.to.y) > reach.bottom)
+                return false;
+            return StrokeCrosses(stroke.from, stroke.to, reach);
         });
     return crossed;
 }
