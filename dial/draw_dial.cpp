@@ -12,6 +12,7 @@
 #include "dial/hour_labels.h"
 #include "dial/placed_text.h"
 #include "dial/sheet_layout.h"
+#include "dial/sheet_marks.h"
 
 namespace horolux {
 namespace {
@@ -42,20 +43,11 @@ void DrawStickCircle(SheetPen& pen, const SheetLengths& s) {
         ToCoordinate(s.CentreX + s.StickRadius), ToCoordinate(s.CentreY + s.StickRadius));
 }
 
-// Four arms of 1 cm, each ending in an open arrowhead of two 45-degree strokes
-// pointing back toward the centre.
-void DrawCompassCross(SheetPen& pen, const SheetLengths& s) {
-    const Length cx = s.CentreX, cy = s.CentreY, p = s.PixelsPerCm, a = s.ArrowSize;
-    pen.Stroke(cx, cy - p, cx, cy + p);
-    pen.Stroke(cx, cy - p, cx - a, cy - p + a);
-    pen.Stroke(cx, cy - p, cx + a, cy - p + a);
-    pen.Stroke(cx, cy + p, cx - a, cy + p - a);
-    pen.Stroke(cx, cy + p, cx + a, cy + p - a);
-    pen.Stroke(cx - p, cy, cx + p, cy);
-    pen.Stroke(cx - p, cy, cx - p + a, cy - a);
-    pen.Stroke(cx - p, cy, cx - p + a, cy + a);
-    pen.Stroke(cx + p, cy, cx + p - a, cy - a);
-    pen.Stroke(cx + p, cy, cx + p - a, cy + a);
+void DrawStrokes(SheetPen& pen, const std::vector<MarkStroke>& strokes) {
+    for (const MarkStroke& stroke : strokes) {
+        pen.canvas().MoveTo(stroke.from.x, stroke.from.y);
+        pen.canvas().LineTo(stroke.to.x, stroke.to.y);
+    }
 }
 
 // Every text on the sheet is written here, each in the font it was measured
@@ -69,135 +61,46 @@ void WriteTexts(SheetPen& pen, std::span<const PlacedText> texts) {
     }
 }
 
-// The directions (radians on the sheet) of one kind of mark in time order,
-// for the arc that joins their line ends.
-struct MarkRange {
-    std::vector<double> angles;
-
-    void Record(double angle) { angles.push_back(angle); }
-    bool Empty() const { return angles.empty(); }
-    double First() const { return angles.front(); }
-    double Last() const { return angles.back(); }
-    double Middle() const { return angles[angles.size() / 2]; }
-};
-
-struct MarkRecord {
-    MarkRange hour, tenMinute, base;
-
-    MarkRange* For(MomentClass moment) {
-        switch (moment) {
-        case MomentClass::FullHour:
-            return &hour;
-        case MomentClass::TenMinute:
-            return &tenMinute;
-        case MomentClass::QuarterHour:
-        case MomentClass::FiveMinute:
-            return &base;
-        case MomentClass::HalfHour:
-            break;
-        }
-        return nullptr;
-    }
-};
-
 // One line per moment at which the sun is up, in the direction of the stick's
 // shadow, from the 2 cm circle to the ellipse of its class's reach.
-MarkRecord DrawShadowLines(SheetPen& pen, const SheetLengths& s,
-                           const std::vector<HourLabel>& labels, const SunPathTable& sunPath) {
+void DrawShadowLines(SheetPen& pen, const SheetLengths& s, const std::vector<HourLabel>& labels,
+                     const SunPathTable& sunPath) {
     Canvas& canvas = pen.canvas();
     auto nextLabel = labels.begin();
-
-    MarkRecord record;
     for (std::size_t i = 0; i < sunPath.size(); ++i) {
-        const double azimuth = sunPath[i];
-        if (!SunIsUp(azimuth))
+        if (!SunIsUp(sunPath[i]))
             continue;
-        const double angle = ShadowAngle(azimuth);
-        const double halfTurn = HalfTurnFor(angle);
+        const MarkStroke line = ShadowLine(s, i, sunPath[i]);
+        canvas.SetPenWidth(line.penWidth);
+        canvas.MoveTo(line.from.x, line.from.y);
+        canvas.LineTo(line.to.x, line.to.y);
 
-        const auto minutes = static_cast<std::int32_t>(5 * i);
-        const MomentClass moment = ClassOfMinute(minutes);
-        const MomentStyle style = StyleOf(moment);
-        const Length extension = ExtensionFor(style.reach, s);
-        canvas.SetPenWidth(style.penWidth);
-        if (MarkRange* range = record.For(moment))
-            range->Record(angle);
-
-        const Length inner = s.InnerRadius;
-        pen.MoveTo(Round(Checked(static_cast<double>(s.CentreX) +
-                                 static_cast<double>(inner) * std::cos(angle))),
-                   Round(Checked(static_cast<double>(s.CentreY) +
-                                 static_cast<double>(inner) * std::sin(angle))));
-        const Point end = EllipsePoint(angle, halfTurn, s.BaseSemiAxisX + extension,
-                                       s.BaseSemiAxisY + extension, s.CentreX, s.CentreY);
-        pen.LineTo(end.x, end.y);
-
-        // Each label right after its own line, so that its opaque cell lies
-        // over the lines drawn before it.
+        // Each label right after its own line (it covers none), and its
+        // leader, where it has one, right before it: thin, from its dot to
+        // its cell.
         if (nextLabel != labels.end() && nextLabel->entry == i) {
             if (nextLabel->shown) {
                 const PlacedText& label = *nextLabel;
+                if (nextLabel->leader) {
+                    canvas.SetPenWidth(1);
+                    canvas.MoveTo(nextLabel->leader->from.x, nextLabel->leader->from.y);
+                    canvas.LineTo(nextLabel->leader->to.x, nextLabel->leader->to.y);
+                }
                 WriteTexts(pen, {&label, 1});
             }
             ++nextLabel;
         }
     }
-    return record;
 }
 
-// How far, in radians, the canvas's counter-clockwise arc runs from one
-// direction to another. Directions on the sheet grow clockwise (y is down), so
-// counter-clockwise is toward smaller angles.
-double CounterClockwiseSweep(double from, double to) {
-    const double turn = 2.0 * ProgramPi;
-    double sweep = std::fmod(from - to, turn);
-    if (sweep < 0.0)
-        sweep += turn;
-    return sweep;
-}
-
-// Each arc lies on the ellipse where the lines of its reach end and runs from
-// the first line of its kind to the last, the way round that passes through
-// the middle one (of two lines, the shorter way). Which way the shadow turns depends on which side
-// of the zenith the noon sun stands, not on the hemisphere: in the tropics' summer it turns the
-// other way, so the direction is read from the lines themselves. Its end points are taken k pixels
-// further out but only give directions. A kind of mark never seen, or seen once, has nothing to
-// join.
-void DrawArc(SheetPen& pen, const SheetLengths& s, const MarkRange& range, std::int32_t penWidth,
-             Length extension, Length k) {
-    if (range.angles.size() < 2)
-        return;
+// The arcs that join the ends of the lines of each kind.
+void DrawArcs(SheetPen& pen, const SheetLengths& s, const SunPathTable& sunPath) {
     Canvas& canvas = pen.canvas();
-    canvas.SetPenWidth(penWidth);
-    const Length a = s.BaseSemiAxisX + extension + k;
-    const Length b = s.BaseSemiAxisY + extension + k;
-    const double firstAngle = range.First(), lastAngle = range.Last();
-    const double sweep = CounterClockwiseSweep(firstAngle, lastAngle);
-    // Two lines have no middle one between them: the shorter way round.
-    const bool throughMiddle = range.angles.size() == 2
-                                   ? sweep <= ProgramPi
-                                   : CounterClockwiseSweep(firstAngle, range.Middle()) <= sweep;
-    const Point first =
-        EllipsePoint(firstAngle, HalfTurnFor(firstAngle), a, b, s.CentreX, s.CentreY);
-    const Point last = EllipsePoint(lastAngle, HalfTurnFor(lastAngle), a, b, s.CentreX, s.CentreY);
-    const Point start = throughMiddle ? first : last;
-    const Point end = throughMiddle ? last : first;
-    // Coinciding end points draw the whole ellipse: right for a day whose
-    // shadow goes all the way round, wrong for lines a pixel apart.
-    const double arcSweep = throughMiddle ? sweep : 2.0 * ProgramPi - sweep;
-    if (start == end && arcSweep < ProgramPi)
-        return;
-    canvas.Arc(ToCoordinate(s.CentreX - s.BaseSemiAxisX - extension),
-               ToCoordinate(s.CentreY - s.BaseSemiAxisY - extension),
-               ToCoordinate(s.CentreX + s.BaseSemiAxisX + extension),
-               ToCoordinate(s.CentreY + s.BaseSemiAxisY + extension), start.x, start.y, end.x,
-               end.y);
-}
-
-void DrawArcs(SheetPen& pen, const SheetLengths& s, const MarkRecord& record) {
-    DrawArc(pen, s, record.hour, 4, s.HourExtension, 4);
-    DrawArc(pen, s, record.tenMinute, 3, s.HalfHourExtension, 3);
-    DrawArc(pen, s, record.base, 1, 0, 0);
+    for (const MarkArc& arc : ShadowArcs(s, sunPath)) {
+        canvas.SetPenWidth(arc.penWidth);
+        canvas.Arc(ToCoordinate(arc.left), ToCoordinate(arc.top), ToCoordinate(arc.right),
+                   ToCoordinate(arc.bottom), arc.start.x, arc.start.y, arc.end.x, arc.end.y);
+    }
 }
 
 // The thin curve through the five-minute tips, then a filled dot at each full
@@ -242,7 +145,7 @@ void DrawSheet(Canvas& canvas, std::int32_t width, std::int32_t height, const Su
     canvas.SetPenStyle(PenStyle::Dotted);
     canvas.SetPenWidth(1);
     DrawStickCircle(pen, s);
-    DrawCompassCross(pen, s);
+    DrawStrokes(pen, CompassCross(s));
     WriteTexts(pen, layout.compass);
     if (layout.tips.stickMm > 0)
         DrawTips(pen, layout.tips);
@@ -250,8 +153,8 @@ void DrawSheet(Canvas& canvas, std::int32_t width, std::int32_t height, const Su
     canvas.SetPenColor(Black);
     canvas.SetPenStyle(PenStyle::Solid);
     if (layout.shadowLines) {
-        const MarkRecord record = DrawShadowLines(pen, s, layout.labels, sunPath);
-        DrawArcs(pen, s, record);
+        DrawShadowLines(pen, s, layout.labels, sunPath);
+        DrawArcs(pen, s, sunPath);
     }
 
     WriteTexts(pen, layout.foot.lines);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/angle.h"
 #include "core/float_checks.h"
 #include "dial/shadow_tips.h"
+#include "dial/sheet_marks.h"
 
 namespace horolux {
 namespace {
@@ -64,21 +66,34 @@ SheetLengths Shrunk(SheetLengths s, Length pixels) {
     return s;
 }
 
-// Moves a full-hour label outward along its line, a pixel at a time, to the
-// first place where it is clear of the cells already taken. False when there
-// is no such place inside the frame.
-bool MoveClear(Candidate& c, const SheetLengths& s, const TextCell& frame,
-               const std::vector<TextCell>& taken) {
-    // Each step moves the cell by about a pixel along the ray, so it is clear
-    // of any one cell, or out of the frame, within this many steps.
-    const Length maxSteps = (frame.right - frame.left) + (frame.bottom - frame.top);
+// Where a label may stand: inside the frame, clear of every text and box
+// placed so far, and clear of every mark drawn (the lines, the arcs, the
+// cross, the tips' curve and dots, the leaders already laid).
+struct Room {
+    TextCell frame;
+    std::vector<TextCell> taken;
+    std::vector<TextCell> halfHours; // need only not overlap each other
+    MarkMap marks;
+    Length clearance = 0;     // from the other texts (TextClearance)
+    Length markClearance = 0; // from the marks, beyond their half width
+
+    bool Free(const TextCell& cell, bool fullHour) const {
+        return cell.Inside(frame) && !cell.OverlapsAny(taken, clearance) &&
+               (fullHour || !cell.OverlapsAny(halfHours)) && !marks.Touches(cell, markClearance);
+    }
+};
+
+// Moves a label outward along its line, a pixel at a time, to the first
+// place where it is free, at most the given distance. False when there is no
+// such place inside the frame.
+bool MoveClear(Candidate& c, const SheetLengths& s, const Room& room, Length farthest) {
     Length extension = c.extension;
-    for (Length step = 0; step < maxSteps; ++step) {
+    for (Length step = 0; step < farthest; ++step) {
         ++extension;
         const TextCell cell = CellAt(c, s, extension);
-        if (!cell.Inside(frame))
+        if (!cell.Inside(room.frame))
             return false;
-        if (!cell.OverlapsAny(taken, TextClearance(s))) {
+        if (room.Free(cell, c.label.fullHour)) {
             c.extension = extension;
             c.label.cell = cell;
             return true;
@@ -87,10 +102,40 @@ bool MoveClear(Candidate& c, const SheetLengths& s, const TextCell& frame,
     return false;
 }
 
+// The shrunk ellipse's lines and arcs may not run through the texts laid out
+// before the labels (the stick's note, the scale bar, the foot lines): how
+// many of those they cross.
+std::size_t ObstaclesCrossed(const SheetLengths& s, const SunPathTable& sunPath,
+                             const std::vector<TextCell>& obstacles) {
+    std::vector<MarkStroke> strokes;
+    for (std::size_t i = 0; i < sunPath.size(); ++i)
+        if (SunIsUp(sunPath[i]))
+            strokes.push_back(ShadowLine(s, i, sunPath[i]));
+    for (const MarkArc& arc : ShadowArcs(s, sunPath))
+        for (const MarkStroke& piece : ArcPieces(arc))
+            strokes.push_back(piece);
+    const Length clearance = TextClearance(s) + 1;
+    std::size_t crossed = 0;
+    for (const TextCell& obstacle : obstacles)
+        crossed += std::any_of(strokes.begin(), strokes.end(), [&](const MarkStroke& stroke) {
+            const TextCell reach = obstacle.Widened(clearance + (stroke.penWidth + 1) / 2);
+            // Most strokes lie wholly to one side of the obstacle.
+            if (std::max(stroke.from.x, stroke.to.x) < reach.left ||
+                std::min(stroke.from.x, stroke.to.x) > reach.right ||
+                std::max(stroke.from.y, stroke.to.y) < reach.top ||
+                std::min(stroke.from.y, stroke.to.y) > reach.bottom)
+                return false;
+            return StrokeCrosses(stroke.from, stroke.to, reach);
+        });
+    return crossed;
+}
+
 // How many full hours, at their designed places around an ellipse shrunk by
-// the given pixels, would cover an obstacle or leave the frame.
-std::size_t FullHoursInConflict(const std::vector<Candidate>& candidates, const SheetLengths& s,
-                                const TextCell& frame, const std::vector<TextCell>& obstacles) {
+// the given pixels, would cover an obstacle or leave the frame, and how many
+// obstacles its lines would cross.
+std::size_t Conflicts(const std::vector<Candidate>& candidates, const SheetLengths& s,
+                      const TextCell& frame, const std::vector<TextCell>& obstacles,
+                      const SunPathTable& sunPath) {
     std::size_t conflicts = 0;
     for (const Candidate& c : candidates) {
         if (!c.label.fullHour)
@@ -98,22 +143,29 @@ std::size_t FullHoursInConflict(const std::vector<Candidate>& candidates, const 
         const TextCell cell = CellAt(c, s, c.extension);
         conflicts += !cell.Inside(frame) || cell.OverlapsAny(obstacles, TextClearance(s));
     }
-    return conflicts;
+    // An ellipse whose lines would leave the canvas's coordinates is no choice.
+    try {
+        return conflicts + ObstaclesCrossed(s, sunPath, obstacles);
+    } catch (const FloatError&) {
+        return candidates.size() + obstacles.size() + 1;
+    }
 }
 
 // The least shrink of the ellipse that clears every full hour of the
-// obstacles and the margin, tried in at most about 64 even steps down to
-// lines of half a centimetre; else the first one with the fewest conflicts.
+// obstacles and the margin, and the lines of the obstacles, tried in at most
+// about 64 even steps down to lines of half a centimetre; else the first one
+// with the fewest conflicts.
 Length ChooseShrink(const std::vector<Candidate>& candidates, const SheetLengths& s,
-                    const TextCell& frame, const std::vector<TextCell>& obstacles) {
+                    const TextCell& frame, const std::vector<TextCell>& obstacles,
+                    const SunPathTable& sunPath) {
     const Length shortestLine = s.InnerRadius + s.PixelsPerCm / 2;
     const Length room = std::min(s.BaseSemiAxisX, s.BaseSemiAxisY) - shortestLine;
     const Length step = std::max<Length>(1, (room + 63) / 64);
     Length best = 0;
-    std::size_t fewest = FullHoursInConflict(candidates, s, frame, obstacles);
+    std::size_t fewest = Conflicts(candidates, s, frame, obstacles, sunPath);
     for (Length shrink = step; fewest > 0 && shrink <= room; shrink += step) {
         const std::size_t conflicts =
-            FullHoursInConflict(candidates, Shrunk(s, shrink), frame, obstacles);
+            Conflicts(candidates, Shrunk(s, shrink), frame, obstacles, sunPath);
         if (conflicts < fewest) {
             fewest = conflicts;
             best = shrink;
@@ -122,63 +174,114 @@ Length ChooseShrink(const std::vector<Candidate>& candidates, const SheetLengths
     return best;
 }
 
-// Whether a full hour's label may stand at a cell: inside the frame and
-// clear of every text and dot placed so far.
-bool FullHourFits(const TextCell& cell, const SheetLengths& s, const TextCell& frame,
-                  const std::vector<TextCell>& taken) {
-    return cell.Inside(frame) && !cell.OverlapsAny(taken, TextClearance(s));
-}
-
 TextCell CellCentredOn(const Candidate& c, double x, double y) {
     const Length left = Length{Round(Checked(x))} - c.width / 2;
     const Length top = Length{Round(Checked(y))} - c.height / 2;
     return {left, top, left + c.width, top + c.height};
 }
 
-// Beside the hour's dot: across its line first (either side), then along it,
-// then on the diagonals, each a label gap clear of the dot, then two and
-// three gaps. False when none of these places is clear.
-bool PlaceBesideDot(Candidate& c, const TipDot& dot, const SheetLengths& s, const TextCell& frame,
-                    const std::vector<TextCell>& taken) {
-    const double along[2] = {std::cos(c.angle), std::sin(c.angle)};
-    const double across[2] = {-along[1], along[0]};
-    const double diagonal = std::sqrt(0.5);
-    const double directions[8][2] = {
-        {across[0], across[1]},
-        {-across[0], -across[1]},
-        {along[0], along[1]},
-        {-along[0], -along[1]},
-        {diagonal * (across[0] + along[0]), diagonal * (across[1] + along[1])},
-        {diagonal * (-across[0] + along[0]), diagonal * (-across[1] + along[1])},
-        {diagonal * (across[0] - along[0]), diagonal * (across[1] - along[1])},
-        {diagonal * (-across[0] - along[0]), diagonal * (-across[1] - along[1])},
-    };
-    for (Length gaps = 1; gaps <= 3; ++gaps) {
-        for (const auto& u : directions) {
-            // From the dot's centre to the cell's centre: the dot, the gaps,
-            // and the cell's own reach in that direction.
-            const double reach = static_cast<double>(c.width) / 2.0 * std::abs(u[0]) +
-                                 static_cast<double>(c.height) / 2.0 * std::abs(u[1]);
-            const double distance = static_cast<double>(dot.radius + gaps * s.LabelGap + 1) + reach;
+// What a label stands near when it cannot stand at its line's end: its dot,
+// or without one the end of its line.
+struct Anchor {
+    double x = 0.0, y = 0.0;
+    Length radius = 0;
+    const TipDot* dot = nullptr;
+};
+
+// The leader from the anchor's edge to the nearest point of the cell; none
+// where the cell stands beside the anchor, within two label gaps of it.
+std::optional<HourLabel::Leader> LeaderTo(const Anchor& anchor, const TextCell& cell,
+                                          const SheetLengths& s) {
+    const double qx =
+        std::clamp(anchor.x, static_cast<double>(cell.left), static_cast<double>(cell.right));
+    const double qy =
+        std::clamp(anchor.y, static_cast<double>(cell.top), static_cast<double>(cell.bottom));
+    const double distance = std::hypot(qx - anchor.x, qy - anchor.y);
+    if (distance <= static_cast<double>(anchor.radius + 2 * s.LabelGap))
+        return std::nullopt;
+    const double from = static_cast<double>(anchor.radius + 1) / distance;
+    return HourLabel::Leader{{Round(Checked(anchor.x + (qx - anchor.x) * from)),
+                              Round(Checked(anchor.y + (qy - anchor.y) * from))},
+                             {Round(Checked(qx)), Round(Checked(qy))}};
+}
+
+// Whether a leader keeps clear of every text placed and every other dot, so
+// that it is read as the one line from its dot to its label.
+bool LeaderClear(const HourLabel::Leader& leader, const Room& room, const ShadowTips* tips,
+                 const TipDot* own, bool amongLines) {
+    for (const TextCell& cell : room.taken)
+        if (StrokeCrosses(leader.from, leader.to, cell.Widened(room.clearance + 1)))
+            return false;
+    if (tips)
+        for (const TipDot& dot : tips->dots)
+            if (&dot != own && StrokeCrosses(leader.from, leader.to, dot.Box().Widened(1)))
+                return false;
+    if (amongLines)
+        return true;
+    // Where it may not run among the lines (from a line's end, outside the
+    // fan), it crosses no mark at all.
+    const double dx = leader.to.x - leader.from.x, dy = leader.to.y - leader.from.y;
+    const double length = std::hypot(dx, dy);
+    for (double along = 2.0; along < length; along += 2.0) {
+        const Length x = Round(Checked(leader.from.x + dx * along / length));
+        const Length y = Round(Checked(leader.from.y + dy * along / length));
+        if (room.marks.Touches({x, y, x + 1, y + 1}, 0))
+            return false;
+    }
+    return true;
+}
+
+// Whether a cell reaches into the circle the lines start on: that is the
+// compass's, and a label there would be read as one of its words.
+bool InHub(const TextCell& cell, const SheetLengths& s) {
+    const double x = std::clamp(static_cast<double>(s.CentreX), static_cast<double>(cell.left),
+                                static_cast<double>(cell.right));
+    const double y = std::clamp(static_cast<double>(s.CentreY), static_cast<double>(cell.top),
+                                static_cast<double>(cell.bottom));
+    return std::hypot(x - static_cast<double>(s.CentreX), y - static_cast<double>(s.CentreY)) <
+           static_cast<double>(s.InnerRadius);
+}
+
+// The nearest free place around the anchor, on rings a third of a text's
+// height apart: beside it where there is room, else where no line runs (outside the
+// fan or in a gap between its lines), tied to it by a leader.
+bool PlaceNear(Candidate& c, const Anchor& anchor, const SheetLengths& s, const Room& room,
+               const ShadowTips* tips, bool amongLines) {
+    const Length farthest =
+        (room.frame.right - room.frame.left) + (room.frame.bottom - room.frame.top);
+    // Rings a third of a text's height apart, at most 1024 of them.
+    const Length step = std::max({Length{1}, c.height / 3, farthest / 1024});
+    const Length first = anchor.radius + s.LabelGap + std::min(c.width, c.height) / 2;
+    for (Length radius = first; radius <= farthest; radius += step) {
+        const double r = static_cast<double>(radius);
+        const int directions = std::max(
+            16, static_cast<int>(std::ceil(2.0 * ProgramPi * r / static_cast<double>(step))));
+        for (int k = 0; k < directions; ++k) {
+            const double turn = c.angle + 2.0 * ProgramPi * k / directions;
             const TextCell cell =
-                CellCentredOn(c, dot.x + u[0] * distance, dot.y + u[1] * distance);
-            if (FullHourFits(cell, s, frame, taken)) {
-                c.label.cell = cell;
-                return true;
-            }
+                CellCentredOn(c, anchor.x + r * std::cos(turn), anchor.y + r * std::sin(turn));
+            if (!room.Free(cell, true) || InHub(cell, s))
+                continue;
+            const std::optional<HourLabel::Leader> leader = LeaderTo(anchor, cell, s);
+            if (leader && !LeaderClear(*leader, room, tips, anchor.dot, amongLines))
+                continue;
+            c.label.cell = cell;
+            c.label.leader = leader;
+            return true;
         }
     }
     return false;
 }
 
-// The nearest clear place around the label's designed one, on rings half a
-// text's height apart; a last resort that keeps the hour on the sheet.
-bool PlaceNearest(Candidate& c, const SheetLengths& s, const TextCell& frame,
-                  const std::vector<TextCell>& taken) {
+// The nearest place around the label's designed one clear of the texts
+// alone, on rings half a text's height apart: a last resort that keeps the
+// hour on the sheet.
+bool PlaceNearestClearOfTexts(Candidate& c, const Room& room) {
     const double centreX = static_cast<double>(c.label.cell.left + c.label.cell.right) / 2.0;
     const double centreY = static_cast<double>(c.label.cell.top + c.label.cell.bottom) / 2.0;
     const Length step = std::max<Length>(1, c.height / 2);
-    const Length farthest = (frame.right - frame.left) + (frame.bottom - frame.top);
+    const Length farthest =
+        (room.frame.right - room.frame.left) + (room.frame.bottom - room.frame.top);
     constexpr int Directions = 24;
     for (Length radius = step; radius <= farthest; radius += step) {
         for (int k = 0; k < Directions; ++k) {
@@ -186,7 +289,7 @@ bool PlaceNearest(Candidate& c, const SheetLengths& s, const TextCell& frame,
             const double r = static_cast<double>(radius);
             const TextCell cell =
                 CellCentredOn(c, centreX + r * std::cos(turn), centreY + r * std::sin(turn));
-            if (FullHourFits(cell, s, frame, taken)) {
+            if (cell.Inside(room.frame) && !cell.OverlapsAny(room.taken, room.clearance)) {
                 c.label.cell = cell;
                 return true;
             }
@@ -195,17 +298,17 @@ bool PlaceNearest(Candidate& c, const SheetLengths& s, const TextCell& frame,
     return false;
 }
 
-// A full hour's label, in the order of the places it may take.
-bool PlaceFullHour(Candidate& c, const SheetLengths& s, const TextCell& frame,
-                   const std::vector<TextCell>& taken, const ShadowTips* tips) {
+// A crowded hour stands by its dot, which tells it from its neighbour; any
+// other by its line's end, where its label is looked for (and failing that
+// by its dot).
+Anchor AnchorOf(const Candidate& c, const SheetLengths& s, const SunPathTable& sunPath,
+                const ShadowTips* tips) {
     const TipDot* dot = tips ? tips->DotAt(c.label.entry) : nullptr;
-    if (dot && tips->Crowded(c.label.entry) && PlaceBesideDot(c, *dot, s, frame, taken))
-        return true;
-    if (FullHourFits(c.label.cell, s, frame, taken) || MoveClear(c, s, frame, taken))
-        return true;
-    if (!tips)
-        return false;
-    return (dot && PlaceBesideDot(c, *dot, s, frame, taken)) || PlaceNearest(c, s, frame, taken);
+    if (dot && tips->Crowded(c.label.entry))
+        return {dot->x, dot->y, dot->radius, dot};
+    const MarkStroke line = ShadowLine(s, c.label.entry, sunPath[c.label.entry]);
+    return {static_cast<double>(line.to.x), static_cast<double>(line.to.y), line.penWidth / 2 + 1,
+            nullptr};
 }
 
 } // namespace
@@ -227,35 +330,68 @@ LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::
             candidates.push_back(Measure(canvas, designed, i, sunPath[i]));
 
     const TextCell frame = MarginFrame(designed, width, height);
-    const SheetLengths s = Shrunk(designed, ChooseShrink(candidates, designed, frame, obstacles));
+    const SheetLengths s =
+        Shrunk(designed, ChooseShrink(candidates, designed, frame, obstacles, sunPath));
     for (Candidate& c : candidates)
         c.label.cell = CellAt(c, s, c.extension);
 
-    // Full hours first, in time order: the later of two moves out. The
-    // tips' dots are taken from the start.
-    std::vector<TextCell> taken = obstacles;
-    if (tips)
-        for (const TipDot& dot : tips->dots)
-            taken.push_back(dot.Box());
+    // Every mark of the sheet is there from the start, the tips' dots too.
+    Room room{frame,
+              obstacles,
+              {},
+              SheetMarks(s, width, height, sunPath, s.HasRoomForShadowLines(), tips),
+              TextClearance(s),
+              TextClearance(s) + 1};
+    const Length wholeSheet = (frame.right - frame.left) + (frame.bottom - frame.top);
+
+    // Full hours first, in time order: at the end of its line, or further
+    // out along it (the later of two moves out). A crowded hour, whose line
+    // cannot be told from its neighbour's, waits to stand by its dot.
+    std::vector<Candidate*> waiting;
     for (Candidate& c : candidates) {
         if (!c.label.fullHour)
             continue;
-        c.label.shown = PlaceFullHour(c, s, frame, taken, tips);
+        const bool crowded = tips && tips->DotAt(c.label.entry) && tips->Crowded(c.label.entry);
+        c.label.shown =
+            !crowded && (room.Free(c.label.cell, true) || MoveClear(c, s, room, wholeSheet));
         if (c.label.shown)
-            taken.push_back(c.label.cell);
+            room.taken.push_back(c.label.cell);
+        else
+            waiting.push_back(&c);
+    }
+    // Then the crowded ones and those without room along their lines: by
+    // their dots (or their lines' ends) where no line runs, with a leader
+    // where they cannot stand beside it. Where the sheet has no tips, a full
+    // hour without room is left out; with them, none is, and in the last
+    // resort it stands clear of the texts only.
+    for (Candidate* c : waiting) {
+        if (!tips)
+            continue;
+        const TipDot* dot = tips->DotAt(c->label.entry);
+        // By its line's end, a leader stays outside the fan where it can; by
+        // a dot, inside the fan, it cannot.
+        const Anchor anchor = AnchorOf(*c, s, sunPath, tips);
+        c->label.shown =
+            PlaceNear(*c, anchor, s, room, tips, anchor.dot != nullptr) ||
+            (dot && PlaceNear(*c, {dot->x, dot->y, dot->radius, dot}, s, room, tips, true)) ||
+            (!anchor.dot && PlaceNear(*c, anchor, s, room, tips, true)) ||
+            PlaceNearestClearOfTexts(*c, room);
+        if (!c->label.shown)
+            continue;
+        room.taken.push_back(c->label.cell);
+        if (c->label.leader)
+            room.marks.Add(MarkStroke{c->label.leader->from, c->label.leader->to, 1});
     }
 
     // Then the half hours, in time order, in the room the full hours leave:
-    // clear of every text placed so far, and not overlapping each other.
-    std::vector<TextCell> halfHours;
+    // at their places, clear of every text placed so far and of the marks;
+    // else left out.
     for (Candidate& c : candidates) {
         if (c.label.fullHour)
             continue;
-        c.label.shown = c.label.cell.Inside(frame) &&
-                        !c.label.cell.OverlapsAny(taken, TextClearance(s)) &&
-                        !c.label.cell.OverlapsAny(halfHours);
+        c.label.shown = room.Free(c.label.cell, false);
         if (c.label.shown)
-            halfHours.push_back(c.label.cell);
+            room.halfHours.push_back(c.label.cell);
     }
 
     LabelLayout layout{s, {}};

@@ -2,7 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dial/sheet_layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "core/angle.h"
+#include "core/float_checks.h"
+#include "dial/sheet_marks.h"
 
 namespace horolux {
 
@@ -16,24 +22,91 @@ namespace {
 // The compass words' size, as the foot lines' at their largest.
 constexpr std::int32_t CompassPoints = FootPoints;
 
+// Whether a compass word's cell lies inside the circle that the shortest
+// lines end beyond however far the labels shrink the ellipse (hour_labels.h),
+// far enough in that no arc's pen reaches it: there only the lines' inner
+// ends may run, and they are the same on the shrunk ellipse.
+bool InsideArcs(const TextCell& cell, const SheetLengths& s, Length clearance) {
+    const double reach = static_cast<double>(s.InnerRadius + s.PixelsPerCm / 2 - clearance - 2);
+    for (const Length x : {cell.left, cell.right})
+        for (const Length y : {cell.top, cell.bottom})
+            if (std::hypot(static_cast<double>(x - s.CentreX), static_cast<double>(y - s.CentreY)) >
+                reach)
+                return false;
+    return true;
+}
+
 } // namespace
 
-// "North" above the cross's upper arm and "South" below its lower one.
-std::vector<PlacedText> LayOutCompassLabels(Canvas& canvas, const SheetLengths& s) {
+// "North" above the cross's upper arm and "South" below its lower one, where
+// the tips' curve and dots leave them room; else each moves to the nearest
+// place around that, inside the arcs, that is clear of the cross, the stick's
+// circle, the tips, the lines and the other word. Where there is none, it
+// keeps its place.
+std::vector<PlacedText> LayOutCompassLabels(Canvas& canvas, const SheetLengths& s,
+                                            std::int32_t width, std::int32_t height,
+                                            const MarkMap& marks) {
     canvas.SetFontSize(CompassPoints);
     canvas.SetFontBold(false);
+    const TextCell frame = MarginFrame(s, width, height);
+    const Length clearance = TextClearance(s) + 1;
     std::vector<PlacedText> labels;
     for (const bool north : {true, false}) {
         const std::string text = north ? "North" : "South";
-        const Length width = canvas.TextWidth(text);
-        const Length height = canvas.TextHeight(text);
-        const Length left = s.CentreX - width / 2;
-        const Length top = north ? s.CentreY - s.PixelsPerCm - height - s.LabelGap
+        const Length w = canvas.TextWidth(text);
+        const Length h = canvas.TextHeight(text);
+        const Length left = s.CentreX - w / 2;
+        const Length top = north ? s.CentreY - s.PixelsPerCm - h - s.LabelGap
                                  : s.CentreY + s.PixelsPerCm + s.LabelGap;
-        labels.push_back({text, CompassPoints, false, {left, top, left + width, top + height}});
+        const TextCell designed{left, top, left + w, top + h};
+        const std::vector<TextCell> others = CellsOf(labels);
+        const auto clear = [&](const TextCell& cell) {
+            return cell.Inside(frame) && InsideArcs(cell, s, clearance) &&
+                   !marks.Touches(cell, clearance) && !cell.OverlapsAny(others, clearance);
+        };
+        TextCell cell = designed;
+        // Rings a quarter of a line apart, at most 64 of them.
+        const Length step = std::max({Length{1}, h / 4, (s.InnerRadius + s.PixelsPerCm / 2) / 64});
+        constexpr int Directions = 24;
+        for (Length radius = step; !clear(cell) && radius <= s.InnerRadius + s.PixelsPerCm / 2;
+             radius += step) {
+            bool found = false;
+            for (int k = 0; k < Directions && !found; ++k) {
+                // Along the arm first, away from the foot.
+                const double turn =
+                    (north ? -0.5 : 0.5) * ProgramPi + 2.0 * ProgramPi * k / Directions;
+                const Length dx = Round(Checked(static_cast<double>(radius) * std::cos(turn)));
+                const Length dy = Round(Checked(static_cast<double>(radius) * std::sin(turn)));
+                const TextCell moved{designed.left + dx, designed.top + dy, designed.right + dx,
+                                     designed.bottom + dy};
+                if (clear(moved)) {
+                    cell = moved;
+                    found = true;
+                }
+            }
+        }
+        if (!clear(cell))
+            cell = designed;
+        labels.push_back({text, CompassPoints, false, cell});
     }
     return labels;
 }
+
+namespace {
+
+// What the compass words keep clear of: the sheet's marks, the lines and
+// arcs too where it has them and they fit the canvas's coordinates (on a sheet
+// whose lines do not, none is drawn at its designed length).
+MarkMap CompassMarks(const SheetLengths& s, std::int32_t width, std::int32_t height,
+                     const SunPathTable& sunPath, bool shadowLines, const ShadowTips& tips) {
+    try {
+        return SheetMarks(s, width, height, sunPath, shadowLines, &tips);
+    } catch (const FloatError&) {
+        return SheetMarks(s, width, height, sunPath, false, &tips);
+    }
+}
+
+} // namespace
 
 std::string ValidityText(const DialTexts& t, const std::string& when) {
     const std::string place = t.place.empty() ? std::string() : " (" + t.place + ")";
@@ -53,9 +126,15 @@ SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std:
     SheetLayout layout;
     const SheetLengths s = SheetLengthsFor(width, height, resolution);
     layout.lengths = s;
-    // The compass words where the cross puts them, the foot lines clear of
-    // them, and the clock-time labels clear of both.
-    layout.compass = LayOutCompassLabels(canvas, s);
+    // The tips first (they depend on the sheet alone), the compass words
+    // where the cross puts them unless the tips or the lines are there, the
+    // foot lines clear of them, and the clock-time labels clear of all.
+    layout.shadowLines = s.HasRoomForShadowLines();
+    if (day && layout.shadowLines)
+        layout.tips = PlaceShadowTips(s, resolution, *day, stick);
+    layout.compass = LayOutCompassLabels(
+        canvas, s, width, height,
+        CompassMarks(s, width, height, sunPath, layout.shadowLines, layout.tips));
     std::vector<TextCell> placed = CellsOf(layout.compass);
     layout.foot = LayOutFootLines(canvas, s, width, height,
                                   {ValidityText(texts), texts.span, CreditText}, placed);
@@ -72,11 +151,9 @@ SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std:
         placed.push_back(cell);
     // A sheet too small for the base ellipse (a small preview) keeps its frame
     // and its foot lines but has no room for the shadow lines.
-    layout.shadowLines = s.HasRoomForShadowLines();
     if (!layout.shadowLines)
         return layout;
     if (day) {
-        layout.tips = PlaceShadowTips(s, resolution, *day, stick);
         if (layout.tips.stickMm > 0) {
             layout.scaleBar =
                 LayOutScaleBar(canvas, s, layout.tips.pixelsPerMm, width, height, placed);

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything on the sheet goes, decided before anything is drawn, so
-// that no text covers another: the compass words where the cross puts them,
-// the foot lines clear of them, and the clock-time labels clear of both on an
-// ellipse shrunk as far as they need (see hour_labels.h).
+// that no text covers another or anything drawn: the compass words where the
+// cross puts them, or near there clear of the tips and the lines, the foot
+// lines clear of them, and the clock-time labels clear of all and of every
+// mark on an ellipse shrunk as far as they need (see hour_labels.h).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "dial/hour_labels.h"
 #include "dial/placed_text.h"
 #include "dial/shadow_tips.h"
+#include "dial/sheet_marks.h"
 #include "dial/tip_notes.h"
 
 namespace horolux {
@@ -39,9 +41,12 @@ struct SheetLayout {
 };
 
 // What the year sheet lays out as the day sheet does: "North" above the
-// cross and "South" below it, the validity line's words (the place, then
-// when: "on 21 Jun 2006"), and the credit line.
-std::vector<PlacedText> LayOutCompassLabels(Canvas& canvas, const SheetLengths& lengths);
+// cross and "South" below it (moved off the marks filed in marks where they
+// must), the validity line's words (the place, then when: "on 21 Jun 2006"),
+// and the credit line.
+std::vector<PlacedText> LayOutCompassLabels(Canvas& canvas, const SheetLengths& lengths,
+                                            std::int32_t width, std::int32_t height,
+                                            const MarkMap& marks);
 std::string ValidityText(const DialTexts& texts, const std::string& when);
 extern const char* const CreditText;
 

@@ -275,7 +275,8 @@ YearSheetLayout LayOutYearSheet(Canvas& canvas, std::int32_t width, std::int32_t
     YearSheetLayout layout;
     const SheetLengths s = SheetLengthsFor(width, height, resolution);
     layout.lengths = s;
-    layout.compass = LayOutCompassLabels(canvas, s);
+    // The curves are not filed as marks: the words keep the cross's places.
+    layout.compass = LayOutCompassLabels(canvas, s, width, height, MarkMap(width, height, 0));
     std::vector<TextCell> placed = CellsOf(layout.compass);
     const FootTexts foot{ValidityText(texts, WholeYearText(sheet.year)), texts.span, CreditText};
     layout.foot = LayOutFootLines(canvas, s, width, height, foot, placed);

@@ -220,13 +220,26 @@ TEST(ShadowTips, EveryTwoNeighbouringHoursWithTheSunUpAreToldApart) {
             const TipDot* first = layout.tips.DotAt(i);
             const TipDot* second = layout.tips.DotAt(j);
             ASSERT_TRUE(first && second) << i / 12 << ":00 and " << j / 12 << ":00";
-            // Both labelled beside their dots, within a centimetre.
+            // Both labelled beside their dots, within a centimetre and a
+            // half, or, where the lines leave no room there, tied to them by
+            // a leader from the dot's edge to the label's cell.
             for (const TipDot* dot : {first, second}) {
                 const auto label =
                     std::find_if(layout.labels.begin(), layout.labels.end(),
                                  [&](const HourLabel& l) { return l.entry == dot->entry; });
                 ASSERT_NE(label, layout.labels.end());
                 EXPECT_TRUE(label->shown);
+                if (label->leader) {
+                    const HourLabel::Leader& leader = *label->leader;
+                    EXPECT_LE(std::hypot(leader.from.x - dot->x, leader.from.y - dot->y),
+                              static_cast<double>(dot->radius) + 2.0)
+                        << label->text;
+                    EXPECT_TRUE(leader.to.x >= label->cell.left &&
+                                leader.to.x <= label->cell.right &&
+                                leader.to.y >= label->cell.top && leader.to.y <= label->cell.bottom)
+                        << label->text;
+                    continue;
+                }
                 const double cx = static_cast<double>(label->cell.left + label->cell.right) / 2;
                 const double cy = static_cast<double>(label->cell.top + label->cell.bottom) / 2;
                 EXPECT_LT(std::hypot(cx - dot->x, cy - dot->y) * mm, 15.0) << label->text;
