@@ -170,7 +170,7 @@ void DrawStickAndCross(Canvas& canvas, const SheetLengths& lengths) {
     canvas.SetPenStyle(PenStyle::Dotted);
     canvas.SetPenWidth(1);
     DrawStickCircle(pen, lengths);
-    DrawCompassCross(pen, lengths);
+    DrawStrokes(pen, CompassCross(lengths));
 }
 
 void WritePlacedTexts(Canvas& canvas, std::span<const PlacedText> texts) {
