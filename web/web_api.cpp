@@ -140,6 +140,7 @@ std::string FindStateJson(const FindPlaceSession& session) {
     json.Key("status").Text(session.Status());
     json.Key("ok").Bool(session.OkEnabled());
     json.Key("pending").Bool(session.SearchPending());
+    json.Key("zoneNote").Text(session.ChosenZoneNote());
     json.Key("chosen");
     const std::optional<InputTexts> chosen = session.ChosenInputs(TheProgram().findStartInputs);
     if (chosen)

@@ -61,4 +61,9 @@ std::string StandardTimeText(const places::PlaceZone& zone);
 std::string StatusText(const std::string& zoneNote, std::string_view query, bool searchPending,
                        std::size_t matchCount, std::size_t shownCount);
 
+// Beside the main window's zone field once Find chose a place whose zone the
+// list cannot show (the field is then empty): why, and what to do, short
+// enough for three lines beside the field. Empty when the zone was filled in.
+std::string ZoneFieldNote(const places::PlaceFill& place);
+
 } // namespace horolux::find_place

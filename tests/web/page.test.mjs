@@ -299,6 +299,87 @@ test("Find: Paris and Enter fill in the place, its zone and the season's dayligh
   assert.equal(await messageOf(page), null);
 });
 
+// Find, the query typed, Enter: the dialog closes with the first place.
+async function findAndEnter(page, query) {
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type(query);
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#FindDialog:not([open])");
+  await computed(page);
+}
+
+test("Find: a double-click on a row chooses that place", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type("Lyon");
+  await page.waitForFunction(() => document.querySelectorAll("#FindList tbody tr").length > 1);
+  const second = await page.$eval("#FindList tbody tr:nth-child(2)", (tr) => tr.children[3].textContent);
+  await page.click("#FindList tbody tr:nth-child(2)", { clickCount: 2 });
+  await page.waitForSelector("#FindDialog:not([open])", { timeout: 2000 });
+  const [latitude] = await valuesOf(page, ["Edit1"]);
+  assert.ok(second.startsWith(`${latitude} `), `${second}: the latitude filled in is ${latitude}`);
+});
+
+// The controls whose boxes a box on the form overlaps, by their names.
+const overlapping = (page, id) =>
+  page.evaluate((name) => {
+    const box = document.getElementById(name).getBoundingClientRect();
+    return [...document.querySelectorAll("#Form1 [id]")]
+      .filter((e) => e.id !== name && e.tagName !== "FIELDSET" && e.tagName !== "DATALIST" && !e.hidden)
+      .filter((e) => {
+        const other = e.getBoundingClientRect();
+        return (
+          other.width > 0 &&
+          box.left < other.right &&
+          other.left < box.right &&
+          box.top < other.bottom &&
+          other.top < box.bottom
+        );
+      })
+      .map((e) => e.id);
+  }, id);
+
+// Caracas kept -4:30 from 2007 to 2016, which the zone list lacks.
+test("Find: a place whose zone the list lacks empties the zone, says why beside it, and draws no sheet with the old clock", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, { ...Paris, ComboBox1: "18", ComboBox5: "Jun", ComboBox2: "2010" });
+  await findAndEnter(page, "Adelaide");
+  assert.equal((await valuesOf(page, ["ComboBox3"]))[0], "GMT+9.5");
+  await findAndEnter(page, "Caracas");
+  assert.deepEqual(await valuesOf(page, ["Edit1", "ComboBox7", "ComboBox3", "ComboBox4"]), ["10.4880", "West", "", ""]);
+  const note = await page.evaluate(() => {
+    const label = document.getElementById("Label15");
+    const zone = document.getElementById("ComboBox3").getBoundingClientRect();
+    const box = label.getBoundingClientRect();
+    return {
+      text: label.textContent,
+      beside: box.left >= zone.right && box.top < zone.bottom && box.bottom > zone.top,
+      fits: label.scrollHeight <= label.clientHeight + 1 && label.scrollWidth <= label.clientWidth + 1,
+      describes: document.getElementById("ComboBox3").getAttribute("aria-describedby"),
+    };
+  });
+  assert.deepEqual(note, {
+    text: "The list has no GMT-4.5: choose a time zone and daylight saving.",
+    beside: true,
+    fits: true,
+    describes: "Label15",
+  });
+  assert.deepEqual(await overlapping(page, "Label15"), [], "the note covers nothing");
+  assert.equal(await messageOf(page), null, "the note alone, no message over it");
+  // The sheet shown is still Adelaide's, dimmed: never Caracas's name with
+  // Adelaide's clock.
+  assert.ok(!(await sheetTexts(page)).some((text) => text.includes("Caracas")));
+  assert.ok(await page.$("#Sheet.stale"));
+  // The zone chosen: the note goes, and the sheet is Caracas's.
+  await type(page, "ComboBox3", "GMT-4");
+  await type(page, "ComboBox4", "No");
+  assert.equal(await page.$eval("#Label15", (e) => e.textContent), "");
+  assert.ok((await sheetTexts(page)).some((text) => text.includes("(Caracas, ") && text.endsWith("18 Jun 2010")));
+});
+
 // The rectangles of a one-page PDF's content ("x y w h re"), in millimetres
 // on the paper, with the transformation in force ("q", "Q", "cm"); and the
 // size in the sheet's own units each was given in.

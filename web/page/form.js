@@ -142,7 +142,7 @@ const HoroluxForm = (() => {
       delete message.dataset.control;
       for (const e of inputElements()) {
         e.removeAttribute("aria-invalid");
-        e.removeAttribute("aria-describedby");
+        if (e.getAttribute("aria-describedby") === "Message") e.removeAttribute("aria-describedby");
       }
     }
 
@@ -191,9 +191,20 @@ const HoroluxForm = (() => {
       }
     }
 
+    // Beside the zone field (Label15): why Find left it empty, until the zone
+    // is chosen or typed.
+    function showZoneNote(note) {
+      const label = elements.get("Label15");
+      const zone = elements.get("ComboBox3");
+      label.textContent = note || "";
+      if (note) zone.setAttribute("aria-describedby", "Label15");
+      else if (zone.getAttribute("aria-describedby") === "Label15") zone.removeAttribute("aria-describedby");
+    }
+
     return {
       form,
       separator,
+      showZoneNote,
       element: (name) => elements.get(name),
       inputLines,
       showInputs,

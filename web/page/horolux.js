@@ -57,7 +57,14 @@ const Horolux = (() => {
     const separator = program.decimalSeparator(point ? point.value : ".");
     const form = HoroluxForm.create({ program, design, separator });
     const sheet = HoroluxSheetPrint.create({ program, page, form });
-    const find = HoroluxFind.create({ program, design, form, placesChosen: () => sheet.computeAndDraw(false) });
+    // A place whose zone is left to choose has its note beside the zone
+    // field: the zone's refusal would only say it again.
+    const find = HoroluxFind.create({
+      program,
+      design,
+      form,
+      placesChosen: (zoneNote) => sheet.computeAndDraw(false, Boolean(zoneNote)),
+    });
     Object.assign(parts, { program, page, design, form, sheet, find });
     form.showInputs(startingInputs(program, today));
 
@@ -72,6 +79,7 @@ const Horolux = (() => {
       });
     }
     form.form.addEventListener("input", (event) => {
+      if (event.target.id === "ComboBox3") form.showZoneNote("");
       form.completeTyping(event);
       scheduleCompute();
     });
