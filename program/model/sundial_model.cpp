@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/model/sundial_model.h"
 
+#include "core/calendar.h"
 #include "core/sheet_span.h"
 #include "dial/hour_labels.h"
 #include "program/inputs/read_request.h"
@@ -14,6 +15,9 @@ void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparato
 
 void SundialModel::ComputeSunPath(const SunRequest& request, const InputTexts& inputs) {
     DialTexts texts = ValidityLineTexts(inputs);
+    // The month as the list writes it, however it was typed ("12",
+    // "december").
+    texts.month = std::string(MonthEntryText(request.date.month));
     // One computation gives the table, the altitudes and the sheet's span.
     SunDay day = compute_(request);
     // The span line names the clock the sheet follows.
