@@ -27,6 +27,7 @@
 #include "program/inputs/inputs.h"
 #include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
+#include "program/print/paper_choice.h"
 #include "program/window/error_report_text.h"
 #include "program/window/main_window_design.h"
 #include "program_calls.h"
@@ -227,6 +228,7 @@ const char* horolux_page() {
         json.Key(info.name).Number(static_cast<int>(info.op));
     json.EndObject();
     json.Key("printResolution").Number(PrintResolution);
+    json.Key("paperCaption").Text(PaperCaption);
     json.Key("papers").BeginList();
     for (const Paper& paper : Papers) {
         const DotSize dots = SheetDots(paper, PrintResolution);
@@ -407,6 +409,17 @@ const char* horolux_find_accept() {
     if (program.find->Accept())
         program.model.SetFoundPlace(program.find->ChosenPlace());
     return Give(FindStateJson(*program.find));
+}
+
+// The paper of the browser's region ("US", "DE"): the index of its entry
+// in the page's papers (horolux_page), the paper the page prints on until the
+// user chooses another.
+int horolux_paper_of_region(const char* region) {
+    const PaperKind kind = PaperOfRegion(region);
+    for (std::size_t i = 0; i < Papers.size(); ++i)
+        if (Papers[i].kind == kind)
+            return static_cast<int>(i);
+    return 0;
 }
 
 } // extern "C"

@@ -380,6 +380,197 @@ test("Find: a place whose zone the list lacks empties the zone, says why beside 
   assert.ok((await sheetTexts(page)).some((text) => text.includes("(Caracas, ") && text.endsWith("18 Jun 2010")));
 });
 
+// Pastes a text into a field, as the user's paste does (a list does not
+// complete it), and waits for the page's answer.
+async function paste(page, id, text) {
+  await page.$eval(
+    `#${id}`,
+    (field, value) => {
+      field.value = value;
+      field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
+    },
+    text,
+  );
+  await computed(page);
+}
+
+// Where the message stands: beside its field (right of it, or on a line
+// under its row where the controls flow), whole, covering no control.
+const messagePlace = (page) =>
+  page.evaluate(() => {
+    const message = document.getElementById("Message");
+    const field = document.getElementById(message.dataset.control).getBoundingClientRect();
+    const box = message.getBoundingClientRect();
+    return {
+      beside:
+        (box.left >= field.right && box.top < field.bottom && box.bottom > field.top) ||
+        (box.top >= field.bottom && box.top - field.bottom < 60),
+      whole: message.scrollWidth <= message.clientWidth + 1 && message.scrollHeight <= message.clientHeight + 1,
+      onScreen: box.left >= 0 && box.right <= window.innerWidth,
+    };
+  });
+
+test("a message shows for a field once it is left or on Print, never for one not yet touched, beside it and over nothing", async (t) => {
+  for (const viewport of [
+    { width: 1280, height: 800 },
+    { width: 360, height: 740, isMobile: true, hasTouch: true },
+  ]) {
+    const { page } = await openPage(t);
+    await page.setViewport(viewport);
+    const at = `at ${viewport.width} px`;
+    // Latitude and longitude start empty: typing the latitude says nothing of
+    // the longitude, not yet touched.
+    await page.focus("#Edit1");
+    await page.keyboard.type("48.8");
+    await computed(page);
+    assert.equal(await messageOf(page), null, `${at}: nothing for the untouched longitude`);
+    await page.focus("#Edit2");
+    await page.keyboard.type("x");
+    await computed(page);
+    assert.equal(await messageOf(page), null, `${at}: nothing while the longitude is typed`);
+    await page.focus("#Edit3");
+    await computed(page);
+    assert.deepEqual(
+      await messageOf(page),
+      { text: "'x' is not a valid floating point value.", control: "Edit2" },
+      `${at}: the longitude, once left`,
+    );
+    assert.deepEqual(await messagePlace(page), { beside: true, whole: true, onScreen: true }, at);
+    assert.deepEqual(await overlapping(page, "Message"), [], `${at}: the message covers no control`);
+    // The year's message has its room too.
+    await typeAll(page, { ...Paris, ComboBox2: "2006.5" });
+    await page.focus("#Edit1");
+    await computed(page);
+    assert.equal((await messageOf(page))?.control, "ComboBox2", at);
+    assert.deepEqual(await messagePlace(page), { beside: true, whole: true, onScreen: true }, `${at}: the year`);
+    assert.deepEqual(await overlapping(page, "Message"), [], `${at}: the year's message covers no control`);
+  }
+  // Print shows the refusal of a field never touched.
+  const { page } = await openPage(t);
+  await paste(page, "Edit1", "48.8");
+  await page.click("#Button1");
+  assert.equal((await messageOf(page))?.control, "Edit2");
+});
+
+test("the month is read as its entry, its name or its number, in any letter case", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  for (const [month, shown] of [
+    ["12", "Dec"],
+    ["Dec", "Dec"],
+    ["December", "Dec"],
+    ["december", "Dec"],
+    ["3", "Mar"],
+  ]) {
+    await paste(page, "ComboBox5", month);
+    await page.click("#Button3");
+    assert.equal(await messageOf(page), null, month);
+    assert.ok(
+      (await sheetTexts(page)).some((text) => text.endsWith(`on 21 ${shown} 2006`)),
+      `${month}: the sheet's day is 21 ${shown} 2006`,
+    );
+  }
+  await paste(page, "ComboBox5", "13");
+  await page.click("#Button3");
+  assert.deepEqual(await messageOf(page), { text: "Choose a month from the list.", control: "ComboBox5" });
+});
+
+test("on a touch screen the controls take a finger, the text is not zoomed into, the numbers get a decimal keypad", async (t) => {
+  const { page } = await openPage(t);
+  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const small = await page.evaluate(() =>
+    [...document.querySelectorAll("#Form1 input, #Form1 button, #Downloads button")]
+      .filter((e) => e.getClientRects().length)
+      .map((e) => ({
+        id: e.id,
+        height: e.getBoundingClientRect().height,
+        font: parseFloat(getComputedStyle(e).fontSize),
+      }))
+      .filter((e) => e.height < 44 || e.font < 16),
+  );
+  assert.deepEqual(small, []);
+  assert.deepEqual(
+    await page.evaluate(() => ["Edit1", "Edit2", "Edit3"].map((id) => document.getElementById(id).inputMode)),
+    ["decimal", "decimal", "decimal"],
+  );
+  // No two controls overlap where they flow.
+  const crossing = await page.evaluate(() => {
+    const shown = [...document.querySelectorAll("#Form1 input, #Form1 button, #Form1 label, #Form1 span.label")]
+      .filter((e) => getComputedStyle(e).display !== "inline")
+      .filter((e) => e.getClientRects().length && e.textContent !== "")
+      .map((e) => [e.id, e.getBoundingClientRect()]);
+    const found = [];
+    for (let i = 0; i < shown.length; ++i)
+      for (let j = i + 1; j < shown.length; ++j) {
+        const [a, b] = [shown[i][1], shown[j][1]];
+        if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5)
+          found.push(`${shown[i][0]} ${shown[j][0]}`);
+      }
+    return found;
+  });
+  assert.deepEqual(crossing, []);
+});
+
+test("on a 320 px screen the Find list shows each place's coordinates and standard time without scrolling sideways", async (t) => {
+  const { page } = await openPage(t);
+  await page.setViewport({ width: 320, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type("Sao Paulo");
+  await page.waitForFunction(() => document.querySelectorAll("#FindList tbody tr").length > 1);
+  const hidden = await page.evaluate(() => {
+    const box = document.getElementById("FindListBox");
+    const room = box.getBoundingClientRect();
+    const cells = [...document.querySelectorAll("#FindList tbody tr:first-child td")];
+    return {
+      sideways: box.scrollWidth > box.clientWidth,
+      cut: cells
+        .filter((td) => td.textContent)
+        .filter((td) => {
+          const r = td.getBoundingClientRect();
+          return r.left < room.left - 0.5 || r.right > room.right + 0.5;
+        })
+        .map((td) => td.textContent),
+    };
+  });
+  assert.deepEqual(hidden, { sideways: false, cut: [] });
+});
+
+test("dark mode darkens the page around a white sheet; the page names its colour and its PNG and maskable icons", async (t) => {
+  const { page } = await openPage(t);
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+  await typeAll(page, Paris);
+  const colours = await page.evaluate(() => ({
+    page: getComputedStyle(document.body).backgroundColor,
+    sheet: getComputedStyle(document.getElementById("Sheet")).backgroundColor,
+  }));
+  const light = (rgb) => {
+    const [r, g, b] = rgb.match(/\d+/g).map(Number);
+    return (r + g + b) / 3;
+  };
+  assert.ok(light(colours.page) < 64, `the page is dark: ${colours.page}`);
+  assert.equal(colours.sheet, "rgb(255, 255, 255)");
+  const corner = await page.evaluate(() => {
+    const canvas = document.getElementById("Sheet");
+    return [...canvas.getContext("2d").getImageData(2, 2, 1, 1).data];
+  });
+  assert.deepEqual(corner, [255, 255, 255, 255], "the sheet is drawn white");
+  const themes = await page.$$eval('meta[name="theme-color"]', (metas) => metas.map((m) => m.media));
+  assert.deepEqual(themes.sort(), ["(prefers-color-scheme: dark)", "(prefers-color-scheme: light)"]);
+  const manifest = JSON.parse(readFileSync(join(siteRoot, "manifest.webmanifest"), "utf8"));
+  const pngs = manifest.icons.filter((icon) => icon.type === "image/png");
+  assert.ok(pngs.some((icon) => icon.sizes === "192x192"));
+  assert.ok(pngs.some((icon) => icon.sizes === "512x512" && icon.purpose === "maskable"));
+  for (const icon of [
+    ...pngs,
+    { src: await page.$eval('link[rel="apple-touch-icon"]', (l) => l.getAttribute("href")) },
+  ]) {
+    const bytes = readFileSync(join(siteRoot, icon.src));
+    assert.equal(bytes.subarray(1, 4).toString("latin1"), "PNG", icon.src);
+    if (icon.sizes) assert.equal(`${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
+});
+
 // The rectangles of a one-page PDF's content ("x y w h re"), in millimetres
 // on the paper, with the transformation in force ("q", "Q", "cm"); and the
 // size in the sheet's own units each was given in.
@@ -562,6 +753,51 @@ test("printing gives one landscape page of the locale's paper, A4 or Letter", as
         `${locale}: an arm of the cross is ${(arm / pixelsPerMm).toFixed(3)} mm, not 20`,
       );
   }
+});
+
+// The page's size in a PDF printed from it, in points.
+async function pdfPageSize(page) {
+  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString("latin1");
+  const box = pdf.match(/\/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s*\]/);
+  return [Math.round(Number(box[3]) - Number(box[1])), Math.round(Number(box[4]) - Number(box[2]))];
+}
+
+test("the paper is the user's choice, the locale's until then and remembered; print and downloads follow it", async (t) => {
+  const { page } = await openPage(t, { locale: "en-US" });
+  assert.deepEqual(await page.evaluate(() => [document.getElementById("PaperLabel").textContent, Horolux.paper()]), [
+    "Paper:",
+    "Letter",
+  ]);
+  assert.deepEqual(await page.$$eval("#Paper option", (options) => options.map((o) => o.value)), ["A4", "Letter"]);
+  await typeAll(page, Paris);
+  assert.deepEqual(await pdfPageSize(page), [792, 612]);
+  // An en-US browser in an A4 country.
+  await page.select("#Paper", "A4");
+  assert.deepEqual(await pdfPageSize(page), [842, 595]);
+  assert.deepEqual(await page.evaluate(() => Horolux.printSize()), { width: 3508, height: 2480 }, "the PNG download");
+  assert.equal(await page.$eval("#PrintSheet svg", (e) => e.getAttribute("viewBox")), "0 0 3508 2480");
+  assert.equal(await page.$eval("#Sheet", (e) => e.style.aspectRatio), "3508 / 2480");
+  await page.reload({ waitUntil: "load" });
+  await page.evaluate(() => Horolux.ready);
+  assert.deepEqual(
+    await page.evaluate(() => [Horolux.paper(), document.getElementById("Paper").value]),
+    ["A4", "A4"],
+    "remembered",
+  );
+});
+
+test("the screen's sheet is the printed one scaled: the same layout and stick at any window width", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  const printed = JSON.stringify(await page.evaluate(() => Horolux.printCommands()));
+  for (const width of [1280, 1000, 760, 640]) {
+    await page.setViewport({ width, height: 800 });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await typeAll(page, { Edit3: "0" });
+    assert.equal(JSON.stringify(await page.evaluate(() => Horolux.screenCommands())), printed, `at ${width} px`);
+  }
+  assert.ok((await inkOnSheet(page)) > 1000, "the sheet is drawn");
 });
 
 // The page's papers are the program's: the printed sheet, the PNG download

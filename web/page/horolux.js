@@ -83,6 +83,10 @@ const Horolux = (() => {
       form.completeTyping(event);
       scheduleCompute();
     });
+    // A field left shows its refusal, if it has one.
+    form.form.addEventListener("focusout", (event) => {
+      if (event.target.tagName === "INPUT") sheet.revealLeft();
+    });
     form.form.addEventListener("keydown", (event) => {
       if (event.key === "Enter" && event.target.tagName === "INPUT") {
         event.preventDefault();
@@ -132,6 +136,9 @@ const Horolux = (() => {
     // The printed page's commands, and its size in dots.
     printCommands: () => parts.sheet.printCommands(),
     printSize: () => ({ width: parts.sheet.paper.width, height: parts.sheet.paper.height }),
+    // The commands the screen's sheet was last drawn from (the printed
+    // sheet's, scaled).
+    screenCommands: () => parts.sheet.screenCommands(),
     // The sheet's operations by name (dial/command_canvas.h's DrawOps).
     drawOps: () => parts.page.drawOps,
     placesLoaded: () => parts.find.placesLoaded(),
