@@ -203,6 +203,7 @@ void WriteControl(JsonWriter& json, const ControlDesign& control, const ListEntr
         .Number(control.place.height)
         .EndList();
     json.Key("tabStop").NumberOrNull(control.tabStop);
+    json.Key("fitsText").Bool(control.fitsText);
     if (control.input) {
         json.Key("input").Number(static_cast<int>(*control.input));
         json.Key("entries").Texts(lists.Of(*control.input));

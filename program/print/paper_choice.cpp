@@ -10,7 +10,8 @@ namespace horolux {
 
 PaperKind PaperOfRegion(std::string_view region) {
     static constexpr std::array<std::string_view, 16> LetterRegions = {
-        "US", "CA", "MX", "PR", "PH", "CL", "CO", "VE", "GT", "CR", "PA", "DO", "SV", "NI", "HN", "BZ"};
+        "US", "CA", "MX", "PR", "PH", "CL", "CO", "VE",
+        "GT", "CR", "PA", "DO", "SV", "NI", "HN", "BZ"};
     if (region.size() != 2)
         return PaperKind::A4;
     std::string upper(region);

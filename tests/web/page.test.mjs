@@ -7,7 +7,8 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync, inflateSync } from "node:zlib";
@@ -175,6 +176,80 @@ test("the page shows the main window as designed, each control by its name", asy
 });
 
 const placesFetches = () => site.requests.filter((path) => path === "/places.bin").length;
+
+// A system with none of DejaVu's faces (Windows, macOS, phones): Chromium on
+// a font configuration of the Liberation fonts alone. The page lays its form
+// out in the faces it ships: no caption wider than its room, nothing out of
+// its box.
+test("on a system with only the Liberation fonts no caption is wider than its room and nothing spills out of its box", async (t) => {
+  const folder = mkdtempSync(join(tmpdir(), "horolux-fonts-"));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  const config = join(folder, "fonts.conf");
+  writeFileSync(
+    config,
+    '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>\n' +
+      "  <dir>/usr/share/fonts/truetype/liberation</dir>\n" +
+      `  <cachedir>${folder}/cache</cachedir>\n</fontconfig>\n`,
+  );
+  const liberation = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--font-render-hinting=none"],
+    env: { ...process.env, FONTCONFIG_FILE: config },
+  });
+  t.after(() => liberation.close());
+  const page = await liberation.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(site.url, { waitUntil: "load" });
+  await page.evaluate(() => Horolux.ready);
+  await typeAll(page, Paris);
+  const faults = await page.evaluate(() => {
+    const found = [];
+    const textBox = (e) => {
+      const range = document.createRange();
+      range.selectNodeContents(e);
+      return range.getBoundingClientRect();
+    };
+    // Each caption within its room: up to the next control right of it on
+    // its row, or its box's edge (a label that takes its text's width too).
+    for (const e of document.querySelectorAll("#Form1 label, #Form1 span.label, #Form1 button, #Form1 legend")) {
+      if (!e.getClientRects().length || !e.textContent) continue;
+      const text = textBox(e);
+      const own = e.getBoundingClientRect();
+      let room = e.parentElement.getBoundingClientRect().right;
+      for (const other of e.parentElement.querySelectorAll(":scope > [id]:not(datalist)")) {
+        const r = other.getBoundingClientRect();
+        if (
+          other !== e &&
+          other.getClientRects().length &&
+          r.left >= own.left + 1 &&
+          r.top < own.bottom &&
+          r.bottom > own.top
+        )
+          room = Math.min(room, r.left);
+      }
+      if (text.right > room + 0.5 || (e.tagName === "BUTTON" && text.right > own.right + 0.5))
+        found.push(`${e.id || e.textContent} "${e.textContent}" ends at ${text.right}, its room at ${room}`);
+    }
+    // Each control within its box, each box within the form.
+    const inside = (inner, outer) =>
+      inner.left >= outer.left - 0.5 &&
+      inner.right <= outer.right + 0.5 &&
+      inner.top >= outer.top - 0.5 &&
+      inner.bottom <= outer.bottom + 0.5;
+    for (const box of [...document.querySelectorAll("#Form1 fieldset"), document.getElementById("Form1")])
+      for (const e of box.querySelectorAll(":scope > [id]:not(datalist):not(#Message)")) {
+        if (!e.getClientRects().length) continue;
+        const text = e.tagName === "INPUT" || !e.textContent ? e.getBoundingClientRect() : textBox(e);
+        const outer = box.getBoundingClientRect();
+        if (!inside(e.getBoundingClientRect(), outer) || !inside(text, outer)) found.push(`${e.id} out of ${box.id}`);
+      }
+    return found;
+  });
+  assert.deepEqual(faults, []);
+  // The form's face is the page's, not the system's.
+  assert.ok(await page.evaluate(() => document.fonts.check('11px "Horolux DejaVu Sans Condensed"')));
+});
 
 test("Paris typed in gives its sheet, redrawn as the user types on", async (t) => {
   const fetchesBefore = placesFetches();

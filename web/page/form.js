@@ -70,6 +70,9 @@ const HoroluxForm = (() => {
     if (c.face === "Credit") element.classList.add("credit");
     if (c.colour) element.style.color = c.colour;
     placeOf(element, c.place);
+    // A label that takes its text's width, as on the desktops, keeping its
+    // place.
+    if (c.fitsText) element.style.width = "max-content";
     return element;
   }
 

@@ -47,6 +47,7 @@ const Horolux = (() => {
     const fonts = Promise.all([
       document.fonts.load(`16px "${HoroluxSheet.Face}"`),
       document.fonts.load(`bold 16px "${HoroluxSheet.Face}"`),
+      document.fonts.load('11px "Horolux DejaVu Sans Condensed"'),
     ]);
     const program = await HoroluxBridge.startProgram(() => measure);
     const page = program.page();
