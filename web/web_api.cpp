@@ -276,6 +276,7 @@ const char* horolux_design(int currentYear) {
     json.Key("credit").Text(find_place::CreditMarkup);
     json.Key("fetching").Text(find_place::FetchingPlaces);
     json.Key("notFetched").Text(find_place::PlacesNotFetched);
+    json.Key("needNetwork").Text(find_place::PlacesNeedNetwork);
     json.Key("debounce").Number(static_cast<std::int64_t>(find_place::DebounceMilliseconds));
     json.EndObject();
     return Give(json.EndObject().Take());
@@ -421,6 +422,12 @@ int horolux_paper_of_region(const char* region) {
         if (Papers[i].kind == kind)
             return static_cast<int>(i);
     return 0;
+}
+
+// The name a download of the last computed sheet is given, without its
+// extension: "horolux-quito-2027-03-20".
+const char* horolux_sheet_name() {
+    return Give(TheProgram().model.SheetName());
 }
 
 } // extern "C"

@@ -30,6 +30,10 @@ inline constexpr std::string_view NoPlaceFound = "No place found";
 inline constexpr std::string_view FetchingPlaces = "Fetching the places\xE2\x80\xA6";
 // When they cannot be had; the reason follows.
 inline constexpr std::string_view PlacesNotFetched = "The places could not be fetched: ";
+// When they cannot be had for want of a network, before they were ever
+// fetched: the browser keeps them for offline use once they came.
+inline constexpr std::string_view PlacesNeedNetwork =
+    "Find needs one visit online to fetch the places; from then on it works offline.";
 
 // The GeoNames credit their licence asks for, with its two links in the
 // markup both Qt's labels and Windows' link controls read.

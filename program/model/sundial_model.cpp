@@ -6,6 +6,7 @@
 #include "core/sheet_span.h"
 #include "dial/hour_labels.h"
 #include "program/inputs/read_request.h"
+#include "program/model/sheet_name.h"
 #include "program/model/span_line.h"
 
 namespace horolux {
@@ -27,6 +28,8 @@ void SundialModel::ComputeSunPath(const SunRequest& request, const InputTexts& i
         texts.place = foundPlace_->NameFor(inputs);
     sunPath_ = day.azimuths;
     altitudeSines_ = day.altitudeSines;
+    sheetName_ = SheetBaseName(texts.place, texts.latitude, texts.latitudeHemisphere,
+                               texts.longitude, texts.longitudeHemisphere, request.date);
     sheetTexts_ = std::move(texts);
 }
 

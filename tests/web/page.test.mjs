@@ -771,18 +771,44 @@ test("on a phone the form, the sheet and Find fit the screen's width", async (t)
   }
 });
 
-test("Find says so when the places cannot be fetched, and tries again the next time", async (t) => {
+test("Find says so in its own line when the places cannot be fetched, and tries again the next time", async (t) => {
   const { page } = await openPage(t);
   site.missing.add("/places.bin");
   t.after(() => site.missing.delete("/places.bin"));
   await page.click("#Button4");
-  await page.waitForSelector("#FindDialog:not([open])");
-  await page.waitForFunction(() => !document.getElementById("Message").hidden);
+  await page.waitForSelector("#FindDialog[open]");
   const notFetched = await page.evaluate(() => Horolux.design().find.notFetched);
-  const message = await messageOf(page);
-  assert.ok(message.text.startsWith(notFetched) && message.text.includes("404"), message.text);
+  await page.waitForFunction(
+    (start) => document.getElementById("FindStatus").textContent.startsWith(start),
+    {},
+    notFetched,
+  );
+  const status = await page.$eval("#FindStatus", (e) => e.textContent);
+  assert.ok(status.includes("404"), status);
+  assert.equal(await messageOf(page), null, "nothing over the form");
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#FindDialog:not([open])");
   site.missing.delete("/places.bin");
   await findParis(page);
+});
+
+test("Find offline before any visit online says, in its own line, that it needs one", async (t) => {
+  const { page } = await openPage(t);
+  site.offline = true;
+  t.after(() => {
+    site.offline = false;
+  });
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  const needNetwork = await page.evaluate(() => Horolux.design().find.needNetwork);
+  assert.equal(needNetwork, "Find needs one visit online to fetch the places; from then on it works offline.");
+  await page.waitForFunction(
+    (text) => document.getElementById("FindStatus").textContent === text,
+    { timeout: 5000 },
+    needNetwork,
+  );
+  assert.ok(await page.$("#FindDialog[open]"), "the dialog stays, for Cancel");
+  assert.equal(await messageOf(page), null, "nothing over the form");
 });
 
 test("printing gives one landscape page of the locale's paper, A4 or Letter", async (t) => {
@@ -828,6 +854,49 @@ test("printing gives one landscape page of the locale's paper, A4 or Letter", as
         `${locale}: an arm of the cross is ${(arm / pixelsPerMm).toFixed(3)} mm, not 20`,
       );
   }
+});
+
+test("downloads are named after the place and the day, and the PNG says its resolution", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, { ...Paris, ComboBox1: "20", ComboBox5: "Mar", ComboBox2: "2027" });
+  await findAndEnter(page, "Quito");
+  // What a download's link hands the browser: its name and its bytes.
+  await page.evaluate(() => {
+    window.downloads = [];
+    HTMLAnchorElement.prototype.click = function () {
+      window.downloads.push(
+        fetch(this.href)
+          .then((response) => response.arrayBuffer())
+          .then((bytes) => ({ name: this.download, bytes: [...new Uint8Array(bytes)] })),
+      );
+    };
+  });
+  await page.click("#DownloadSvg");
+  await page.click("#DownloadPng");
+  await page.waitForFunction(() => window.downloads.length === 2);
+  const [svg, png] = await page.evaluate(() => Promise.all(window.downloads));
+  assert.equal(svg.name, "horolux-quito-2027-03-20.svg");
+  assert.equal(png.name, "horolux-quito-2027-03-20.png");
+  const bytes = Buffer.from(png.bytes);
+  assert.equal(bytes.subarray(12, 16).toString("latin1"), "IHDR");
+  const at = bytes.indexOf("pHYs", 0, "latin1");
+  assert.ok(at > 0, "a pHYs chunk");
+  // 300 dots an inch: 11811 a metre, both ways.
+  assert.deepEqual([bytes.readUInt32BE(at + 4), bytes.readUInt32BE(at + 8), bytes[at + 12]], [11811, 11811, 1]);
+  const crc = bytes.readUInt32BE(at + 13);
+  const table = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  let c = 0xffffffff;
+  for (const byte of bytes.subarray(at, at + 13)) c = table[(c ^ byte) & 0xff] ^ (c >>> 8);
+  assert.equal(crc, (c ^ 0xffffffff) >>> 0, "the chunk's CRC");
+  // A point of the user's own is named by its coordinates.
+  await typeAll(page, Paris);
+  await page.click("#DownloadSvg");
+  await page.waitForFunction(() => window.downloads.length === 3);
+  assert.equal((await page.evaluate(() => window.downloads[2])).name, "horolux-48.867n-2.333e-2006-06-21.svg");
 });
 
 // The page's size in a PDF printed from it, in points.

@@ -119,11 +119,17 @@ const HoroluxFind = (() => {
       document.getElementById("FindOk").disabled = true;
       find.dialog.showModal();
       find.edit.focus();
+      // Why the places did not come, in the dialog's own line, the dialog
+      // left open for Cancel: a network that is not there (fetch's
+      // TypeError), or what the site answered.
       try {
         await loadPlaces();
       } catch (error) {
-        if (opening === find.openings && find.dialog.open) find.dialog.close();
-        form.showMessage({ message: design.find.notFetched + String(error.message || error), control: null }, false);
+        if (opening === find.openings && find.dialog.open)
+          document.getElementById("FindStatus").textContent =
+            error instanceof TypeError
+              ? design.find.needNetwork
+              : design.find.notFetched + String(error.message || error);
         return;
       }
       // Closed, or opened anew, while the places came.

@@ -30,6 +30,35 @@ const HoroluxSheetPrint = (() => {
     return papers.find((paper) => paper.name === saved) || papers[program.paperOfRegion(localeRegion())] || papers[0];
   }
 
+  // The CRC-32 of PNG's chunks.
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  function crc32(bytes) {
+    let c = 0xffffffff;
+    for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  }
+
+  // A PNG that says its resolution (a pHYs chunk right after IHDR, in dots
+  // a metre), so that viewers print it at its true size.
+  async function withResolution(blob, dotsPerInch) {
+    const png = new Uint8Array(await blob.arrayBuffer());
+    const ihdrEnd = 8 + 8 + 13 + 4;
+    const chunk = new Uint8Array(4 + 4 + 9 + 4);
+    const view = new DataView(chunk.buffer);
+    const perMetre = Math.round(dotsPerInch / 0.0254);
+    view.setUint32(0, 9);
+    chunk.set([0x70, 0x48, 0x59, 0x73], 4); // "pHYs"
+    view.setUint32(8, perMetre);
+    view.setUint32(12, perMetre);
+    chunk[16] = 1; // the unit is the metre
+    view.setUint32(17, crc32(chunk.subarray(4, 17)));
+    return new Blob([png.subarray(0, ihdrEnd), chunk, png.subarray(ihdrEnd)], { type: "image/png" });
+  }
+
   // `program` the bridge's calls, `page` its horolux_page answer, `form`
   // the main window (HoroluxForm's).
   function create({ program, page, form }) {
@@ -181,7 +210,8 @@ const HoroluxSheetPrint = (() => {
     }
 
     function downloadSvg() {
-      if (computeAndDraw(true)) download(new Blob([sheetSvg()], { type: "image/svg+xml" }), "horolux-sheet.svg");
+      if (computeAndDraw(true))
+        download(new Blob([sheetSvg()], { type: "image/svg+xml" }), `${program.sheetName()}.svg`);
     }
 
     function downloadPng() {
@@ -190,7 +220,8 @@ const HoroluxSheetPrint = (() => {
       sheet.width = paper.width;
       sheet.height = paper.height;
       HoroluxSheet.drawOnCanvas(sheet.getContext("2d"), printCommands());
-      sheet.toBlob((blob) => download(blob, "horolux-sheet.png"), "image/png");
+      const name = `${program.sheetName()}.png`;
+      sheet.toBlob(async (blob) => download(await withResolution(blob, printResolution), name), "image/png");
     }
 
     // Print: the inputs read once, checked and computed before the browser's
@@ -218,6 +249,7 @@ const HoroluxSheetPrint = (() => {
       screenCommands: () => sheetCommands,
       sheetSvg,
       print,
+      withResolution,
     };
   }
 
