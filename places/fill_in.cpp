@@ -95,17 +95,18 @@ PlaceFill FillInPlace(const Place& place, const CivilDate& day, char decimalSepa
     if (!zone.standardOffsetSeconds) {
         fill.zoneNote =
             place.timeZone.empty()
-                ? "The place has no time zone: the time zone and daylight saving stay as "
-                  "they are."
+                ? "The place has no time zone: choose the time zone and daylight saving "
+                  "yourself."
                 : "The time zone " + place.timeZone +
-                      " is not known here: the time zone and daylight saving stay as "
-                      "they are.";
+                      " is not known here: choose the time zone and daylight saving "
+                      "yourself.";
         return fill;
     }
+    fill.standardOffsetSeconds = zone.standardOffsetSeconds;
     const std::optional<int> index = zone.facts ? ListedZoneIndex(zone.facts->bias) : std::nullopt;
     if (!index) {
         fill.zoneNote = "The time-zone list has no " + OffsetText(*zone.standardOffsetSeconds) +
-                        ": the time zone and daylight saving stay as they are.";
+                        ": choose the time zone and daylight saving yourself.";
         return fill;
     }
     fill.zoneIndex = index;

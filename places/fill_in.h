@@ -60,13 +60,16 @@ struct PlaceFill : CoordinateTexts {
 
     // The time-zone entry (an index into ZoneOffsets) and the daylight box's
     // text ("Yes" or "No"); both unset when the list lacks the place's
-    // standard offset or the zone is unknown, and then the boxes keep what
-    // they hold.
+    // standard offset or the zone is unknown.
     std::optional<int> zoneIndex;
     std::string daylight;
 
-    // Why the zone and daylight boxes are left alone, in one line; empty when
-    // they are filled.
+    // The place's standard offset in seconds on the day, when its zone is
+    // known (also when the list lacks it).
+    std::optional<int> standardOffsetSeconds;
+
+    // Why the zone and daylight boxes are not filled in, in one line; empty
+    // when they are.
     std::string zoneNote;
 };
 

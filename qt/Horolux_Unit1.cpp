@@ -74,6 +74,12 @@ QWidget* TForm1::BuildControl(const horolux::ControlDesign& design, QWidget* par
     case K::Label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
+        // A label given the room of more than one line wraps its words.
+        const int lineHeight = horolux::MainWindowDesign().windowFaceHeight;
+        if (!design.fitsText && design.place.height >= 2 * lineHeight) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         control = label;
         break;
     }
@@ -193,6 +199,9 @@ void TForm1::ConnectActions() {
     horolux::ExceptionSafeConnect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     horolux::ExceptionSafeConnect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this),
                                   &QShortcut::activated, this, &TForm1::Button4Click);
+    // The note beside the zone field says why Find left it empty, until the
+    // zone is chosen or typed.
+    connect(ComboBox3, &QComboBox::editTextChanged, Label15, &QLabel::clear);
 }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -288,6 +297,8 @@ void TForm1::Button4Click() {
     if (const std::optional<horolux::InputTexts> chosen =
             dialog.Session().ChosenInputs(ReadInputs())) {
         ShowInputs(*chosen);
+        // Shown after the inputs, whose zone text clears it.
+        Label15->setText(QString::fromStdString(dialog.Session().ChosenZoneNote()));
         if (model_)
             model_->SetFoundPlace(dialog.Session().ChosenPlace());
     }

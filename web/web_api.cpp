@@ -27,6 +27,7 @@
 #include "program/inputs/inputs.h"
 #include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
+#include "program/print/paper_choice.h"
 #include "program/window/error_report_text.h"
 #include "program/window/main_window_design.h"
 #include "program_calls.h"
@@ -140,6 +141,7 @@ std::string FindStateJson(const FindPlaceSession& session) {
     json.Key("status").Text(session.Status());
     json.Key("ok").Bool(session.OkEnabled());
     json.Key("pending").Bool(session.SearchPending());
+    json.Key("zoneNote").Text(session.ChosenZoneNote());
     json.Key("chosen");
     const std::optional<InputTexts> chosen = session.ChosenInputs(TheProgram().findStartInputs);
     if (chosen)
@@ -201,6 +203,7 @@ void WriteControl(JsonWriter& json, const ControlDesign& control, const ListEntr
         .Number(control.place.height)
         .EndList();
     json.Key("tabStop").NumberOrNull(control.tabStop);
+    json.Key("fitsText").Bool(control.fitsText);
     if (control.input) {
         json.Key("input").Number(static_cast<int>(*control.input));
         json.Key("entries").Texts(lists.Of(*control.input));
@@ -226,6 +229,7 @@ const char* horolux_page() {
         json.Key(info.name).Number(static_cast<int>(info.op));
     json.EndObject();
     json.Key("printResolution").Number(PrintResolution);
+    json.Key("paperCaption").Text(PaperCaption);
     json.Key("papers").BeginList();
     for (const Paper& paper : Papers) {
         const DotSize dots = SheetDots(paper, PrintResolution);
@@ -272,6 +276,7 @@ const char* horolux_design(int currentYear) {
     json.Key("credit").Text(find_place::CreditMarkup);
     json.Key("fetching").Text(find_place::FetchingPlaces);
     json.Key("notFetched").Text(find_place::PlacesNotFetched);
+    json.Key("needNetwork").Text(find_place::PlacesNeedNetwork);
     json.Key("debounce").Number(static_cast<std::int64_t>(find_place::DebounceMilliseconds));
     json.EndObject();
     return Give(json.EndObject().Take());
@@ -406,6 +411,23 @@ const char* horolux_find_accept() {
     if (program.find->Accept())
         program.model.SetFoundPlace(program.find->ChosenPlace());
     return Give(FindStateJson(*program.find));
+}
+
+// The paper of the browser's region ("US", "DE"): the index of its entry
+// in the page's papers (horolux_page), the paper the page prints on until the
+// user chooses another.
+int horolux_paper_of_region(const char* region) {
+    const PaperKind kind = PaperOfRegion(region);
+    for (std::size_t i = 0; i < Papers.size(); ++i)
+        if (Papers[i].kind == kind)
+            return static_cast<int>(i);
+    return 0;
+}
+
+// The name a download of the last computed sheet is given, without its
+// extension: "horolux-quito-2027-03-20".
+const char* horolux_sheet_name() {
+    return Give(TheProgram().model.SheetName());
 }
 
 } // extern "C"

@@ -182,9 +182,14 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Button3Click();
         else if (notification == BN_CLICKED && source == Button4)
             OpenFindPlace();
-        else if (notification == CBN_EDITCHANGE)
-            OnListEdited(source);
-        else if (notification == CBN_KILLFOCUS)
+        else if (notification == CBN_EDITCHANGE || notification == CBN_SELCHANGE) {
+            // The note beside the zone field says why Find left it empty,
+            // until the zone is chosen or typed.
+            if (source == ComboBox3)
+                SetWindowTextUtf8(Label15, "");
+            if (notification == CBN_EDITCHANGE)
+                OnListEdited(source);
+        } else if (notification == CBN_KILLFOCUS)
             // A field scrolled while completing shows its text from the start
             // again once it is left.
             SendMessageW(ListField(source), EM_SETSEL, 0, 0);
@@ -483,6 +488,7 @@ void TForm1::OpenFindPlace() {
     dialog.ShowModal();
     if (const std::optional<InputTexts> chosen = dialog.Session().ChosenInputs(ReadInputs())) {
         ShowInputs(*chosen);
+        SetWindowTextUtf8(Label15, dialog.Session().ChosenZoneNote());
         model_.SetFoundPlace(dialog.Session().ChosenPlace());
     }
 }

@@ -40,4 +40,13 @@ std::string StatusText(const std::string& zoneNote, std::string_view query, bool
     return matchCount == 1 ? "1 place" : std::to_string(matchCount) + " places";
 }
 
+std::string ZoneFieldNote(const places::PlaceFill& place) {
+    if (place.zoneIndex)
+        return {};
+    if (place.standardOffsetSeconds)
+        return "The list has no " + places::OffsetText(*place.standardOffsetSeconds) +
+               ": choose a time zone and daylight saving.";
+    return "The place's time zone is unknown: choose a zone and daylight saving.";
+}
+
 } // namespace horolux::find_place

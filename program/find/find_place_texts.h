@@ -30,6 +30,10 @@ inline constexpr std::string_view NoPlaceFound = "No place found";
 inline constexpr std::string_view FetchingPlaces = "Fetching the places\xE2\x80\xA6";
 // When they cannot be had; the reason follows.
 inline constexpr std::string_view PlacesNotFetched = "The places could not be fetched: ";
+// When they cannot be had for want of a network, before they were ever
+// fetched: the browser keeps them for offline use once they came.
+inline constexpr std::string_view PlacesNeedNetwork =
+    "Find needs one visit online to fetch the places; from then on it works offline.";
 
 // The GeoNames credit their licence asks for, with its two links in the
 // markup both Qt's labels and Windows' link controls read.
@@ -60,5 +64,10 @@ std::string StandardTimeText(const places::PlaceZone& zone);
 // search found, and nothing for a blank field.
 std::string StatusText(const std::string& zoneNote, std::string_view query, bool searchPending,
                        std::size_t matchCount, std::size_t shownCount);
+
+// Beside the main window's zone field once Find chose a place whose zone the
+// list cannot show (the field is then empty): why, and what to do, short
+// enough for three lines beside the field. Empty when the zone was filled in.
+std::string ZoneFieldNote(const places::PlaceFill& place);
 
 } // namespace horolux::find_place

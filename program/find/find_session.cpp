@@ -68,7 +68,11 @@ void FindPlaceSession::Cancel() {
 std::optional<InputTexts> FindPlaceSession::ChosenInputs(const InputTexts& mainWindow) const {
     if (!choice_)
         return std::nullopt;
-    return WithPlace(mainWindow, *choice_);
+    return WithChosenPlace(mainWindow, *choice_);
+}
+
+std::string FindPlaceSession::ChosenZoneNote() const {
+    return choice_ ? find_place::ZoneFieldNote(*choice_) : std::string();
 }
 
 std::optional<FoundPlace> FindPlaceSession::ChosenPlace() const {

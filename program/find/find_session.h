@@ -69,8 +69,13 @@ public:
     const std::optional<places::PlaceFill>& Choice() const { return choice_; }
     // The main window's inputs with the chosen place written in (latitude,
     // longitude, hemispheres, and the zone and daylight saving when the list
-    // has them); nullopt when nothing was chosen.
+    // has them, else those two empty: WithChosenPlace); nullopt when nothing
+    // was chosen.
     std::optional<InputTexts> ChosenInputs(const InputTexts& mainWindow) const;
+    // What the main window shows beside its zone field after the choice
+    // (find_place::ZoneFieldNote); empty when nothing was chosen or the zone
+    // was filled in.
+    std::string ChosenZoneNote() const;
     // The chosen place, for the sheet to name (SundialModel::SetFoundPlace);
     // nullopt when nothing was chosen.
     std::optional<FoundPlace> ChosenPlace() const;

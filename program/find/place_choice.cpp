@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/find/place_choice.h"
 
+#include <utility>
+
 namespace horolux {
 
 std::string FoundPlace::NameFor(const InputTexts& inputs) const {
@@ -24,6 +26,15 @@ InputTexts WithPlace(InputTexts texts, const places::PlaceFill& place) {
     if (place.zoneIndex) {
         texts.zone = EntryText(TheInputLists().zone, *place.zoneIndex);
         texts.daylightSaving = place.daylight;
+    }
+    return texts;
+}
+
+InputTexts WithChosenPlace(InputTexts texts, const places::PlaceFill& place) {
+    texts = WithPlace(std::move(texts), place);
+    if (!place.zoneIndex) {
+        texts.zone.clear();
+        texts.daylightSaving.clear();
     }
     return texts;
 }

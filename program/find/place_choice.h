@@ -13,6 +13,13 @@ namespace horolux {
 // list has the place's standard offset. The elevation and the date stay.
 InputTexts WithPlace(InputTexts texts, const places::PlaceFill& place);
 
+// The inputs as a window's Find leaves them: WithPlace, and when the list
+// lacks the place's zone, the zone and daylight saving emptied rather than
+// kept from the place before, so that no sheet is drawn with another place's
+// clock until the user chooses them (find_place::ZoneFieldNote says why,
+// beside the zone field).
+InputTexts WithChosenPlace(InputTexts texts, const places::PlaceFill& place);
+
 // The place the coordinates were found as. The sheet names it while the
 // latitude and longitude, with their hemispheres, are still the ones it
 // filled in, so that a wrong town is seen on paper; once the user has

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/inputs/read_request.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -119,10 +121,22 @@ int DayOfMonth(double day, int year, int month) {
 }
 
 int SelectedMonth(const InputTexts& texts) {
-    const int monthIndex = SelectedEntry(TheInputLists().month, texts.month);
-    if (monthIndex < 0)
+    const std::optional<int> month = MonthOfText(texts.month);
+    if (!month)
         throw InputError(F::Month, "Choose a month from the list");
-    return monthIndex + 1;
+    return *month;
+}
+
+constexpr std::array<std::string_view, 12> MonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool DaylightSaving(const std::string& text) {
@@ -134,6 +148,25 @@ bool DaylightSaving(const std::string& text) {
 }
 
 } // namespace
+
+std::optional<int> MonthOfText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (text.size() <= 2 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const int number = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + text[1] - '0';
+        if (number >= 1 && number <= 12)
+            return number;
+        return std::nullopt;
+    }
+    for (int month = 1; month <= 12; ++month)
+        if (SameLetters(text, MonthEntryText(month)) ||
+            SameLetters(text, MonthNames[static_cast<std::size_t>(month - 1)]))
+            return month;
+    return std::nullopt;
+}
 
 SunRequest ReadSunRequest(const InputTexts& texts, char decimalSeparator) {
     const InputLists& lists = TheInputLists();

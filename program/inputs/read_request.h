@@ -4,6 +4,9 @@
 // Every refusal and its words are here; below this, nothing is text.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "core/sun_request.h"
 #include "program/inputs/input_error.h"
 #include "program/inputs/inputs.h"
@@ -16,7 +19,7 @@ namespace horolux {
 // is reported:
 //  - the five texts converted: longitude, latitude, elevation, day, year (a
 //    text that would convert with the other decimal separator says so);
-//  - a zone and a month chosen;
+//  - a zone chosen and a month named (MonthOfText);
 //  - latitude typed without a minus sign, at most 90, "North" or "South";
 //  - longitude typed without a minus sign, at most 180, "East" or "West";
 //  - the elevation from MinElevation to MaxElevation metres (below 0 it
@@ -33,5 +36,11 @@ SunRequest ReadSunRequest(const InputTexts& texts, char decimalSeparator);
 // for the zone and daylight saving of a place found by name; today where it
 // would refuse one of the three.
 CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalSeparator);
+
+// The month a month text names, 1 to 12, read alike by every front end and
+// the command line: the list's entry ("Dec"), the month's whole English name
+// ("December"), either in any letter case, or its number ("12", "03"); spaces
+// around it are ignored. nullopt for anything else.
+std::optional<int> MonthOfText(std::string_view text);
 
 } // namespace horolux

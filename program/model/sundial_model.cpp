@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/model/sundial_model.h"
 
+#include "core/calendar.h"
 #include "core/sheet_span.h"
 #include "dial/hour_labels.h"
 #include "dial/paper.h"
 #include "dial/year_sheet_drawing.h"
 #include "dial/year_sheet_texts.h"
 #include "program/inputs/read_request.h"
+#include "program/model/sheet_name.h"
 #include "program/model/span_line.h"
 
 namespace horolux {
@@ -23,11 +25,16 @@ constexpr double MmPerInch = 25.4;
 
 void SundialModel::ComputeSunPath(const SunRequest& request, const InputTexts& inputs) {
     DialTexts texts = ValidityLineTexts(inputs);
+    // The month as the list writes it, however it was typed ("12",
+    // "december").
+    texts.month = std::string(MonthEntryText(request.date.month));
+    if (foundPlace_)
+        texts.place = foundPlace_->NameFor(inputs);
+    sheetName_ = SheetBaseName(texts.place, texts.latitude, texts.latitudeHemisphere,
+                               texts.longitude, texts.longitudeHemisphere, request.date);
     if (sheet_ == SheetKind::Year) {
         // A year has its polar nights: only a request out of range is refused.
         auto year = std::make_shared<const YearSun>(ComputeYearSun(request));
-        if (foundPlace_)
-            texts.place = foundPlace_->NameFor(inputs);
         yearSun_ = std::move(year);
         yearDaylightSaving_ = request.daylightSaving;
         yearSheet_.reset();
@@ -42,8 +49,6 @@ void SundialModel::ComputeSunPath(const SunRequest& request, const InputTexts& i
     // On a day the sun passes the zenith, the sheet says so.
     if (const std::optional<OverheadDay> overhead = OverheadOn(request))
         texts.span += ". " + OverheadSentence({*overhead});
-    if (foundPlace_)
-        texts.place = foundPlace_->NameFor(inputs);
     yearSun_.reset();
     yearSheet_.reset();
     sunPath_ = day.azimuths;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/sun_path.h"
 #include "dial/canvas.h"
@@ -62,6 +63,11 @@ public:
     void DrawPreview(Canvas& canvas, std::int32_t width, std::int32_t height,
                      std::int32_t resolution, PaperKind paper) const;
 
+    // The name a saved copy of the last computed sheet is given
+    // (SheetBaseName: its place or coordinates, and its day); empty before
+    // the first computation.
+    const std::string& SheetName() const { return sheetName_; }
+
     // A stick the user already has, in millimetres (ShortestStick to
     // TallestStick, checked where it is read); empty: the sheet chooses.
     void SetStick(std::optional<std::int32_t> millimetres) { stickMm_ = millimetres; }
@@ -108,6 +114,7 @@ private:
     // has none, and its sheet shows no tips).
     std::optional<SunPathTable> altitudeSines_;
     std::optional<std::int32_t> stickMm_;
+    std::string sheetName_;
     SunDayComputation compute_ = &horolux::ComputeSunDay;
     DialTexts sheetTexts_;
     std::optional<FoundPlace> foundPlace_;

@@ -77,5 +77,8 @@
             .face = ControlFace::Italic, .colour = Black) \
     CONTROL(Label20, Label, .box = "GroupBox3", .place = {10, 54, 295, 13}, \
             .caption = "stick in the center of the printed sheet to cast shadow.", \
-            .face = ControlFace::Italic, .colour = Black)
+            .face = ControlFace::Italic, .colour = Black) \
+    /* Beside the zone field, empty until Find chose a place whose zone */ \
+    /* the list cannot show: then why the field is empty (ZoneFieldNote). */ \
+    CONTROL(Label15, Label, .box = "GroupBox2", .place = {162, 52, 145, 40})
 // clang-format on

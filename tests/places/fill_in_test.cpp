@@ -201,7 +201,7 @@ TEST_F(FillInPlaceTest, TheUsersSeparator) {
     EXPECT_EQ(fill.longitude, "2,3488");
 }
 
-TEST_F(FillInPlaceTest, AZoneTheListCannotShowLeavesZoneAndDaylightAlone) {
+TEST_F(FillInPlaceTest, AZoneTheListCannotShowIsNotFilledIn) {
     const struct {
         const char* zone;
         const char* notePart; // what the one line names
@@ -219,7 +219,7 @@ TEST_F(FillInPlaceTest, AZoneTheListCannotShowLeavesZoneAndDaylightAlone) {
         EXPECT_FALSE(fill.zoneIndex);
         EXPECT_EQ(fill.daylight, "");
         EXPECT_NE(fill.zoneNote.find(c.notePart), std::string::npos) << fill.zoneNote;
-        EXPECT_NE(fill.zoneNote.find("stay as they are"), std::string::npos) << fill.zoneNote;
+        EXPECT_NE(fill.zoneNote.find("choose the time zone"), std::string::npos) << fill.zoneNote;
         EXPECT_EQ(fill.zoneNote.find('\n'), std::string::npos);
     }
 }

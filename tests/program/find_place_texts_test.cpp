@@ -3,6 +3,8 @@
 // The words of the "Find a place" dialog that both front ends show.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "program/find/find_place_texts.h"
 
 namespace horolux::find_place {
@@ -24,13 +26,13 @@ TEST(FindPlaceTexts, TheLineUnderTheListSaysWhatTheSearchFound) {
         {"", "Paris", false, 42, 42, "42 places"},
         {"", "San", false, 1234, 100, "The 100 biggest of 1234 places"},
         // The current place's zone note comes before what the search found.
-        {"The time-zone list has no GMT+0:20: the time zone and daylight saving stay as they are.",
+        {"The time-zone list has no GMT+0:20: choose the time zone and daylight saving yourself.",
          "Amsterdam", false, 3, 3,
-         "The time-zone list has no GMT+0:20: the time zone and daylight saving stay as they "
-         "are."},
+         "The time-zone list has no GMT+0:20: choose the time zone and daylight saving "
+         "yourself."},
         // While the typing waits for its search, nothing is said of an older
         // text, not even the note of the place still current from it.
-        {"The time-zone list has no GMT+0:20: the time zone and daylight saving stay as they are.",
+        {"The time-zone list has no GMT+0:20: choose the time zone and daylight saving yourself.",
          "Amsterdamx", true, 3, 3, ""},
     };
     for (const auto& c : cases)
@@ -66,6 +68,27 @@ TEST(FindPlaceTexts, StandardTimeOrAQuestionMark) {
     places::PlaceZone stJohns;
     stJohns.standardOffsetSeconds = -(3 * 3600 + 30 * 60);
     EXPECT_EQ(StandardTimeText(stJohns), "GMT-3.5");
+}
+
+// Beside the zone field after Find: why it is empty, for each reason the
+// list cannot show a place's zone, and nothing when it was filled in.
+TEST(FindPlaceTexts, TheZoneFieldSaysWhyItIsEmpty) {
+    const struct {
+        std::optional<int> zoneIndex;
+        std::optional<int> standardOffsetSeconds;
+        const char* expected;
+    } cases[] = {
+        {1, 3600, ""},
+        {{}, -16200, "The list has no GMT-4.5: choose a time zone and daylight saving."},
+        {{}, 1172, "The list has no GMT+0:19:32: choose a time zone and daylight saving."},
+        {{}, {}, "The place's time zone is unknown: choose a zone and daylight saving."},
+    };
+    for (const auto& c : cases) {
+        places::PlaceFill fill;
+        fill.zoneIndex = c.zoneIndex;
+        fill.standardOffsetSeconds = c.standardOffsetSeconds;
+        EXPECT_EQ(ZoneFieldNote(fill), c.expected);
+    }
 }
 
 TEST(FindPlaceTexts, TheCreditNamesGeonamesAndItsLicenceWithLinks) {

@@ -29,7 +29,7 @@ const Place Caracas{"Caracas", "Capital", "Venezuela", "America/Caracas",
 
 constexpr places::CivilDate Midsummer{2026, 6, 21};
 const std::string CaracasNote =
-    "The time-zone list has no GMT-4.5: the time zone and daylight saving stay as they are.";
+    "The time-zone list has no GMT-4.5: choose the time zone and daylight saving yourself.";
 
 class FindPlaceSessionTest : public ::testing::Test {
 protected:
@@ -192,22 +192,26 @@ TEST_F(FindPlaceSessionTest, AFullListSaysHowManyMoreThereAre) {
 
 TEST_F(FindPlaceSessionTest, TheChosenPlaceIsWrittenIntoTheMainWindowsInputs) {
     // The window's elevation and date stay; a zone the list lacks (Caracas)
-    // leaves the zone and daylight saving as they are too.
+    // empties the zone and daylight saving, with a note beside the zone, so
+    // that the sheet is not drawn with Paris's clock.
     const InputTexts window = testing::ParisInputTexts();
     const struct {
         const char* query;
         std::size_t row;
         char separator;
         InputTexts expected;
+        std::string zoneNote;
     } cases[] = {
         {"Paris",
          1,
          ',',
-         {"33,6609", "North", "95,5555", "West", "0", "21", "Jun", "2006", "GMT-6", "Yes"}},
+         {"33,6609", "North", "95,5555", "West", "0", "21", "Jun", "2006", "GMT-6", "Yes"},
+         ""},
         {"Caracas",
          0,
          '.',
-         {"10.4880", "North", "66.8792", "West", "0", "21", "Jun", "2006", "GMT+1", "No"}},
+         {"10.4880", "North", "66.8792", "West", "0", "21", "Jun", "2006", "", ""},
+         "The list has no GMT-4.5: choose a time zone and daylight saving."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -218,6 +222,7 @@ TEST_F(FindPlaceSessionTest, TheChosenPlaceIsWrittenIntoTheMainWindowsInputs) {
         EXPECT_FALSE(session.ChosenInputs(window)) << "nothing chosen yet";
         ASSERT_TRUE(session.Accept());
         EXPECT_EQ(session.ChosenInputs(window), c.expected);
+        EXPECT_EQ(session.ChosenZoneNote(), c.zoneNote);
         // The sheet names the place while the inputs hold what it filled in.
         ASSERT_TRUE(session.ChosenPlace());
         EXPECT_EQ(session.ChosenPlace()->line, session.Rows()[c.row][0] + ", " +
@@ -227,6 +232,7 @@ TEST_F(FindPlaceSessionTest, TheChosenPlaceIsWrittenIntoTheMainWindowsInputs) {
         session.Cancel();
         EXPECT_FALSE(session.ChosenInputs(window));
         EXPECT_FALSE(session.ChosenPlace());
+        EXPECT_EQ(session.ChosenZoneNote(), "");
     }
 }
 

@@ -38,5 +38,25 @@ TEST(WithPlace, WritesThePlaceAndLeavesElevationAndDate) {
     EXPECT_EQ(filled.latitude, "48.8534");
 }
 
+// What a window's Find writes: the same, except that a zone the list lacks
+// leaves the zone and daylight saving empty, never the place before's.
+TEST(WithChosenPlace, EmptiesTheZoneTheListLacks) {
+    places::PlaceFill paris;
+    paris.latitude = "48.8534";
+    paris.latitudeHemisphere = "North";
+    paris.longitude = "2.3488";
+    paris.longitudeHemisphere = "East";
+    paris.zoneIndex = 1;
+    paris.daylight = "Yes";
+    EXPECT_EQ(WithChosenPlace(Typed(), paris), WithPlace(Typed(), paris));
+
+    places::PlaceFill caracas = paris;
+    caracas.zoneIndex.reset();
+    caracas.daylight.clear();
+    const InputTexts filled = WithChosenPlace(Typed(), caracas);
+    EXPECT_EQ(filled, (InputTexts{"48.8534", "North", "2.3488", "East", "35", "21", "Jun", "2026",
+                                  "", ""}));
+}
+
 } // namespace
 } // namespace horolux

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "core/calendar.h"
 #include "core/sun_path.h"
 #include "program/inputs/read_request.h"
 #include "program/model/sundial_model.h"
@@ -595,6 +597,34 @@ InputTexts OddTexts() {
 
 // The date inputs when they make a day, read as the computation reads them,
 // else today.
+// Every front end reads a month alike: the list's entry, the whole name or
+// the number, in any letter case, spaces around ignored; nothing else.
+TEST(MonthOfText, TheEntryTheNameOrTheNumber) {
+    const struct {
+        const char* text;
+        std::optional<int> month;
+    } cases[] = {
+        {"Dec", 12},      {"dec", 12},   {"DECEMBER", 12}, {"December", 12}, {"12", 12},
+        {" 12 ", 12},     {"3", 3},      {"03", 3},        {"Jan", 1},       {"january", 1},
+        {"September", 9}, {"sep", 9},    {"May", 5},       {"", {}},         {"  ", {}},
+        {"0", {}},        {"13", {}},    {"012", {}},      {"1.0", {}},      {"-1", {}},
+        {"Juni", {}},     {"Decem", {}}, {"Sept", {}},     {"D", {}},        {"12x", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MonthOfText(c.text), c.month) << '"' << c.text << '"';
+    // Each month by its entry, its name and its number.
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(MonthOfText(MonthEntryText(month)), month);
+        EXPECT_EQ(MonthOfText(std::to_string(month)), month);
+    }
+    // ReadSunRequest reads the month by the same rule.
+    Typed in = Paris();
+    in.month = "12";
+    EXPECT_EQ(ReadSunRequest(in, '.').date.month, 12);
+    in.month = "december";
+    EXPECT_EQ(ReadSunRequest(in, '.').date.month, 12);
+}
+
 TEST(DialDay, TheDateInputsOrToday) {
     constexpr CivilDate Today{2026, 12, 17};
     const struct {
@@ -625,8 +655,9 @@ TEST(DialDay, TheDateInputsOrToday) {
         {"15.5", "Jan", "2026", '.', Today},
         {"", "Jan", "2026", '.', Today},
         {"x", "Jan", "2026", '.', Today},
-        {"15", "", "2026", '.', Today},    // no month selected
-        {"21", "jun", "2026", '.', Today}, // no entry
+        {"15", "", "2026", '.', Today},            // no month selected
+        {"21", "jun", "2026", '.', {2026, 6, 21}}, // a month in any letter case
+        {"21", "Juni", "2026", '.', Today},        // no month's word
         {"15", "13", "2026", '.', Today},
         {"15", "Jan", "", '.', Today}, // the year box empty, as when today's year is unlisted
         {"15", "Jan", "0", '.', Today},

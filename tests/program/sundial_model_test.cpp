@@ -297,7 +297,7 @@ TEST(PrintAction, ARefusedInputIsReportedBeforeTheDialogAndPrintsNothing) {
         {"year 10000000", [](InputTexts& t) { t.year = "10000000"; },
          "The year must be a whole number from 1 to 9999", SunPathField::Year},
         {"31 June", [](InputTexts& t) { t.day = "31"; }, "Jun 2006 has 30 days", SunPathField::Day},
-        {"no month", [](InputTexts& t) { t.month = "June"; }, "Choose a month from the list",
+        {"no month", [](InputTexts& t) { t.month = "Juni"; }, "Choose a month from the list",
          SunPathField::Month},
         {"daylight maybe", [](InputTexts& t) { t.daylightSaving = "maybe"; },
          "Choose Yes or No from the list", SunPathField::Daylight},
@@ -379,6 +379,17 @@ TEST(PreviewAndPrint, ADayWithoutSunShowsNothingPrintsNothingAndFocusesNoInput) 
     EXPECT_EQ(printer.steps, (std::vector<std::string>{"default?", "dialog"}));
     EXPECT_EQ(Probe::SunPath(model), paris);
     EXPECT_EQ(Probe::SheetTexts(model).month, "Jun");
+}
+
+// The sheet writes the month as the list does, however it was typed.
+TEST(SundialModel, TheSheetWritesTheMonthAsTheList) {
+    for (const char* typed : {"12", "december", " DEC ", "Dec"}) {
+        InputTexts texts = testing::ParisInputTexts();
+        texts.month = typed;
+        SundialModel model;
+        model.ComputeSunPath(texts, '.');
+        EXPECT_EQ(Probe::SheetTexts(model).month, "Dec") << typed;
+    }
 }
 
 TEST(SundialModel, TheSheetSaysHowLongItStaysRight) {

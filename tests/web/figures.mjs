@@ -34,8 +34,10 @@ await page.setViewport({ width: 1280, height: 800 });
 // The Paris example in the inputs as soon as the program is up, then the
 // first sheet; from the navigation's start.
 const navigations = [];
+let firstVisitRequests = 0;
 for (let i = 0; i < 5; ++i) {
   await page.goto(`${site.url}?run=${i}`, { waitUntil: "load" });
+  if (i === 0) firstVisitRequests = site.requests.length;
   navigations.push(
     await page.evaluate(async () => {
       await Horolux.ready;
@@ -57,6 +59,16 @@ for (let i = 0; i < 5; ++i) {
 console.log(`navigation to the program ready (median of 5): ${median(navigations.map((n) => n.ready)).toFixed(0)} ms`);
 console.log(`navigation to the first sheet (median of 5): ${median(navigations.map((n) => n.sheet)).toFixed(0)} ms`);
 console.log(`places.bin fetched before any search: ${site.requests.includes("/places.bin") ? "yes" : "no"}`);
+// What a first visit downloads: every file asked for by the first
+// navigation, gzipped as a web server sends them (the fonts are WOFF2, the
+// PNG icons already compressed: as they are).
+let firstDownload = 0;
+for (const path of new Set(site.requests.slice(0, firstVisitRequests))) {
+  const name = path === "/" ? "index.html" : path.slice(1).split("?")[0];
+  const bytes = await readFile(join(root, name)).catch(() => null);
+  if (bytes) firstDownload += /\.(woff2|png)$/.test(name) ? bytes.length : gzipSync(bytes, { level: 9 }).length;
+}
+console.log(`the first visit's download, gzipped: ${kb(firstDownload)}`);
 
 const timing = await page.evaluate((count) => {
   const redraw = [],

@@ -7,7 +7,8 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync, inflateSync } from "node:zlib";
@@ -176,6 +177,80 @@ test("the page shows the main window as designed, each control by its name", asy
 
 const placesFetches = () => site.requests.filter((path) => path === "/places.bin").length;
 
+// A system with none of DejaVu's faces (Windows, macOS, phones): Chromium on
+// a font configuration of the Liberation fonts alone. The page lays its form
+// out in the faces it ships: no caption wider than its room, nothing out of
+// its box.
+test("on a system with only the Liberation fonts no caption is wider than its room and nothing spills out of its box", async (t) => {
+  const folder = mkdtempSync(join(tmpdir(), "horolux-fonts-"));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  const config = join(folder, "fonts.conf");
+  writeFileSync(
+    config,
+    '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>\n' +
+      "  <dir>/usr/share/fonts/truetype/liberation</dir>\n" +
+      `  <cachedir>${folder}/cache</cachedir>\n</fontconfig>\n`,
+  );
+  const liberation = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--font-render-hinting=none"],
+    env: { ...process.env, FONTCONFIG_FILE: config },
+  });
+  t.after(() => liberation.close());
+  const page = await liberation.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(site.url, { waitUntil: "load" });
+  await page.evaluate(() => Horolux.ready);
+  await typeAll(page, Paris);
+  const faults = await page.evaluate(() => {
+    const found = [];
+    const textBox = (e) => {
+      const range = document.createRange();
+      range.selectNodeContents(e);
+      return range.getBoundingClientRect();
+    };
+    // Each caption within its room: up to the next control right of it on
+    // its row, or its box's edge (a label that takes its text's width too).
+    for (const e of document.querySelectorAll("#Form1 label, #Form1 span.label, #Form1 button, #Form1 legend")) {
+      if (!e.getClientRects().length || !e.textContent) continue;
+      const text = textBox(e);
+      const own = e.getBoundingClientRect();
+      let room = e.parentElement.getBoundingClientRect().right;
+      for (const other of e.parentElement.querySelectorAll(":scope > [id]:not(datalist)")) {
+        const r = other.getBoundingClientRect();
+        if (
+          other !== e &&
+          other.getClientRects().length &&
+          r.left >= own.left + 1 &&
+          r.top < own.bottom &&
+          r.bottom > own.top
+        )
+          room = Math.min(room, r.left);
+      }
+      if (text.right > room + 0.5 || (e.tagName === "BUTTON" && text.right > own.right + 0.5))
+        found.push(`${e.id || e.textContent} "${e.textContent}" ends at ${text.right}, its room at ${room}`);
+    }
+    // Each control within its box, each box within the form.
+    const inside = (inner, outer) =>
+      inner.left >= outer.left - 0.5 &&
+      inner.right <= outer.right + 0.5 &&
+      inner.top >= outer.top - 0.5 &&
+      inner.bottom <= outer.bottom + 0.5;
+    for (const box of [...document.querySelectorAll("#Form1 fieldset"), document.getElementById("Form1")])
+      for (const e of box.querySelectorAll(":scope > [id]:not(datalist):not(#Message)")) {
+        if (!e.getClientRects().length) continue;
+        const text = e.tagName === "INPUT" || !e.textContent ? e.getBoundingClientRect() : textBox(e);
+        const outer = box.getBoundingClientRect();
+        if (!inside(e.getBoundingClientRect(), outer) || !inside(text, outer)) found.push(`${e.id} out of ${box.id}`);
+      }
+    return found;
+  });
+  assert.deepEqual(faults, []);
+  // The form's face is the page's, not the system's.
+  assert.ok(await page.evaluate(() => document.fonts.check('11px "Horolux DejaVu Sans Condensed"')));
+});
+
 test("Paris typed in gives its sheet, redrawn as the user types on", async (t) => {
   const fetchesBefore = placesFetches();
   const { page } = await openPage(t);
@@ -297,6 +372,278 @@ test("Find: Paris and Enter fill in the place, its zone and the season's dayligh
   }
   assert.equal(placesFetches() - fetchesBefore, 1, "the places table is fetched once, on the first search");
   assert.equal(await messageOf(page), null);
+});
+
+// Find, the query typed, Enter: the dialog closes with the first place.
+async function findAndEnter(page, query) {
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type(query);
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#FindDialog:not([open])");
+  await computed(page);
+}
+
+test("Find: a double-click on a row chooses that place", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type("Lyon");
+  await page.waitForFunction(() => document.querySelectorAll("#FindList tbody tr").length > 1);
+  const second = await page.$eval("#FindList tbody tr:nth-child(2)", (tr) => tr.children[3].textContent);
+  await page.click("#FindList tbody tr:nth-child(2)", { clickCount: 2 });
+  await page.waitForSelector("#FindDialog:not([open])", { timeout: 2000 });
+  const [latitude] = await valuesOf(page, ["Edit1"]);
+  assert.ok(second.startsWith(`${latitude} `), `${second}: the latitude filled in is ${latitude}`);
+});
+
+// The controls whose boxes a box on the form overlaps, by their names.
+const overlapping = (page, id) =>
+  page.evaluate((name) => {
+    const box = document.getElementById(name).getBoundingClientRect();
+    return [...document.querySelectorAll("#Form1 [id]")]
+      .filter((e) => e.id !== name && e.tagName !== "FIELDSET" && e.tagName !== "DATALIST" && !e.hidden)
+      .filter((e) => {
+        const other = e.getBoundingClientRect();
+        return (
+          other.width > 0 &&
+          box.left < other.right &&
+          other.left < box.right &&
+          box.top < other.bottom &&
+          other.top < box.bottom
+        );
+      })
+      .map((e) => e.id);
+  }, id);
+
+// Caracas kept -4:30 from 2007 to 2016, which the zone list lacks.
+test("Find: a place whose zone the list lacks empties the zone, says why beside it, and draws no sheet with the old clock", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, { ...Paris, ComboBox1: "18", ComboBox5: "Jun", ComboBox2: "2010" });
+  await findAndEnter(page, "Adelaide");
+  assert.equal((await valuesOf(page, ["ComboBox3"]))[0], "GMT+9.5");
+  await findAndEnter(page, "Caracas");
+  assert.deepEqual(await valuesOf(page, ["Edit1", "ComboBox7", "ComboBox3", "ComboBox4"]), ["10.4880", "West", "", ""]);
+  const note = await page.evaluate(() => {
+    const label = document.getElementById("Label15");
+    const zone = document.getElementById("ComboBox3").getBoundingClientRect();
+    const box = label.getBoundingClientRect();
+    return {
+      text: label.textContent,
+      beside: box.left >= zone.right && box.top < zone.bottom && box.bottom > zone.top,
+      fits: label.scrollHeight <= label.clientHeight + 1 && label.scrollWidth <= label.clientWidth + 1,
+      describes: document.getElementById("ComboBox3").getAttribute("aria-describedby"),
+    };
+  });
+  assert.deepEqual(note, {
+    text: "The list has no GMT-4.5: choose a time zone and daylight saving.",
+    beside: true,
+    fits: true,
+    describes: "Label15",
+  });
+  assert.deepEqual(await overlapping(page, "Label15"), [], "the note covers nothing");
+  assert.equal(await messageOf(page), null, "the note alone, no message over it");
+  // The sheet shown is still Adelaide's, dimmed: never Caracas's name with
+  // Adelaide's clock.
+  assert.ok(!(await sheetTexts(page)).some((text) => text.includes("Caracas")));
+  assert.ok(await page.$("#Sheet.stale"));
+  // The zone chosen: the note goes, and the sheet is Caracas's.
+  await type(page, "ComboBox3", "GMT-4");
+  await type(page, "ComboBox4", "No");
+  assert.equal(await page.$eval("#Label15", (e) => e.textContent), "");
+  assert.ok((await sheetTexts(page)).some((text) => text.includes("(Caracas, ") && text.endsWith("18 Jun 2010")));
+});
+
+// Pastes a text into a field, as the user's paste does (a list does not
+// complete it), and waits for the page's answer.
+async function paste(page, id, text) {
+  await page.$eval(
+    `#${id}`,
+    (field, value) => {
+      field.value = value;
+      field.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
+    },
+    text,
+  );
+  await computed(page);
+}
+
+// Where the message stands: beside its field (right of it, or on a line
+// under its row where the controls flow), whole, covering no control.
+const messagePlace = (page) =>
+  page.evaluate(() => {
+    const message = document.getElementById("Message");
+    const field = document.getElementById(message.dataset.control).getBoundingClientRect();
+    const box = message.getBoundingClientRect();
+    return {
+      beside:
+        (box.left >= field.right && box.top < field.bottom && box.bottom > field.top) ||
+        (box.top >= field.bottom && box.top - field.bottom < 60),
+      whole: message.scrollWidth <= message.clientWidth + 1 && message.scrollHeight <= message.clientHeight + 1,
+      onScreen: box.left >= 0 && box.right <= window.innerWidth,
+    };
+  });
+
+test("a message shows for a field once it is left or on Print, never for one not yet touched, beside it and over nothing", async (t) => {
+  for (const viewport of [
+    { width: 1280, height: 800 },
+    { width: 360, height: 740, isMobile: true, hasTouch: true },
+  ]) {
+    const { page } = await openPage(t);
+    await page.setViewport(viewport);
+    const at = `at ${viewport.width} px`;
+    // Latitude and longitude start empty: typing the latitude says nothing of
+    // the longitude, not yet touched.
+    await page.focus("#Edit1");
+    await page.keyboard.type("48.8");
+    await computed(page);
+    assert.equal(await messageOf(page), null, `${at}: nothing for the untouched longitude`);
+    await page.focus("#Edit2");
+    await page.keyboard.type("x");
+    await computed(page);
+    assert.equal(await messageOf(page), null, `${at}: nothing while the longitude is typed`);
+    await page.focus("#Edit3");
+    await computed(page);
+    assert.deepEqual(
+      await messageOf(page),
+      { text: "'x' is not a valid floating point value.", control: "Edit2" },
+      `${at}: the longitude, once left`,
+    );
+    assert.deepEqual(await messagePlace(page), { beside: true, whole: true, onScreen: true }, at);
+    assert.deepEqual(await overlapping(page, "Message"), [], `${at}: the message covers no control`);
+    // The year's message has its room too.
+    await typeAll(page, { ...Paris, ComboBox2: "2006.5" });
+    await page.focus("#Edit1");
+    await computed(page);
+    assert.equal((await messageOf(page))?.control, "ComboBox2", at);
+    assert.deepEqual(await messagePlace(page), { beside: true, whole: true, onScreen: true }, `${at}: the year`);
+    assert.deepEqual(await overlapping(page, "Message"), [], `${at}: the year's message covers no control`);
+  }
+  // Print shows the refusal of a field never touched.
+  const { page } = await openPage(t);
+  await paste(page, "Edit1", "48.8");
+  await page.click("#Button1");
+  assert.equal((await messageOf(page))?.control, "Edit2");
+});
+
+test("the month is read as its entry, its name or its number, in any letter case", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  for (const [month, shown] of [
+    ["12", "Dec"],
+    ["Dec", "Dec"],
+    ["December", "Dec"],
+    ["december", "Dec"],
+    ["3", "Mar"],
+  ]) {
+    await paste(page, "ComboBox5", month);
+    await page.click("#Button3");
+    assert.equal(await messageOf(page), null, month);
+    assert.ok(
+      (await sheetTexts(page)).some((text) => text.endsWith(`on 21 ${shown} 2006`)),
+      `${month}: the sheet's day is 21 ${shown} 2006`,
+    );
+  }
+  await paste(page, "ComboBox5", "13");
+  await page.click("#Button3");
+  assert.deepEqual(await messageOf(page), { text: "Choose a month from the list.", control: "ComboBox5" });
+});
+
+test("on a touch screen the controls take a finger, the text is not zoomed into, the numbers get a decimal keypad", async (t) => {
+  const { page } = await openPage(t);
+  await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const small = await page.evaluate(() =>
+    [...document.querySelectorAll("#Form1 input, #Form1 button, #Downloads button")]
+      .filter((e) => e.getClientRects().length)
+      .map((e) => ({
+        id: e.id,
+        height: e.getBoundingClientRect().height,
+        font: parseFloat(getComputedStyle(e).fontSize),
+      }))
+      .filter((e) => e.height < 44 || e.font < 16),
+  );
+  assert.deepEqual(small, []);
+  assert.deepEqual(
+    await page.evaluate(() => ["Edit1", "Edit2", "Edit3"].map((id) => document.getElementById(id).inputMode)),
+    ["decimal", "decimal", "decimal"],
+  );
+  // No two controls overlap where they flow.
+  const crossing = await page.evaluate(() => {
+    const shown = [...document.querySelectorAll("#Form1 input, #Form1 button, #Form1 label, #Form1 span.label")]
+      .filter((e) => getComputedStyle(e).display !== "inline")
+      .filter((e) => e.getClientRects().length && e.textContent !== "")
+      .map((e) => [e.id, e.getBoundingClientRect()]);
+    const found = [];
+    for (let i = 0; i < shown.length; ++i)
+      for (let j = i + 1; j < shown.length; ++j) {
+        const [a, b] = [shown[i][1], shown[j][1]];
+        if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5)
+          found.push(`${shown[i][0]} ${shown[j][0]}`);
+      }
+    return found;
+  });
+  assert.deepEqual(crossing, []);
+});
+
+test("on a 320 px screen the Find list shows each place's coordinates and standard time without scrolling sideways", async (t) => {
+  const { page } = await openPage(t);
+  await page.setViewport({ width: 320, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  await page.keyboard.type("Sao Paulo");
+  await page.waitForFunction(() => document.querySelectorAll("#FindList tbody tr").length > 1);
+  const hidden = await page.evaluate(() => {
+    const box = document.getElementById("FindListBox");
+    const room = box.getBoundingClientRect();
+    const cells = [...document.querySelectorAll("#FindList tbody tr:first-child td")];
+    return {
+      sideways: box.scrollWidth > box.clientWidth,
+      cut: cells
+        .filter((td) => td.textContent)
+        .filter((td) => {
+          const r = td.getBoundingClientRect();
+          return r.left < room.left - 0.5 || r.right > room.right + 0.5;
+        })
+        .map((td) => td.textContent),
+    };
+  });
+  assert.deepEqual(hidden, { sideways: false, cut: [] });
+});
+
+test("dark mode darkens the page around a white sheet; the page names its colour and its PNG and maskable icons", async (t) => {
+  const { page } = await openPage(t);
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+  await typeAll(page, Paris);
+  const colours = await page.evaluate(() => ({
+    page: getComputedStyle(document.body).backgroundColor,
+    sheet: getComputedStyle(document.getElementById("Sheet")).backgroundColor,
+  }));
+  const light = (rgb) => {
+    const [r, g, b] = rgb.match(/\d+/g).map(Number);
+    return (r + g + b) / 3;
+  };
+  assert.ok(light(colours.page) < 64, `the page is dark: ${colours.page}`);
+  assert.equal(colours.sheet, "rgb(255, 255, 255)");
+  const corner = await page.evaluate(() => {
+    const canvas = document.getElementById("Sheet");
+    return [...canvas.getContext("2d").getImageData(2, 2, 1, 1).data];
+  });
+  assert.deepEqual(corner, [255, 255, 255, 255], "the sheet is drawn white");
+  const themes = await page.$$eval('meta[name="theme-color"]', (metas) => metas.map((m) => m.media));
+  assert.deepEqual(themes.sort(), ["(prefers-color-scheme: dark)", "(prefers-color-scheme: light)"]);
+  const manifest = JSON.parse(readFileSync(join(siteRoot, "manifest.webmanifest"), "utf8"));
+  const pngs = manifest.icons.filter((icon) => icon.type === "image/png");
+  assert.ok(pngs.some((icon) => icon.sizes === "192x192"));
+  assert.ok(pngs.some((icon) => icon.sizes === "512x512" && icon.purpose === "maskable"));
+  for (const icon of [
+    ...pngs,
+    { src: await page.$eval('link[rel="apple-touch-icon"]', (l) => l.getAttribute("href")) },
+  ]) {
+    const bytes = readFileSync(join(siteRoot, icon.src));
+    assert.equal(bytes.subarray(1, 4).toString("latin1"), "PNG", icon.src);
+    if (icon.sizes) assert.equal(`${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
 });
 
 // The rectangles of a one-page PDF's content ("x y w h re"), in millimetres
@@ -424,18 +771,44 @@ test("on a phone the form, the sheet and Find fit the screen's width", async (t)
   }
 });
 
-test("Find says so when the places cannot be fetched, and tries again the next time", async (t) => {
+test("Find says so in its own line when the places cannot be fetched, and tries again the next time", async (t) => {
   const { page } = await openPage(t);
   site.missing.add("/places.bin");
   t.after(() => site.missing.delete("/places.bin"));
   await page.click("#Button4");
-  await page.waitForSelector("#FindDialog:not([open])");
-  await page.waitForFunction(() => !document.getElementById("Message").hidden);
+  await page.waitForSelector("#FindDialog[open]");
   const notFetched = await page.evaluate(() => Horolux.design().find.notFetched);
-  const message = await messageOf(page);
-  assert.ok(message.text.startsWith(notFetched) && message.text.includes("404"), message.text);
+  await page.waitForFunction(
+    (start) => document.getElementById("FindStatus").textContent.startsWith(start),
+    {},
+    notFetched,
+  );
+  const status = await page.$eval("#FindStatus", (e) => e.textContent);
+  assert.ok(status.includes("404"), status);
+  assert.equal(await messageOf(page), null, "nothing over the form");
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#FindDialog:not([open])");
   site.missing.delete("/places.bin");
   await findParis(page);
+});
+
+test("Find offline before any visit online says, in its own line, that it needs one", async (t) => {
+  const { page } = await openPage(t);
+  site.offline = true;
+  t.after(() => {
+    site.offline = false;
+  });
+  await page.click("#Button4");
+  await page.waitForSelector("#FindDialog[open]");
+  const needNetwork = await page.evaluate(() => Horolux.design().find.needNetwork);
+  assert.equal(needNetwork, "Find needs one visit online to fetch the places; from then on it works offline.");
+  await page.waitForFunction(
+    (text) => document.getElementById("FindStatus").textContent === text,
+    { timeout: 5000 },
+    needNetwork,
+  );
+  assert.ok(await page.$("#FindDialog[open]"), "the dialog stays, for Cancel");
+  assert.equal(await messageOf(page), null, "nothing over the form");
 });
 
 test("printing gives one landscape page of the locale's paper, A4 or Letter", async (t) => {
@@ -481,6 +854,94 @@ test("printing gives one landscape page of the locale's paper, A4 or Letter", as
         `${locale}: an arm of the cross is ${(arm / pixelsPerMm).toFixed(3)} mm, not 20`,
       );
   }
+});
+
+test("downloads are named after the place and the day, and the PNG says its resolution", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, { ...Paris, ComboBox1: "20", ComboBox5: "Mar", ComboBox2: "2027" });
+  await findAndEnter(page, "Quito");
+  // What a download's link hands the browser: its name and its bytes.
+  await page.evaluate(() => {
+    window.downloads = [];
+    HTMLAnchorElement.prototype.click = function () {
+      window.downloads.push(
+        fetch(this.href)
+          .then((response) => response.arrayBuffer())
+          .then((bytes) => ({ name: this.download, bytes: [...new Uint8Array(bytes)] })),
+      );
+    };
+  });
+  await page.click("#DownloadSvg");
+  await page.click("#DownloadPng");
+  await page.waitForFunction(() => window.downloads.length === 2);
+  const [svg, png] = await page.evaluate(() => Promise.all(window.downloads));
+  assert.equal(svg.name, "horolux-quito-2027-03-20.svg");
+  assert.equal(png.name, "horolux-quito-2027-03-20.png");
+  const bytes = Buffer.from(png.bytes);
+  assert.equal(bytes.subarray(12, 16).toString("latin1"), "IHDR");
+  const at = bytes.indexOf("pHYs", 0, "latin1");
+  assert.ok(at > 0, "a pHYs chunk");
+  // 300 dots an inch: 11811 a metre, both ways.
+  assert.deepEqual([bytes.readUInt32BE(at + 4), bytes.readUInt32BE(at + 8), bytes[at + 12]], [11811, 11811, 1]);
+  const crc = bytes.readUInt32BE(at + 13);
+  const table = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  let c = 0xffffffff;
+  for (const byte of bytes.subarray(at, at + 13)) c = table[(c ^ byte) & 0xff] ^ (c >>> 8);
+  assert.equal(crc, (c ^ 0xffffffff) >>> 0, "the chunk's CRC");
+  // A point of the user's own is named by its coordinates.
+  await typeAll(page, Paris);
+  await page.click("#DownloadSvg");
+  await page.waitForFunction(() => window.downloads.length === 3);
+  assert.equal((await page.evaluate(() => window.downloads[2])).name, "horolux-48.867n-2.333e-2006-06-21.svg");
+});
+
+// The page's size in a PDF printed from it, in points.
+async function pdfPageSize(page) {
+  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true, printBackground: true })).toString("latin1");
+  const box = pdf.match(/\/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s*\]/);
+  return [Math.round(Number(box[3]) - Number(box[1])), Math.round(Number(box[4]) - Number(box[2]))];
+}
+
+test("the paper is the user's choice, the locale's until then and remembered; print and downloads follow it", async (t) => {
+  const { page } = await openPage(t, { locale: "en-US" });
+  assert.deepEqual(await page.evaluate(() => [document.getElementById("PaperLabel").textContent, Horolux.paper()]), [
+    "Paper:",
+    "Letter",
+  ]);
+  assert.deepEqual(await page.$$eval("#Paper option", (options) => options.map((o) => o.value)), ["A4", "Letter"]);
+  await typeAll(page, Paris);
+  assert.deepEqual(await pdfPageSize(page), [792, 612]);
+  // An en-US browser in an A4 country.
+  await page.select("#Paper", "A4");
+  assert.deepEqual(await pdfPageSize(page), [842, 595]);
+  assert.deepEqual(await page.evaluate(() => Horolux.printSize()), { width: 3508, height: 2480 }, "the PNG download");
+  assert.equal(await page.$eval("#PrintSheet svg", (e) => e.getAttribute("viewBox")), "0 0 3508 2480");
+  assert.equal(await page.$eval("#Sheet", (e) => e.style.aspectRatio), "3508 / 2480");
+  await page.reload({ waitUntil: "load" });
+  await page.evaluate(() => Horolux.ready);
+  assert.deepEqual(
+    await page.evaluate(() => [Horolux.paper(), document.getElementById("Paper").value]),
+    ["A4", "A4"],
+    "remembered",
+  );
+});
+
+test("the screen's sheet is the printed one scaled: the same layout and stick at any window width", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  const printed = JSON.stringify(await page.evaluate(() => Horolux.printCommands()));
+  for (const width of [1280, 1000, 760, 640]) {
+    await page.setViewport({ width, height: 800 });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await typeAll(page, { Edit3: "0" });
+    assert.equal(JSON.stringify(await page.evaluate(() => Horolux.screenCommands())), printed, `at ${width} px`);
+  }
+  assert.ok((await inkOnSheet(page)) > 1000, "the sheet is drawn");
 });
 
 // The page's papers are the program's: the printed sheet, the PNG download

@@ -15,6 +15,7 @@ const Types = {
   ".wasm": "application/wasm",
   ".woff2": "font/woff2",
   ".svg": "image/svg+xml",
+  ".png": "image/png",
   ".webmanifest": "application/manifest+json",
   ".bin": "application/octet-stream",
 };

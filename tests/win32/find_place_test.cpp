@@ -186,8 +186,8 @@ TEST_F(FindPlaceDialogTest, AnOffsetTheListLacksIsSaidAndLeavesTheZoneAlone) {
     ASSERT_EQ(Cell(*dialog, 0, 0), "Caracas");
     EXPECT_EQ(Cell(*dialog, 0, 4), "GMT-4.5");
     EXPECT_EQ(Text(dialog->StatusLine()),
-              "The time-zone list has no GMT-4.5: the time zone and daylight saving stay as they "
-              "are.");
+              "The time-zone list has no GMT-4.5: choose the time zone and daylight saving "
+              "yourself.");
     SendMessageW(dialog->handle(), WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(dialog->Choice());
     EXPECT_EQ(dialog->Choice()->latitude, "10.4880");

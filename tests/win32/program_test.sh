@@ -321,6 +321,21 @@ keys Escape
 check "Escape closes Find a place" wait_gone '^Find a place$'
 controls="$(wine "$message_box_tool" --controls HoroluxTForm1 </dev/null 2>/dev/null | tr -d "\r" || true)"
 check "... and changes nothing" grep -qxF 48.8534 <<<"$controls"
+# A zone the list lacks (Caracas kept -4:30 in 2010): the zone and daylight
+# saving are emptied, not left with Paris's, and the note beside the zone says
+# why.
+type_at "$main" "${year[@]}" 2010
+keys ctrl+f
+finder="$(wait_window '^Find a place$')" || finder=""
+xdotool type --delay 30 Caracas 2>/dev/null
+sleep 0.5
+keys Return
+check "Enter chooses Caracas" wait_gone '^Find a place$'
+controls="$(wine "$message_box_tool" --controls HoroluxTForm1 </dev/null 2>/dev/null | tr -d "\r" || true)"
+check "the latitude is Caracas' (10.4880)" grep -qxF 10.4880 <<<"$controls"
+check "the note beside the zone says the list has no GMT-4.5" \
+    grep -qxF "The list has no GMT-4.5: choose a time zone and daylight saving." <<<"$controls"
+check "the zone is not Paris' any more" test "$(grep -cxF GMT+1 <<<"$controls")" -eq 0
 click "$main" "${exit_button[@]}"
 wait_program
 check "the program ends with exit code 0" test "$exit_code" -eq 0

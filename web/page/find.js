@@ -6,7 +6,8 @@
 
 const HoroluxFind = (() => {
   // Makes the dialog: `program` the bridge's calls, `form` the main window
-  // (HoroluxForm's), `placesChosen` called once a place filled in the inputs.
+  // (HoroluxForm's), `placesChosen` called once a place filled in the inputs,
+  // with the note beside the zone field when the zone was left to choose.
   function create({ program, design, form, placesChosen }) {
     const find = {
       dialog: document.getElementById("FindDialog"),
@@ -43,22 +44,33 @@ const HoroluxFind = (() => {
       return placesComing;
     }
 
+    // The rows are made anew only when the search found others: a click that
+    // only moves the current row leaves them, so that its second click, a
+    // double-click, reaches the same row.
+    let shownRows = null;
     function render(state) {
       if (!state) return;
       find.state = state;
-      const rows = state.rows.map((row, index) => {
-        const tr = document.createElement("tr");
-        tr.setAttribute("role", "row");
-        tr.setAttribute("aria-selected", String(index === state.current));
-        tr.dataset.row = index;
-        for (const text of row) {
-          const td = document.createElement("td");
-          td.textContent = text;
-          tr.append(td);
-        }
-        return tr;
-      });
-      find.body.replaceChildren(...rows);
+      const rowsText = JSON.stringify(state.rows);
+      if (rowsText !== shownRows) {
+        shownRows = rowsText;
+        const rows = state.rows.map((row, index) => {
+          const tr = document.createElement("tr");
+          tr.setAttribute("role", "row");
+          tr.id = `FindRow${index}`;
+          tr.dataset.row = index;
+          for (const text of row) {
+            const td = document.createElement("td");
+            td.textContent = text;
+            tr.append(td);
+          }
+          return tr;
+        });
+        find.body.replaceChildren(...rows);
+      }
+      const rows = find.body.children;
+      for (let index = 0; index < rows.length; ++index)
+        rows[index].setAttribute("aria-selected", String(index === state.current));
       document.getElementById("FindStatus").textContent = state.status;
       document.getElementById("FindOk").disabled = !state.ok;
       if (state.current !== null && rows[state.current]) rows[state.current].scrollIntoView({ block: "nearest" });
@@ -87,7 +99,8 @@ const HoroluxFind = (() => {
       if (state && state.chosen) {
         find.dialog.close();
         form.showInputs(state.chosen);
-        placesChosen();
+        form.showZoneNote(state.zoneNote);
+        placesChosen(state.zoneNote);
       }
     }
 
@@ -101,15 +114,22 @@ const HoroluxFind = (() => {
       find.state = null;
       find.edit.value = "";
       find.body.replaceChildren();
+      shownRows = null;
       document.getElementById("FindStatus").textContent = placesLoaded ? "" : design.find.fetching;
       document.getElementById("FindOk").disabled = true;
       find.dialog.showModal();
       find.edit.focus();
+      // Why the places did not come, in the dialog's own line, the dialog
+      // left open for Cancel: a network that is not there (fetch's
+      // TypeError), or what the site answered.
       try {
         await loadPlaces();
       } catch (error) {
-        if (opening === find.openings && find.dialog.open) find.dialog.close();
-        form.showMessage({ message: design.find.notFetched + String(error.message || error), control: null }, false);
+        if (opening === find.openings && find.dialog.open)
+          document.getElementById("FindStatus").textContent =
+            error instanceof TypeError
+              ? design.find.needNetwork
+              : design.find.notFetched + String(error.message || error);
         return;
       }
       // Closed, or opened anew, while the places came.
@@ -171,7 +191,9 @@ const HoroluxFind = (() => {
       const tr = event.target.closest("tr");
       if (tr) select(Number(tr.dataset.row));
     });
-    find.body.addEventListener("dblclick", accept);
+    find.body.addEventListener("dblclick", (event) => {
+      if (event.target.closest("tr")) accept();
+    });
     find.dialog.addEventListener("close", () => {
       find.sessionOpen = false;
       clearTimeout(find.timer);

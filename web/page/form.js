@@ -6,6 +6,10 @@
 "use strict";
 
 const HoroluxForm = (() => {
+  // The room right of the designed window where a refusal stands beside its
+  // field (horolux.css's margin of #Form1).
+  const MessageColumn = 216;
+
   function placeOf(element, place) {
     element.style.left = `${place[0]}px`;
     element.style.top = `${place[1]}px`;
@@ -66,6 +70,9 @@ const HoroluxForm = (() => {
     if (c.face === "Credit") element.classList.add("credit");
     if (c.colour) element.style.color = c.colour;
     placeOf(element, c.place);
+    // A label that takes its text's width, as on the desktops, keeping its
+    // place.
+    if (c.fitsText) element.style.width = "max-content";
     return element;
   }
 
@@ -101,17 +108,72 @@ const HoroluxForm = (() => {
     message.hidden = true;
     form.append(message);
 
-    // A screen narrower than the window's design gets the whole form drawn
-    // smaller, rather than cut off or scrolled sideways.
-    function fitToScreen() {
-      const app = document.getElementById("App");
-      const style = getComputedStyle(app);
-      const room = app.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-      const scale = room / design.size[0];
-      form.style.zoom = scale < 1 ? String(scale) : "";
+    // The rows of the design, for a screen where the controls flow rather
+    // than stand at their pixels: the controls of a box (or of the window)
+    // whose places overlap in height make a row, in the order of their left
+    // edges. Each control takes its row's order (--order), and a break
+    // before each row starts a line; the document's order, and with it the
+    // tab order, stays the design's.
+    function layOutRows(parent, members) {
+      const byTop = members.slice().sort((a, b) => a.place[1] - b.place[1] || a.place[0] - b.place[0]);
+      const rows = [];
+      for (const c of byTop) {
+        const row = rows.at(-1);
+        if (row && c.place[1] < row.bottom) {
+          row.members.push(c);
+          row.bottom = Math.max(row.bottom, c.place[1] + c.place[3]);
+        } else rows.push({ members: [c], bottom: c.place[1] + c.place[3] });
+      }
+      rows.forEach((row, index) => {
+        const rowOrder = (index + 1) * 100;
+        const line = document.createElement("span");
+        line.className = "break";
+        line.setAttribute("aria-hidden", "true");
+        line.style.setProperty("--order", rowOrder);
+        parent.append(line);
+        row.members
+          .sort((a, b) => a.place[0] - b.place[0])
+          .forEach((c, rank) => {
+            const element = elements.get(c.name);
+            element.style.setProperty("--order", rowOrder + 2 * (rank + 1));
+            element.dataset.rowEnd = rowOrder + 99;
+            if (row.members.length === 1) element.classList.add("alone");
+          });
+      });
     }
-    fitToScreen();
+    layOutRows(
+      form,
+      design.controls.filter((c) => !c.box),
+    );
+    for (const box of design.controls.filter((c) => c.kind === "GroupBox"))
+      layOutRows(
+        elements.get(box.name),
+        design.controls.filter((c) => c.box === box.name),
+      );
+    // The numbers take the keypad with a decimal point.
+    for (const c of design.controls) if (c.kind === "Edit") elements.get(c.name).inputMode = "decimal";
+
+    // On a touch screen or a narrow one the controls flow, at a size a
+    // finger can take and a text the phone does not zoom into; elsewhere
+    // they stand at their designed pixels, and a screen narrower than the
+    // design gets the whole form drawn smaller.
+    const flowQuery = window.matchMedia("(pointer: coarse), (max-width: 600px)");
+    function fitToScreen() {
+      form.classList.toggle("flow", flowQuery.matches);
+      if (flowQuery.matches) {
+        form.style.zoom = "";
+      } else {
+        const app = document.getElementById("App");
+        const style = getComputedStyle(app);
+        const room = app.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const scale = room / (design.size[0] + MessageColumn);
+        form.style.zoom = scale < 1 ? String(scale) : "";
+      }
+      placeMessage();
+    }
     window.addEventListener("resize", fitToScreen);
+    flowQuery.addEventListener("change", fitToScreen);
+    fitToScreen();
 
     const inputElements = () => design.inputs.map((name) => elements.get(name));
     // The inputs as the program reads them, one a line.
@@ -142,8 +204,23 @@ const HoroluxForm = (() => {
       delete message.dataset.control;
       for (const e of inputElements()) {
         e.removeAttribute("aria-invalid");
-        e.removeAttribute("aria-describedby");
+        if (e.getAttribute("aria-describedby") === "Message") e.removeAttribute("aria-describedby");
       }
+    }
+
+    // The message's place: beside its field, in the column right of the
+    // designed window, where it covers no control; where the controls flow,
+    // on a line of its own under the field's row.
+    function placeMessage() {
+      const name = message.dataset.control;
+      const flow = form.classList.contains("flow");
+      const home = name && flow ? elements.get(name).parentElement : form;
+      if (message.parentElement !== home) home.append(message);
+      message.style.setProperty("--order", name && flow ? elements.get(name).dataset.rowEnd : 0);
+      if (flow) return;
+      message.style.left = `${design.size[0] + 8}px`;
+      message.style.width = `${MessageColumn - 16}px`;
+      message.style.top = `${name ? windowPlace(name)[1] : 8}px`;
     }
 
     // The refusal beside the field it is about; with focus, the field takes it
@@ -154,21 +231,28 @@ const HoroluxForm = (() => {
       message.hidden = false;
       if (error.control) {
         message.dataset.control = error.control;
-        const place = windowPlace(error.control);
-        message.style.left = `${place[0]}px`;
-        message.style.top = `${place[1] + place[3] + 2}px`;
         const field = elements.get(error.control);
         field.setAttribute("aria-invalid", "true");
         field.setAttribute("aria-describedby", "Message");
+        placeMessage();
         if (focus) {
           field.focus();
           field.select();
         }
       } else {
-        message.style.left = "8px";
-        message.style.top = "8px";
+        placeMessage();
       }
     }
+
+    // The fields the user has left: a refusal is shown, as the user types,
+    // only for one of them (or on Print and the other actions), never for a
+    // field not yet touched.
+    const left = new Set();
+    form.addEventListener("focusout", (event) => {
+      if (design.inputs.includes(event.target.id)) left.add(event.target.id);
+    });
+    const wasLeft = (name) => left.has(name);
+    const markLeft = (name) => left.add(name);
 
     // Completion in the lists: typing at the end completes to the first
     // entry that begins with the text, the rest selected.
@@ -191,9 +275,22 @@ const HoroluxForm = (() => {
       }
     }
 
+    // Beside the zone field (Label15): why Find left it empty, until the zone
+    // is chosen or typed.
+    function showZoneNote(note) {
+      const label = elements.get("Label15");
+      const zone = elements.get("ComboBox3");
+      label.textContent = note || "";
+      if (note) zone.setAttribute("aria-describedby", "Label15");
+      else if (zone.getAttribute("aria-describedby") === "Label15") zone.removeAttribute("aria-describedby");
+    }
+
     return {
       form,
       separator,
+      showZoneNote,
+      wasLeft,
+      markLeft,
       element: (name) => elements.get(name),
       inputLines,
       showInputs,

@@ -47,6 +47,7 @@ const Horolux = (() => {
     const fonts = Promise.all([
       document.fonts.load(`16px "${HoroluxSheet.Face}"`),
       document.fonts.load(`bold 16px "${HoroluxSheet.Face}"`),
+      document.fonts.load('11px "Horolux DejaVu Sans Condensed"'),
     ]);
     const program = await HoroluxBridge.startProgram(() => measure);
     const page = program.page();
@@ -57,7 +58,14 @@ const Horolux = (() => {
     const separator = program.decimalSeparator(point ? point.value : ".");
     const form = HoroluxForm.create({ program, design, separator });
     const sheet = HoroluxSheetPrint.create({ program, page, form });
-    const find = HoroluxFind.create({ program, design, form, placesChosen: () => sheet.computeAndDraw(false) });
+    // A place whose zone is left to choose has its note beside the zone
+    // field: the zone's refusal would only say it again.
+    const find = HoroluxFind.create({
+      program,
+      design,
+      form,
+      placesChosen: (zoneNote) => sheet.computeAndDraw(false, Boolean(zoneNote)),
+    });
     Object.assign(parts, { program, page, design, form, sheet, find });
     form.showInputs(startingInputs(program, today));
 
@@ -72,8 +80,13 @@ const Horolux = (() => {
       });
     }
     form.form.addEventListener("input", (event) => {
+      if (event.target.id === "ComboBox3") form.showZoneNote("");
       form.completeTyping(event);
       scheduleCompute();
+    });
+    // A field left shows its refusal, if it has one.
+    form.form.addEventListener("focusout", (event) => {
+      if (event.target.tagName === "INPUT") sheet.revealLeft();
     });
     form.form.addEventListener("keydown", (event) => {
       if (event.key === "Enter" && event.target.tagName === "INPUT") {
@@ -124,6 +137,9 @@ const Horolux = (() => {
     // The printed page's commands, and its size in dots.
     printCommands: () => parts.sheet.printCommands(),
     printSize: () => ({ width: parts.sheet.paper.width, height: parts.sheet.paper.height }),
+    // The commands the screen's sheet was last drawn from (the printed
+    // sheet's, scaled).
+    screenCommands: () => parts.sheet.screenCommands(),
     // The sheet's operations by name (dial/command_canvas.h's DrawOps).
     drawOps: () => parts.page.drawOps,
     placesLoaded: () => parts.find.placesLoaded(),

@@ -170,12 +170,14 @@ TEST_F(FindButtonTest, CancelAndEscapeLeaveEveryInputAsTyped) {
 }
 
 // Caracas was on -4:30 from 2007 to 2016: the coordinates are filled in, the
-// zone and daylight boxes keep what they hold.
-TEST_F(FindButtonTest, AnOffsetTheListLacksLeavesZoneAndDaylightAlone) {
+// zone and daylight boxes are emptied rather than left with the place
+// before's (no sheet with another place's clock), and the note beside the
+// zone field says why until a zone is chosen; a place the list has clears it.
+TEST_F(FindButtonTest, AnOffsetTheListLacksEmptiesTheZoneWithANoteBesideIt) {
     SetDay(1, 5, "2010");
     form1_->ComboBox3->setCurrentIndex(5);
     form1_->ComboBox4->setCurrentIndex(1);
-    const QString zone = form1_->ComboBox3->currentText();
+    EXPECT_EQ(form1_->Label15->text(), "");
     QString status;
     WhenFinderShown([&](FindPlaceDialog& finder) {
         Type(finder.SearchField(), "Caracas");
@@ -187,9 +189,27 @@ TEST_F(FindButtonTest, AnOffsetTheListLacksLeavesZoneAndDaylightAlone) {
     EXPECT_TRUE(status.contains("GMT-4.5")) << status.toStdString();
     EXPECT_EQ(form1_->Edit1->text(), "10.4880");
     EXPECT_EQ(form1_->ComboBox7->currentText(), "West");
-    EXPECT_EQ(form1_->ComboBox3->currentText(), zone);
-    EXPECT_EQ(form1_->ComboBox4->currentText(), "Yes");
+    EXPECT_EQ(form1_->ComboBox3->currentText(), "");
+    EXPECT_EQ(form1_->ComboBox4->currentText(), "");
+    EXPECT_EQ(form1_->Label15->text(),
+              "The list has no GMT-4.5: choose a time zone and daylight saving.");
+    EXPECT_TRUE(form1_->Label15->isVisible());
+    EXPECT_TRUE(form1_->Label15->wordWrap());
+    // Beside the zone field, in the same box.
+    EXPECT_EQ(form1_->Label15->parentWidget(), form1_->ComboBox3->parentWidget());
+    EXPECT_GT(form1_->Label15->x(), form1_->ComboBox3->geometry().right());
     EXPECT_TRUE(reports_.texts.isEmpty());
+
+    form1_->ComboBox3->setCurrentIndex(4);
+    EXPECT_EQ(form1_->Label15->text(), "");
+    Choose("Caracas");
+    form1_->Button4->click();
+    EXPECT_NE(form1_->Label15->text(), "");
+    SetDay(1, 5, "2026"); // on -4 again
+    Choose("Caracas");
+    form1_->Button4->click();
+    EXPECT_EQ(form1_->ComboBox3->currentText(), "GMT-4");
+    EXPECT_EQ(form1_->Label15->text(), "");
 }
 
 // The date boxes make no day (31 February): today's zone state is taken, the
