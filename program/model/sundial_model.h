@@ -53,11 +53,12 @@ public:
     // tips are measured in.
     void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,
                   std::int32_t resolution) const;
-    // The same sheet as a preview of the page it will be printed on, of that
-    // paper (the front ends pass the locale's): the tips stand where they
-    // will on that page, scaled with the drawing, for the same stick.
+    // The same sheet as a preview of the page it will be printed on (the
+    // front ends pass PageToPreview's, program/print/preview_page.h): the
+    // tips stand where they will on that page, scaled with the drawing, for
+    // the same stick.
     void DrawPreview(Canvas& canvas, std::int32_t width, std::int32_t height,
-                     std::int32_t resolution, PaperKind paper) const;
+                     std::int32_t resolution, const PrintedPage& page) const;
 
     // A stick the user already has, in millimetres (ShortestStick to
     // TallestStick, checked where it is read); empty: the sheet chooses.
@@ -82,7 +83,7 @@ private:
     // The computation from a request already read from these inputs.
     void ComputeSunPath(const SunRequest& request, const InputTexts& inputs);
     void Draw(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
-              std::optional<PaperKind> previewOf) const;
+              std::optional<PrintedPage> previewOf) const;
 
     SunPathTable sunPath_{};
     // The sine of the sun's altitude at each entry of the table with the sun

@@ -308,7 +308,9 @@ TEST(ShadowTips, EveryFullHourKeepsItsLabelAndNoTextCoversATextOrADot) {
                          std::to_string(page.height) + " at " + std::to_string(page.resolution));
             RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(page.resolution);
             DrawDial(canvas, page.width, page.height, page.resolution, day, texts,
-                     {std::nullopt, sheet.previewOf});
+                     {std::nullopt, sheet.previewOf
+                                        ? std::optional(WholePaperPage(*sheet.previewOf, 600))
+                                        : std::nullopt});
             const auto cells = canvas.WrittenCells();
             for (std::size_t i = 0; i < cells.size(); ++i)
                 for (std::size_t j = i + 1; j < cells.size(); ++j)
