@@ -39,4 +39,9 @@ DotSize SheetDots(const Paper& paper, std::int32_t dotsPerInch) {
     return {DotsAcross(paper.widthMm, dotsPerInch), DotsAcross(paper.heightMm, dotsPerInch)};
 }
 
+PrintedPage WholePaperPage(PaperKind paper, std::int32_t dotsPerInch) {
+    const DotSize dots = SheetDots(PaperOf(paper), dotsPerInch);
+    return {dots.width, dots.height, dotsPerInch};
+}
+
 } // namespace horolux

@@ -41,4 +41,16 @@ struct DotSize {
 // The whole landscape sheet at a resolution (A4 at 300 dpi: 3508 x 2480).
 DotSize SheetDots(const Paper& paper, std::int32_t dotsPerInch);
 
+// The page a sheet is printed on as its printer lays it out: the area it
+// draws on (the paper less the printer's margins, landscape) in device dots
+// at the printer's resolution. A sheet drawn on it, or a preview of it, is
+// laid out on exactly these dots.
+struct PrintedPage {
+    std::int32_t width = 0, height = 0, resolution = 0;
+    friend bool operator==(const PrintedPage&, const PrintedPage&) = default;
+};
+
+// The whole of a paper, with no margin, at a resolution.
+PrintedPage WholePaperPage(PaperKind paper, std::int32_t dotsPerInch);
+
 } // namespace horolux

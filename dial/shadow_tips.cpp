@@ -68,6 +68,15 @@ EllipseMm BaseEllipseOf(PaperKind kind) {
     return {paper.widthMm / 2.0 - 30.0, paper.heightMm / 2.0 - 30.0};
 }
 
+EllipseMm BaseEllipseOf(const PrintedPage& page) {
+    if (page.resolution <= 0)
+        return {};
+    const SheetLengths drawn = SheetLengthsFor(page.width, page.height, page.resolution);
+    const double pixelsPerMm = static_cast<double>(page.resolution) / MmPerInch;
+    return {static_cast<double>(drawn.BaseSemiAxisX) / pixelsPerMm,
+            static_cast<double>(drawn.BaseSemiAxisY) / pixelsPerMm};
+}
+
 std::optional<TipOffset> ShadowTip(double stickHeight, double azimuth, double altitudeSine) {
     if (!SunIsUp(azimuth) || !(altitudeSine > LowestTipSine) || altitudeSine > 1.0)
         return std::nullopt;

@@ -18,6 +18,7 @@
 
 #include "core/sun_path.h"
 #include "dial/dial_geometry.h"
+#include "dial/paper.h"
 
 namespace horolux {
 
@@ -48,6 +49,9 @@ enum class PaperKind;
 // The base ellipse of the sheet printed on a whole page of that paper: 3 cm
 // inside its edges, as SheetLengthsFor lays it out.
 EllipseMm BaseEllipseOf(PaperKind paper);
+// The base ellipse of the sheet drawn on that printed page, to the dot as
+// SheetLengthsFor lays it out there: the one a print measures its tips on.
+EllipseMm BaseEllipseOf(const PrintedPage& page);
 
 // Where the tip of a stick's shadow falls, in the stick's unit, from its foot
 // on the sheet (x east, y south, as the sheet's pixels run), for the sun at
@@ -80,11 +84,11 @@ std::int32_t StickHeightFor(const SunDay& day, EllipseMm baseEllipse);
 struct StickRequest {
     // A stick the user already has, in millimetres; empty: StickHeightFor.
     std::optional<std::int32_t> heightMm;
-    // For a preview: the paper the sheet will be printed on. The height and
+    // For a preview: the page the sheet will be printed on. The height and
     // the tips are those of that page, scaled with the drawing so that they
     // stand where they will on the page. Empty: the canvas is the page, at
     // the resolution given.
-    std::optional<PaperKind> previewOf;
+    std::optional<PrintedPage> previewOf;
 };
 
 // One dot at a full or half hour's tip, in device pixels.

@@ -36,6 +36,31 @@ bool InsideArcs(const TextCell& cell, const SheetLengths& s, Length clearance) {
     return true;
 }
 
+// Every full hour with the sun up, and whether the tips mark it.
+std::vector<HourDot> HourDots(const SunDay& day, const ShadowTips& tips) {
+    constexpr std::size_t EntriesPerHour = 12;
+    std::vector<HourDot> hours;
+    for (std::size_t i = 0; i < day.azimuths.size(); i += EntriesPerHour)
+        if (SunIsUp(day.azimuths[i]))
+            hours.push_back({static_cast<std::int32_t>(i / EntriesPerHour),
+                             tips.DotAt(i) != nullptr, day.altitudeSines[i]});
+    return hours;
+}
+
+// The boxes of the tips' dots and of each step of their curves.
+std::vector<TextCell> TipCells(const ShadowTips& tips) {
+    std::vector<TextCell> cells;
+    for (const TipDot& dot : tips.dots)
+        cells.push_back(dot.Box());
+    for (const std::vector<Point>& curve : tips.curves)
+        for (std::size_t k = 1; k < curve.size(); ++k) {
+            const Point a = curve[k - 1], b = curve[k];
+            cells.push_back({std::min<Length>(a.x, b.x), std::min<Length>(a.y, b.y),
+                             std::max<Length>(a.x, b.x) + 1, std::max<Length>(a.y, b.y) + 1});
+        }
+    return cells;
+}
+
 } // namespace
 
 // "North" above the cross's upper arm and "South" below its lower one, where
@@ -159,8 +184,14 @@ SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std:
                 LayOutScaleBar(canvas, s, layout.tips.pixelsPerMm, width, height, placed);
             if (layout.scaleBar)
                 placed.push_back(layout.scaleBar->Box());
-            layout.stickNote = LayOutStickNote(canvas, s, width, height,
-                                               StickSentence(layout.tips.stickMm), placed);
+            // The note, in the corner the dial's top may reach, keeps clear of
+            // the dots and the tip's curve as well as of the texts.
+            std::vector<TextCell> noteObstacles = placed;
+            for (const TextCell& cell : TipCells(layout.tips))
+                noteObstacles.push_back(cell);
+            layout.stickNote = LayOutStickNote(
+                canvas, s, width, height,
+                StickSentence(layout.tips.stickMm, HourDots(*day, layout.tips)), noteObstacles);
             for (const TextCell& cell : CellsOf(layout.stickNote))
                 placed.push_back(cell);
         }

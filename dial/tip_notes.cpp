@@ -39,6 +39,11 @@ std::string_view TakeWord(std::string_view& sentence) {
     return word;
 }
 
+// A full hour as the sheet's labels write it: "9:00", "12:00".
+std::string HourText(std::int32_t hour) {
+    return std::to_string(hour) + ":00";
+}
+
 } // namespace
 
 // Words are split at spaces by hand: a string stream would bring the whole of
@@ -72,10 +77,58 @@ std::optional<std::vector<std::string>> WrapWords(Canvas& canvas, std::string_vi
     return lines;
 }
 
-std::string StickSentence(std::int32_t stickMm) {
-    return "Stand a stick " + std::to_string(stickMm) +
-           " mm tall at the centre: at each hour its shadow's tip touches that hour's dot. "
-           "Print at 100 %.";
+std::string StickSentence(std::int32_t stickMm, const std::vector<HourDot>& hoursUp) {
+    const std::string stick =
+        "Stand a stick " + std::to_string(stickMm) + " mm tall at the centre: ";
+    const std::string print = " Print at 100 %.";
+    const auto dotted = [](const HourDot& h) { return h.dotted; };
+    const auto count = std::count_if(hoursUp.begin(), hoursUp.end(), dotted);
+    if (count > 0 && static_cast<std::size_t>(count) == hoursUp.size())
+        return stick + "at each hour its shadow's tip touches that hour's dot." + print;
+    if (count == 0)
+        return stick +
+               "no hour has a dot, as the sun is too low for its shadow's tip to reach "
+               "the dial." +
+               print;
+    // The dotted hours as runs of consecutive hours, each "from 11:00 to
+    // 13:00", or "12:00" alone for a run of one.
+    std::vector<std::string> runs;
+    for (std::size_t k = 0; k < hoursUp.size();) {
+        if (!hoursUp[k].dotted) {
+            ++k;
+            continue;
+        }
+        std::size_t last = k;
+        while (last + 1 < hoursUp.size() && hoursUp[last + 1].dotted &&
+               hoursUp[last + 1].hour == hoursUp[last].hour + 1)
+            ++last;
+        runs.push_back(last == k ? HourText(hoursUp[k].hour)
+                                 : "from " + HourText(hoursUp[k].hour) + " to " +
+                                       HourText(hoursUp[last].hour));
+        k = last + 1;
+    }
+    // "at each hour from 8:00 to 10:00, at 12:00 and from 14:00 to 16:00"
+    std::string when;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (r > 0)
+            when += r + 1 == runs.size() ? " and " : ", ";
+        const bool lone = runs[r].rfind("from ", 0) != 0;
+        when += lone ? "at " + runs[r] : (r == 0 ? "at each hour " : "") + runs[r];
+    }
+    // The sun is too low for the others only where it stands lower at each of
+    // them than at every dotted hour; a stick too tall for the dial loses
+    // tips of a high sun too.
+    double lowestDotted = 1.0, highestUndotted = -1.0;
+    for (const HourDot& h : hoursUp) {
+        if (h.dotted)
+            lowestDotted = std::min(lowestDotted, h.altitudeSine);
+        else
+            highestUndotted = std::max(highestUndotted, h.altitudeSine);
+    }
+    const std::string why = highestUndotted < lowestDotted
+                                ? "the sun is too low for the others."
+                                : "the others' tips fall beyond the dial.";
+    return stick + when + " its shadow's tip touches that hour's dot; " + why + print;
 }
 
 std::vector<PlacedText> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std::int32_t width,

@@ -23,13 +23,27 @@
 
 namespace horolux {
 
-// The note, in one place: how tall a stick to stand where, and that the page
-// must be printed at true size.
-std::string StickSentence(std::int32_t stickMm);
+// A full hour with the sun up (its line is drawn) and whether the sheet marks
+// its shadow's tip with a dot.
+struct HourDot {
+    std::int32_t hour = 0;     // 0 to 24, as its label reads it ("9:00")
+    bool dotted = false;       // its tip falls on the dial
+    double altitudeSine = 0.0; // how high the sun stands then
+};
+
+// The note, in one place: how tall a stick to stand where, which hours have
+// their dot, and that the page must be printed at true size. Where every hour
+// of the day has its dot the note promises a dot at each hour; where only
+// some do, it names them (as runs of consecutive hours, "from 11:00 to
+// 13:00", and each lone hour) and says why the others have none; where none
+// does (or the sun never rises), it says so. It never names an hour without
+// a dot.
+std::string StickSentence(std::int32_t stickMm, const std::vector<HourDot>& hoursUp);
 
 // A sentence's words in lines no wider than the limit, in the canvas's
 // current font; nothing where a word alone is wider. A number and its unit
-// ("33 mm", "100 %.") are one word: no line ends between them.
+// ("33 mm", "100 %.") are one word: no line ends between them. Lines end
+// only at spaces, so a time ("12:00") is never split either.
 std::optional<std::vector<std::string>> WrapWords(Canvas& canvas, std::string_view sentence,
                                                   Length limit);
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "program/model/sundial_model.h"
+#include "program/print/preview_page.h"
 #include "program/window/preview_layout.h"
 #include "qt/app_icon.h"
 #include "qt/bitmap_view.h"
@@ -63,14 +64,17 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     }
     setTabOrder(Button1, Button2);
     AnchorControls();
+    TakePrinterPage();
 
     setWindowIcon(horolux::ApplicationIcon());
     setFont(horolux::WindowFont(design.fontHeight));
-    // Sizeable, with the system menu, minimise and maximise; no minimum size.
+    // Sizeable, with the system menu, minimise and maximise; never smaller
+    // than the size at which the scaled-down sheet is still read.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    setMinimumSize(0, 0);
+    const horolux::Size smallest = horolux::MinimumPreviewClient();
+    setMinimumSize(smallest.width, smallest.height);
     setWindowModality(Qt::ApplicationModal);
 
     horolux::ExceptionSafeConnect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -83,9 +87,21 @@ void TForm2::setModel(const horolux::SundialModel* model) {
     model_ = model;
 }
 
+void TForm2::setPrinterPage(std::function<std::optional<horolux::PrintedPage>()> printerPage) {
+    printerPage_ = std::move(printerPage);
+}
+
+void TForm2::TakePrinterPage() {
+    page_ = horolux::PageToPreview(printerPage_ ? printerPage_() : std::nullopt,
+                                   horolux::LocalePaper());
+}
+
 void TForm2::ShowModal() {
     if (modalLoop_)
         return;
+    // The printer may have changed since the last showing (another default,
+    // another paper, another printer chosen in Print's dialog).
+    TakePrinterPage();
     show();
     raise();
     activateWindow();
@@ -101,6 +117,12 @@ void TForm2::FormResize() {
 
 void TForm2::Button1Click() {
     emit printRequested();
+    // Print's dialog may have chosen another printer or paper: the preview
+    // shows the page the next print will print on.
+    const horolux::PrintedPage before = page_;
+    TakePrinterPage();
+    if (page_ != before)
+        update();
 }
 
 void TForm2::FormPaint() {
@@ -116,11 +138,29 @@ void TForm2::FormPaint() {
     const int width = qRound(Image1->width() * ratio);
     if (bitmap.isNull() || !model_)
         return; // no area to draw on, or nothing to draw
+    const int fontResolution = qRound(horolux::ScreenVerticalResolution() * ratio);
+    // Below the designed image the sheet is laid out at least that large and
+    // scaled down whole (program/window/preview_layout.h).
+    const horolux::Size designed = horolux::DesignedImage();
+    const horolux::PreviewSheet sheet = horolux::SheetInImage(
+        {width, height}, {qRound(designed.width * ratio), qRound(designed.height * ratio)});
     {
         const InDevicePixels unscaled(bitmap);
         QPainter painter(&bitmap);
-        horolux::QtCanvas canvas(painter, qRound(horolux::ScreenVerticalResolution() * ratio));
-        model_->DrawPreview(canvas, width, height, resolution, horolux::LocalePaper());
+        if (sheet.scale >= 1.0) {
+            horolux::QtCanvas canvas(painter, fontResolution);
+            model_->DrawPreview(canvas, width, height, resolution, page_);
+        } else {
+            QImage whole(sheet.laidOut.width, sheet.laidOut.height, QImage::Format_RGB32);
+            {
+                QPainter wholePainter(&whole);
+                horolux::QtCanvas canvas(wholePainter, fontResolution);
+                model_->DrawPreview(canvas, sheet.laidOut.width, sheet.laidOut.height, resolution,
+                                    page_);
+            }
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(0, 0, width, height), whole);
+        }
     }
     // Only the image is marked for repainting: it is opaque, so this window
     // is not painted again and there is no repaint loop.

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+
+#include "dial/paper.h"
 
 class QEventLoop;
 class QFrame;
@@ -28,6 +31,14 @@ public:
     // The program's state, whose sheet the window shows; owned by start-up,
     // shared with the main window. Without one the bitmap stays as it is.
     void setModel(const horolux::SundialModel* model);
+
+    // Where the page the sheet will be printed on comes from: the print
+    // action's printer (Printer::PreviewPage), asked each time the window is
+    // shown. Without one, or where it has no printer, the preview lays out the
+    // locale's paper (PageToPreview).
+    void setPrinterPage(std::function<std::optional<horolux::PrintedPage>()> printerPage);
+    // The page the preview lays out now.
+    const horolux::PrintedPage& Page() const { return page_; }
 
     // Shows the window and returns when it is hidden again ("Close", or the
     // title bar's close). Meanwhile every other window of the program is
@@ -62,6 +73,11 @@ private:
     // Keeps the designed margins at any size (LayOutPreview).
     void AnchorControls();
 
+    // Asks the printer's page and keeps the page to preview.
+    void TakePrinterPage();
+
     const horolux::SundialModel* model_ = nullptr;
+    std::function<std::optional<horolux::PrintedPage>()> printerPage_;
+    horolux::PrintedPage page_;
     QEventLoop* modalLoop_ = nullptr;
 };

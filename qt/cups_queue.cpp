@@ -116,9 +116,9 @@ std::optional<std::int32_t> AttributeDefaultResolution(const cups_dest_t& dest) 
     return FromIppResolution(across, units);
 }
 
-// The scheduler makes printer-resolution-default from the PPD itself; this
-// reads the PPD only for a queue whose attributes lack it.
-std::optional<std::int32_t> PpdDefaultResolution(const std::string& queueName) {
+// The value of one of the PPD's default keys ("*DefaultResolution:"), as
+// text; empty where the PPD has none or the queue has no PPD.
+std::string PpdDefault(const std::string& queueName, std::string_view key) {
     // The PPD is only read here, as text; libcups keeps the call for it
     // while it phases PPDs out.
 #pragma GCC diagnostic push
@@ -126,12 +126,11 @@ std::optional<std::int32_t> PpdDefaultResolution(const std::string& queueName) {
     const char* copy = cupsGetPPD2(CUPS_HTTP_DEFAULT, queueName.c_str());
 #pragma GCC diagnostic pop
     if (!copy)
-        return std::nullopt;
+        return {};
     const std::string path = copy;
-    std::optional<std::int32_t> dpi;
+    std::string found;
     {
         std::ifstream ppd(path);
-        const std::string_view key = "*DefaultResolution:";
         for (std::string line; std::getline(ppd, line);) {
             if (!line.starts_with(key))
                 continue;
@@ -141,12 +140,21 @@ std::optional<std::int32_t> PpdDefaultResolution(const std::string& queueName) {
                 value.remove_prefix(1);
             while (!value.empty() && (value.back() == ' ' || value.back() == '\r'))
                 value.remove_suffix(1);
-            dpi = ParseResolutionText(value);
+            found = std::string(value);
             break;
         }
     }
     ::unlink(path.c_str()); // a temporary copy made for this call
-    return dpi;
+    return found;
+}
+
+// The scheduler makes printer-resolution-default from the PPD itself; this
+// reads the PPD only for a queue whose attributes lack it.
+std::optional<std::int32_t> PpdDefaultResolution(const std::string& queueName) {
+    const std::string value = PpdDefault(queueName, "*DefaultResolution:");
+    if (value.empty())
+        return std::nullopt;
+    return ParseResolutionText(value);
 }
 
 // The queue's printer-state-message: the reason an administrator gave when
@@ -179,6 +187,58 @@ std::optional<std::int32_t> QueueDefaultResolution(const std::string& printerNam
     if (const auto dpi = AttributeDefaultResolution(*dest))
         return dpi;
     return PpdDefaultResolution(dest->name);
+}
+
+namespace {
+
+// A media name in any of CUPS's spellings: PWG ("iso_a4_210x297mm"), PPD
+// ("A4", "Letter") or legacy ("a4", "letter").
+std::optional<MediaSizeMm> MediaNamed(const char* name) {
+    if (!name || !*name)
+        return std::nullopt;
+    const pwg_media_t* media = pwgMediaForPWG(name);
+    if (!media)
+        media = pwgMediaForPPD(name);
+    if (!media)
+        media = pwgMediaForLegacy(name);
+    if (!media || media->width <= 0 || media->length <= 0)
+        return std::nullopt;
+    // PWG sizes are in hundredths of a millimetre.
+    return MediaSizeMm{media->width / 100.0, media->length / 100.0};
+}
+
+// The queue's media-default, asked for alone.
+std::optional<MediaSizeMm> AttributeDefaultMedia(const cups_dest_t& dest) {
+    const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    if (!uri)
+        return std::nullopt;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "media-default");
+    const IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")); // frees request
+    if (!response)
+        return std::nullopt;
+    ipp_attribute_t* attribute = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO);
+    if (!attribute)
+        return std::nullopt;
+    return MediaNamed(ippGetString(attribute, 0, nullptr));
+}
+
+} // namespace
+
+std::optional<MediaSizeMm> QueueDefaultMedia(const std::string& printerName) {
+    DestPtr dest = NamedDest(printerName);
+    if (!dest)
+        return std::nullopt;
+    for (const char* option : {"media", "PageSize"})
+        if (const auto media = MediaNamed(cupsGetOption(option, dest->num_options, dest->options)))
+            return media;
+    // The PPD's default first: an administrator's change of it (lpadmin -o
+    // PageSize=...) reaches the PPD, and print dialogs read it there.
+    if (const auto media = MediaNamed(PpdDefault(dest->name, "*DefaultPageSize:").c_str()))
+        return media;
+    return AttributeDefaultMedia(*dest);
 }
 
 std::optional<std::string> PrinterListFailure() {

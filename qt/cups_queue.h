@@ -22,6 +22,16 @@ inline constexpr std::int32_t UnstatedQueueResolution = 600;
 // queue's name as Qt gives it, "queue" or "queue/instance".
 std::optional<std::int32_t> QueueDefaultResolution(const std::string& printerName);
 
+// The paper the queue prints on when nothing else is chosen, as the
+// printing system states it now: the user's own default for the queue
+// (lpoptions media or PageSize) first, else the queue's media-default. Width
+// and length in millimetres, portrait; nullopt when the queue states none or
+// cannot be asked.
+struct MediaSizeMm {
+    double width = 0.0, length = 0.0;
+};
+std::optional<MediaSizeMm> QueueDefaultMedia(const std::string& printerName);
+
 // When the printing system cannot list its printers for a reason other than
 // having none (the scheduler cannot be reached, say): the message that says
 // so, "Printing system error <code>: <what the code means>". nullopt when the

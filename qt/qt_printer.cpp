@@ -3,6 +3,7 @@
 #include "qt/qt_printer.h"
 
 #include <QBuffer>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -106,6 +107,41 @@ bool QtPrinter::HasDefaultPrinter() {
         throw HoroluxError(*failure);
 #endif
     return false;
+}
+
+std::optional<PrintedPage> QtPrinter::PreviewPage() {
+    // A file chosen in the last dialog is written on the run's printer's
+    // page at SheetResolution.
+    if (printer_ && WritesAFile(*printer_)) {
+        QPageLayout layout = printer_->pageLayout();
+        layout.setOrientation(QPageLayout::Landscape);
+        const QRect area = layout.paintRectPixels(SheetResolution);
+        return PrintedPage{area.width(), area.height(), SheetResolution};
+    }
+    // The printer the next dialog opens on (the one chosen last, else the
+    // default), asked afresh: the dialog sets the run's printer to that
+    // printer's paper as the printing system states it now.
+    const QPrinterInfo info = printer_ ? QPrinterInfo::printerInfo(printer_->printerName())
+                                       : QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return std::nullopt;
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid())
+        return std::nullopt;
+    // As the print lays it out: landscape, at the queue's resolution (as
+    // HorizontalResolution sets it), the paper less the margins.
+    QPageLayout layout = printer.pageLayout();
+#ifdef HOROLUX_HAVE_CUPS
+    // Qt keeps the paper a queue had when Qt first asked; the dialog takes
+    // the queue's paper as the printing system states it now.
+    if (const std::optional<MediaSizeMm> media =
+            QueueDefaultMedia(printer.printerName().toStdString()))
+        layout.setPageSize(QPageSize(QSizeF(media->width, media->length), QPageSize::Millimeter));
+#endif
+    layout.setOrientation(QPageLayout::Landscape);
+    const int resolution = QueueResolution(printer).value_or(printer.resolution());
+    const QRect area = layout.paintRectPixels(resolution);
+    return PrintedPage{area.width(), area.height(), resolution};
 }
 
 bool QtPrinter::ChoosePrinter() {

@@ -33,6 +33,7 @@ public:
     QtPrinter& operator=(const QtPrinter&) = delete;
 
     bool HasDefaultPrinter() override;
+    std::optional<PrintedPage> PreviewPage() override;
     bool ChoosePrinter() override;
     bool SetLandscape() override;
     std::optional<std::int32_t> HorizontalResolution() override;

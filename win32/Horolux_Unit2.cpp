@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "program/print/preview_page.h"
 #include "program/window/preview_layout.h"
 #include "program/window/windows_system.h"
 #include "win32/gdi_canvas.h"
@@ -46,7 +47,8 @@ PreviewMargins ScaledMargins(int dpi) {
 
 // --- The image ----------------------------------------------------------------
 
-PreviewImage::PreviewImage(const SundialModel& model, HWND parent) : model_(model) {
+PreviewImage::PreviewImage(const SundialModel& model, HWND parent)
+    : model_(model), page_(PageToPreview(std::nullopt, horolux::windows::LocalePaper())) {
     // No background brush: the image covers all of itself when it paints.
     RegisterClassOnce(kImageClass, nullptr, nullptr);
     Create(kImageClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, 0, parent);
@@ -98,12 +100,58 @@ void PreviewImage::Redraw() {
         bitmapSize_ = size;
     }
     const int dpi = WindowDpi(handle());
-    {
+    // Below the designed image the sheet is laid out at least that large and
+    // scaled down whole (program/window/preview_layout.h).
+    const Size designed = DesignedImage();
+    const PreviewSheet sheet = SheetInImage(
+        {size.cx, size.cy}, {Scaled(designed.width, dpi), Scaled(designed.height, dpi)});
+    if (sheet.scale >= 1.0) {
         GdiCanvas canvas(memoryDc_, dpi);
-        model_.DrawPreview(canvas, size.cx, size.cy, dpi, horolux::windows::LocalePaper());
+        model_.DrawPreview(canvas, size.cx, size.cy, dpi, page_);
+    } else {
+        DrawScaledDown(sheet.laidOut, size, dpi);
     }
     GdiFlush();
     InvalidateRect(handle(), nullptr, FALSE);
+}
+
+void PreviewImage::DrawScaledDown(Size laidOut, SIZE shown, int dpi) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = laidOut.width;
+    info.bmiHeader.biHeight = -laidOut.height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC wholeDc = CreateCompatibleDC(nullptr);
+    HBITMAP whole =
+        wholeDc ? CreateDIBSection(wholeDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    if (whole == nullptr) {
+        if (wholeDc != nullptr)
+            DeleteDC(wholeDc);
+        throw std::runtime_error("Not enough memory for a preview of this size");
+    }
+    HGDIOBJ previous = SelectObject(wholeDc, whole);
+    try {
+        GdiCanvas canvas(wholeDc, dpi);
+        model_.DrawPreview(canvas, laidOut.width, laidOut.height, dpi, page_);
+    } catch (...) {
+        SelectObject(wholeDc, previous);
+        DeleteObject(whole);
+        DeleteDC(wholeDc);
+        throw;
+    }
+    GdiFlush();
+    // Each shown pixel the average of the sheet's pixels it covers: thin
+    // lines stay grey rather than breaking up.
+    SetStretchBltMode(memoryDc_, HALFTONE);
+    SetBrushOrgEx(memoryDc_, 0, 0, nullptr);
+    StretchBlt(memoryDc_, 0, 0, shown.cx, shown.cy, wholeDc, 0, 0, laidOut.width, laidOut.height,
+               SRCCOPY);
+    SelectObject(wholeDc, previous);
+    DeleteObject(whole);
+    DeleteDC(wholeDc);
 }
 
 LRESULT PreviewImage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -136,6 +184,12 @@ PreviewPanel::PreviewPanel(HWND parent) {
 
 LRESULT PreviewPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_SIZE:
+        // The bevel runs along the panel's edges: at a new size all of it is
+        // drawn again, not only the part uncovered, or pieces of the old
+        // bevel stay inside.
+        InvalidateRect(handle(), nullptr, FALSE);
+        return 0;
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
@@ -155,8 +209,10 @@ LRESULT PreviewPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 // --- The window ---------------------------------------------------------------
 
-TForm2::TForm2(const SundialModel& model, HWND mainWindow, PrintRequest print)
-    : model_(model), mainWindow_(mainWindow), print_(std::move(print)) {
+TForm2::TForm2(const SundialModel& model, HWND mainWindow, PrintRequest print,
+               PrinterPage printerPage)
+    : model_(model), mainWindow_(mainWindow), print_(std::move(print)),
+      printerPage_(std::move(printerPage)) {
     RegisterClassOnce(kFormClass, GetSysColorBrush(COLOR_BTNFACE),
                       LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
     const int dpi = WindowDpi(mainWindow);
@@ -218,6 +274,10 @@ void TForm2::FormResize() {
 }
 
 void TForm2::ShowModal() {
+    // The page Print will print on, asked now: the default printer, its
+    // paper or the printer chosen in Print's dialog may have changed.
+    image_->SetPage(PageToPreview(printerPage_ ? printerPage_() : std::nullopt,
+                                  horolux::windows::LocalePaper()));
     image_->Redraw(); // the sheet just computed
     modal_.Run(handle(), mainWindow_);
 }
@@ -228,6 +288,14 @@ void TForm2::Button2Click() {
 
 void TForm2::Button1Click() {
     print_(handle());
+    // Print's dialog may have chosen another printer or paper: the preview
+    // shows the page the next print will print on.
+    const PrintedPage page = PageToPreview(printerPage_ ? printerPage_() : std::nullopt,
+                                           horolux::windows::LocalePaper());
+    if (!(page == image_->Page())) {
+        image_->SetPage(page);
+        image_->Redraw();
+    }
 }
 
 LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -237,7 +305,19 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SIZE:
         FormResize();
+        // The buttons and the panel move: the background they leave is
+        // painted again.
+        InvalidateRect(handle(), nullptr, TRUE);
         return 0;
+    case WM_GETMINMAXINFO: {
+        // Never smaller than the size at which the scaled-down sheet is read.
+        const Size smallest = MinimumPreviewClient();
+        const SIZE frame = WindowSizeForClient(
+            {Scaled(smallest.width, dpi_), Scaled(smallest.height, dpi_)}, kStyle, 0, dpi_);
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {frame.cx, frame.cy};
+        return 0;
+    }
     case WM_COMMAND: {
         const auto source = reinterpret_cast<HWND>(lParam);
         if (HIWORD(wParam) == BN_CLICKED && source == Button1)

@@ -9,8 +9,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "dial/paper.h"
 #include "program/model/sundial_model.h"
+#include "program/window/window_geometry.h"
 #include "win32/modal_loop.h"
 #include "win32/window_support.h"
 
@@ -24,6 +27,10 @@ namespace horolux::win32 {
 class PreviewImage final : public Window {
 public:
     PreviewImage(const SundialModel& model, HWND parent);
+
+    // The page the sheet will be printed on, which the preview lays out.
+    void SetPage(const PrintedPage& page) { page_ = page; }
+    const PrintedPage& Page() const { return page_; }
     ~PreviewImage() override;
 
     // Draws the sheet anew at the image's size and shows it.
@@ -36,12 +43,16 @@ protected:
 
 private:
     void ReleaseBitmap() noexcept;
+    // Draws the sheet laid out at that size on a bitmap of its own and shows
+    // it scaled down to the image's.
+    void DrawScaledDown(Size laidOut, SIZE shown, int dpi);
 
     const SundialModel& model_;
     HDC memoryDc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previousBitmap_ = nullptr;
     SIZE bitmapSize_{0, 0};
+    PrintedPage page_;
 };
 
 // The panel around the image, with a raised bevel.
@@ -58,8 +69,15 @@ public:
     // Asks the main window's print action, with the window that asked.
     using PrintRequest = std::function<void(HWND asking)>;
 
-    // Creates the window hidden, owned by the main window.
-    TForm2(const SundialModel& model, HWND mainWindow, PrintRequest print);
+    // The page the print action's printer would print on now
+    // (Printer::PreviewPage); empty where there is no printer.
+    using PrinterPage = std::function<std::optional<PrintedPage>()>;
+
+    // Creates the window hidden, owned by the main window. The printer's page
+    // is asked each time the window is shown; without a way to ask it, the
+    // preview lays out the locale's paper (PageToPreview).
+    TForm2(const SundialModel& model, HWND mainWindow, PrintRequest print,
+           PrinterPage printerPage = {});
 
     // Shows the window with the current sheet and returns when it is closed;
     // the main window is disabled meanwhile. Tab moves between the buttons,
@@ -84,6 +102,7 @@ private:
     const SundialModel& model_;
     HWND mainWindow_;
     PrintRequest print_;
+    PrinterPage printerPage_;
     std::unique_ptr<PreviewPanel> panel_;
     std::unique_ptr<PreviewImage> image_;
     UniqueFont font_;

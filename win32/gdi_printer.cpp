@@ -6,6 +6,7 @@
 #include <winspool.h>
 
 #include <string>
+#include <vector>
 
 #include "core/error.h"
 #include "program/print/print_action.h"
@@ -60,6 +61,19 @@ BOOL DefaultPrinterName(LPWSTR buffer, LPDWORD size) {
     static const auto getDefaultPrinter =
         PrintingFunction<BOOL(WINAPI*)(LPWSTR, LPDWORD)>(L"winspool.drv", "GetDefaultPrinterW");
     return getDefaultPrinter(buffer, size);
+}
+
+// The default printer's name; empty where there is none.
+std::wstring DefaultPrinter() {
+    DWORD size = 0;
+    DefaultPrinterName(nullptr, &size);
+    if (size == 0)
+        return {};
+    std::wstring name(size, L'\0');
+    if (!DefaultPrinterName(name.data(), &size))
+        return {};
+    name.resize(wcslen(name.c_str()));
+    return name;
 }
 
 // Locked DEVMODE of a global handle, unlocked when it goes.
@@ -140,6 +154,58 @@ bool GdiPrinter::HasDefaultPrinter() {
         return false; // no printer, or none set as the default
     // The system could not even say: its own words, not "no default printer".
     throw HoroluxError(SystemErrorText(error));
+}
+
+std::optional<PrintedPage> GdiPrinter::PreviewPage() {
+    static const auto openPrinter =
+        PrintingFunction<BOOL(WINAPI*)(LPWSTR, LPHANDLE, LPPRINTER_DEFAULTSW)>(L"winspool.drv",
+                                                                               "OpenPrinterW");
+    static const auto closePrinter =
+        PrintingFunction<BOOL(WINAPI*)(HANDLE)>(L"winspool.drv", "ClosePrinter");
+    static const auto documentProperties =
+        PrintingFunction<LONG(WINAPI*)(HWND, HANDLE, LPWSTR, PDEVMODEW, PDEVMODEW, DWORD)>(
+            L"winspool.drv", "DocumentPropertiesW");
+    // The printer the next dialog opens on: the one chosen last, else the
+    // default.
+    std::wstring name;
+    if (devNames_ != nullptr) {
+        if (const auto* names = static_cast<const DEVNAMES*>(GlobalLock(devNames_))) {
+            name = reinterpret_cast<const wchar_t*>(names) + names->wDeviceOffset;
+            GlobalUnlock(devNames_);
+        }
+    }
+    if (name.empty())
+        name = DefaultPrinter();
+    if (name.empty())
+        return std::nullopt;
+    HANDLE printer = nullptr;
+    if (!openPrinter(name.data(), &printer, nullptr) || printer == nullptr)
+        return std::nullopt;
+    // Its settings as the next print takes them: those chosen in the last
+    // dialog, else the printer's own defaults; then landscape, as
+    // SetLandscape makes them.
+    std::optional<PrintedPage> page;
+    const LONG size = documentProperties(nullptr, printer, name.data(), nullptr, nullptr, 0);
+    if (size > 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(size));
+        auto* mode = reinterpret_cast<DEVMODEW*>(buffer.data());
+        LockedDevMode chosen(devMode_);
+        const DWORD how = DM_OUT_BUFFER | (chosen.get() != nullptr ? DM_IN_BUFFER : 0);
+        if (documentProperties(nullptr, printer, name.data(), mode, chosen.get(), how) == IDOK) {
+            if ((mode->dmFields & DM_ORIENTATION) != 0)
+                mode->dmOrientation = DMORIENT_LANDSCAPE;
+            if (HDC context = CreateICW(L"WINSPOOL", name.c_str(), nullptr, mode)) {
+                const PrintedPage asked{GetDeviceCaps(context, HORZRES),
+                                        GetDeviceCaps(context, VERTRES),
+                                        GetDeviceCaps(context, LOGPIXELSX)};
+                DeleteDC(context);
+                if (asked.width > 0 && asked.height > 0 && asked.resolution > 0)
+                    page = asked;
+            }
+        }
+    }
+    closePrinter(printer);
+    return page;
 }
 
 bool GdiPrinter::ChoosePrinter() {

@@ -67,6 +67,7 @@ public:
     void SetDialogOwner(HWND owner) { owner_ = owner; }
 
     bool HasDefaultPrinter() override;
+    std::optional<PrintedPage> PreviewPage() override;
     bool ChoosePrinter() override;
     bool SetLandscape() override;
     std::optional<std::int32_t> HorizontalResolution() override;

@@ -57,10 +57,11 @@ int Run(int showCommand) {
     // only makes the main window shows it sooner (under Wine each window of
     // its own costs milliseconds) and holds less memory.
     std::optional<TForm2> preview;
-    TForm1 form1(model, printer, [&model, &preview, &form1] {
+    TForm1 form1(model, printer, [&model, &preview, &form1, &printer] {
         if (!preview)
-            preview.emplace(model, form1.handle(),
-                            [&form1](HWND asking) { form1.Button1Click(asking); });
+            preview.emplace(
+                model, form1.handle(), [&form1](HWND asking) { form1.Button1Click(asking); },
+                [&printer] { return printer.PreviewPage(); });
         preview->ShowModal();
     });
 

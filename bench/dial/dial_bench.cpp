@@ -71,7 +71,8 @@ void BM_Preview1920x1080WithTips(benchmark::State& state) {
         painter.setRenderHint(QPainter::TextAntialiasing, antialiased);
         QtCanvas canvas(painter, 96);
         DrawDial(canvas, 1920, 1080, 96, day, texts,
-                 horolux::StickRequest{std::nullopt, horolux::PaperKind::A4});
+                 horolux::StickRequest{std::nullopt,
+                                       horolux::WholePaperPage(horolux::PaperKind::A4, 600)});
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

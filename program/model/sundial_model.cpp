@@ -57,7 +57,7 @@ void SundialModel::ComputeSunPath(const SunRequest& request, const InputTexts& i
 }
 
 void SundialModel::Draw(Canvas& canvas, std::int32_t width, std::int32_t height,
-                        std::int32_t resolution, std::optional<PaperKind> previewOf) const {
+                        std::int32_t resolution, std::optional<PrintedPage> previewOf) const {
     if (sheet_ == SheetKind::Year && yearSun_) {
         // The page's own ellipse in its millimetres, or the paper's for a
         // preview.
@@ -109,8 +109,8 @@ void SundialModel::DrawDial(Canvas& canvas, std::int32_t width, std::int32_t hei
 }
 
 void SundialModel::DrawPreview(Canvas& canvas, std::int32_t width, std::int32_t height,
-                               std::int32_t resolution, PaperKind paper) const {
-    Draw(canvas, width, height, resolution, paper);
+                               std::int32_t resolution, const PrintedPage& page) const {
+    Draw(canvas, width, height, resolution, page);
 }
 
 void SundialModel::Preview(const InputTexts& inputs, char decimalSeparator,

@@ -57,11 +57,12 @@ public:
     // tips are measured in.
     void DrawDial(Canvas& canvas, std::int32_t width, std::int32_t height,
                   std::int32_t resolution) const;
-    // The same sheet as a preview of the page it will be printed on, of that
-    // paper (the front ends pass the locale's): the tips stand where they
-    // will on that page, scaled with the drawing, for the same stick.
+    // The same sheet as a preview of the page it will be printed on (the
+    // front ends pass PageToPreview's, program/print/preview_page.h): the
+    // tips stand where they will on that page, scaled with the drawing, for
+    // the same stick.
     void DrawPreview(Canvas& canvas, std::int32_t width, std::int32_t height,
-                     std::int32_t resolution, PaperKind paper) const;
+                     std::int32_t resolution, const PrintedPage& page) const;
 
     // The name a saved copy of the last computed sheet is given
     // (SheetBaseName: its place or coordinates, and its day); empty before
@@ -98,7 +99,7 @@ private:
     // The computation from a request already read from these inputs.
     void ComputeSunPath(const SunRequest& request, const InputTexts& inputs);
     void Draw(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
-              std::optional<PaperKind> previewOf) const;
+              std::optional<PrintedPage> previewOf) const;
 
     // The year sheet for the page's ellipse, made on its first drawing.
     const YearSheet& YearSheetFor(EllipseMm ellipse) const;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "dial/canvas.h"
+#include "dial/paper.h"
 
 namespace horolux {
 
@@ -38,6 +39,13 @@ public:
 
     // Whether the system has a default printer to offer in the dialog.
     virtual bool HasDefaultPrinter() = 0;
+
+    // The page the next print would lay the sheet out on, asked without a
+    // dialog: the printer the next dialog opens on (the default printer until
+    // the user chooses another), its paper in landscape less its margins, at
+    // the resolution the print would use. nullopt without a printer, or where
+    // it cannot be asked. Changes nothing of the printer's settings.
+    virtual std::optional<PrintedPage> PreviewPage() { return std::nullopt; }
 
     // Shows the system's print dialog modally, its first and last page set to
     // 1; true when the user accepts it. Cancel changes nothing.

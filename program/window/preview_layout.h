@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the preview window's controls go at any size of the window: the
 // designed distances to the edges are kept, so that the image, and with it
-// the dial, grows and shrinks with the window.
+// the dial, grows and shrinks with the window. Below the designed size the
+// sheet is not laid out afresh for the smaller image, which would leave off
+// its dial and then its texts, but laid out at the designed size and shown
+// scaled down whole; the window is never made smaller than the size at which
+// that sheet is still read.
 #pragma once
 
 // The one Point of the program: a position in whole pixels.
@@ -45,5 +49,31 @@ struct PreviewLayout {
 // to a negative size.
 PreviewLayout LayOutPreview(Size clientArea, Size printButton, Size closeButton,
                             const PreviewMargins& margins = {});
+
+// The image's size in the designed window, at 96 dpi (673 x 497): the
+// smallest size a sheet is laid out at. A front end scales it, as the other
+// designed sizes, to the screen's pixels.
+Size DesignedImage();
+
+// How far a sheet laid out at the designed image is scaled down at most: at
+// this scale the dial, every full-hour label, the place's name and the foot
+// lines are still read.
+inline constexpr double SmallestSheetScale = 0.6;
+
+// The smallest client area of the preview window at 96 dpi: the image at
+// SmallestSheetScale of the designed one with the designed margins around
+// it, and never so narrow that the buttons leave the window (433 x 379).
+Size MinimumPreviewClient();
+
+// How the sheet fills an image of that size (both in the same pixels as the
+// designed image): at or above the designed image in both directions it is
+// laid out at the image's own size and shown one to one; below it, it is laid
+// out on the image's shape enlarged until it is at least the designed image
+// both ways, and shown scaled down by `scale` to fill the image whole.
+struct PreviewSheet {
+    Size laidOut;       // the size the sheet is drawn at
+    double scale = 1.0; // shown at this scale; 1: one to one
+};
+PreviewSheet SheetInImage(Size image, Size designedImage);
 
 } // namespace horolux

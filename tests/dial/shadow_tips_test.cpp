@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/angle.h"
+#include "core/error.h"
 #include "dial/draw_dial.h"
 #include "dial/paper.h"
 #include "dial/shadow_tips.h"
@@ -164,7 +167,9 @@ TEST(ShadowTips, EachDotLiesWhereTheStatedSticksTipFallsInTrueMillimetres) {
             std::string written;
             for (const auto& c : canvas.WrittenCells())
                 written += c.text + " ";
-            EXPECT_NE(written.find(StickSentence(layout.tips.stickMm)), std::string::npos)
+            EXPECT_NE(written.find("Stand a stick " + std::to_string(layout.tips.stickMm) +
+                                   " mm tall at the centre:"),
+                      std::string::npos)
                 << written;
 
             std::size_t expected = 0;
@@ -316,7 +321,9 @@ TEST(ShadowTips, EveryFullHourKeepsItsLabelAndNoTextCoversATextOrADot) {
                          std::to_string(page.height) + " at " + std::to_string(page.resolution));
             RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(page.resolution);
             DrawDial(canvas, page.width, page.height, page.resolution, day, texts,
-                     {std::nullopt, sheet.previewOf});
+                     {std::nullopt, sheet.previewOf
+                                        ? std::optional(WholePaperPage(*sheet.previewOf, 600))
+                                        : std::nullopt});
             const auto cells = canvas.WrittenCells();
             for (std::size_t i = 0; i < cells.size(); ++i)
                 for (std::size_t j = i + 1; j < cells.size(); ++j)
@@ -355,36 +362,154 @@ TEST(ShadowTips, EveryFullHourKeepsItsLabelAndNoTextCoversATextOrADot) {
 }
 
 // Wherever the limit falls, a number keeps its unit on its line ("Print at
-// 100" over "%." reads as two things), and the lines together still say the
-// whole sentence. Every limit from one character up to the whole sentence is
-// tried, so every place a line could end is.
-TEST(StickNote, WrapsNeverBetweenANumberAndItsUnit) {
+// 100" over "%." reads as two things), a time stays whole ("12" over ":00"),
+// and the lines together still say the whole sentence. Every limit from one
+// character up to the whole sentence is tried, so every place a line could
+// end is; the sentences are the note's every form.
+TEST(StickNote, WrapsNeverBetweenANumberAndItsUnitNorInsideATime) {
     const auto startsWithUnit = [](const std::string& line) {
-        return line.rfind('%', 0) == 0 || line.rfind("mm", 0) == 0;
+        return line.rfind('%', 0) == 0 || line.rfind("mm", 0) == 0 || line.rfind(':', 0) == 0;
     };
+    const auto hours = [](std::initializer_list<bool> dotted) {
+        std::vector<HourDot> up;
+        std::int32_t hour = 9;
+        for (const bool dot : dotted)
+            up.push_back({hour++, dot, 0.5});
+        return up;
+    };
+    const std::vector<std::vector<HourDot>> days = {
+        hours({true, true, true}), hours({false, true, true, false}),
+        hours({true, false, true, true, false, true}), hours({false, false})};
     for (const std::int32_t stick : {5, 33, 60}) {
-        const std::string sentence = StickSentence(stick);
-        RecordingCanvas canvas; // every character one point wide at one point
-        canvas.SetFontSize(1);
-        const auto whole = static_cast<Length>(sentence.size());
-        int wrapped = 0;
-        for (Length limit = 1; limit <= whole; ++limit) {
-            const auto lines = WrapWords(canvas, sentence, limit);
-            if (!lines)
-                continue;
-            std::string joined;
-            for (std::size_t i = 0; i < lines->size(); ++i) {
-                const std::string& line = (*lines)[i];
-                SCOPED_TRACE("limit " + std::to_string(limit) + ": " + line);
-                EXPECT_LE(static_cast<Length>(line.size()), limit);
-                EXPECT_FALSE(i > 0 && startsWithUnit(line));
-                joined += (i > 0 ? " " : "") + line;
+        for (const auto& day : days) {
+            const std::string sentence = StickSentence(stick, day);
+            RecordingCanvas canvas; // every character one point wide at one point
+            canvas.SetFontSize(1);
+            const auto whole = static_cast<Length>(sentence.size());
+            int wrapped = 0;
+            for (Length limit = 1; limit <= whole; ++limit) {
+                const auto lines = WrapWords(canvas, sentence, limit);
+                if (!lines)
+                    continue;
+                std::string joined;
+                for (std::size_t i = 0; i < lines->size(); ++i) {
+                    const std::string& line = (*lines)[i];
+                    SCOPED_TRACE("limit " + std::to_string(limit) + ": " + line);
+                    EXPECT_LE(static_cast<Length>(line.size()), limit);
+                    EXPECT_FALSE(i > 0 && startsWithUnit(line));
+                    EXPECT_FALSE(line.size() > 1 && line.back() == ':' &&
+                                 std::isdigit(static_cast<unsigned char>(line[line.size() - 2])));
+                    joined += (i > 0 ? " " : "") + line;
+                }
+                EXPECT_EQ(joined, sentence) << "limit " << limit;
+                wrapped += lines->size() > 1 ? 1 : 0;
             }
-            EXPECT_EQ(joined, sentence) << "limit " << limit;
-            wrapped += lines->size() > 1 ? 1 : 0;
+            EXPECT_GT(wrapped, 0);
         }
-        EXPECT_GT(wrapped, 0);
     }
+}
+
+// The hours a note names: each "from 11:00 to 13:00" stands for every hour
+// from the first to the last, each "at 12:00" for that hour.
+std::vector<std::int32_t> HoursNamed(const std::string& note) {
+    std::vector<std::int32_t> named;
+    const auto hourAt = [&](std::size_t at) { return std::stoi(note.substr(at)); };
+    for (std::size_t at = note.find("from "); at != std::string::npos;
+         at = note.find("from ", at + 1)) {
+        const std::int32_t first = hourAt(at + 5);
+        const std::size_t to = note.find(" to ", at);
+        for (std::int32_t h = first; h <= hourAt(to + 4); ++h)
+            named.push_back(h);
+    }
+    for (std::size_t at = note.find(" at "); at != std::string::npos;
+         at = note.find(" at ", at + 1)) {
+        const std::size_t colon = note.find_first_not_of("0123456789", at + 4);
+        if (colon > at + 4 && colon < note.size() && note[colon] == ':')
+            named.push_back(hourAt(at + 4));
+    }
+    std::sort(named.begin(), named.end());
+    return named;
+}
+
+// On generated places and days, pole to pole through the year, the note
+// names exactly the full hours the sheet marks with a dot: it promises a dot
+// at each hour only where every hour with the sun up has one, names the
+// dotted hours where only some have, says there are none where none has, and
+// blames the low sun only where the sun is lower at every undotted hour than
+// at every dotted one.
+TEST(StickNote, NamesExactlyTheHoursThatHaveDots) {
+    std::vector<SampleDay> days = {testing::ParisDecember()};
+    for (double latitude = -89.0; latitude <= 89.0; latitude += 11.125)
+        for (int month = 1; month <= 12; ++month) {
+            const double longitude = std::fmod(latitude * 7.0 + month * 31.0, 180.0);
+            days.push_back(MakeSampleDay("generated", latitude, longitude, 1 + (month * 7) % 28,
+                                         month, std::round(longitude / 15.0)));
+        }
+    int partial = 0, none = 0, every = 0;
+    for (const SampleDay& sample : days) {
+        SunDay day;
+        try {
+            day = ComputeSunDay(sample.request);
+        } catch (const HoroluxError&) {
+            continue; // a polar night: no sheet at all
+        }
+        RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(A4At300.resolution);
+        const SheetLayout layout = LayOutSheet(canvas, A4At300.width, A4At300.height,
+                                               A4At300.resolution, day, sample.texts, {});
+        if (layout.stickNote.empty())
+            continue;
+        std::string note;
+        for (const PlacedText& line : layout.stickNote)
+            note += (note.empty() ? "" : " ") + line.text;
+        SCOPED_TRACE(sample.texts.latitude + " " + sample.texts.latitudeHemisphere + ", " +
+                     sample.texts.day + " " + sample.texts.month + ": " + note);
+        std::vector<std::int32_t> dotted, undotted;
+        double lowestDotted = 1.0, highestUndotted = -1.0;
+        for (std::size_t i = 0; i < day.azimuths.size(); i += 12) {
+            if (day.azimuths[i] == BelowHorizon)
+                continue;
+            const bool dot = layout.tips.DotAt(i) != nullptr;
+            (dot ? dotted : undotted).push_back(static_cast<std::int32_t>(i / 12));
+            if (dot)
+                lowestDotted = std::min(lowestDotted, day.altitudeSines[i]);
+            else
+                highestUndotted = std::max(highestUndotted, day.altitudeSines[i]);
+        }
+        const bool promisesEvery = note.find("at each hour its shadow's tip touches that hour's "
+                                             "dot") != std::string::npos;
+        EXPECT_EQ(promisesEvery, !dotted.empty() && undotted.empty());
+        EXPECT_EQ(note.find("no hour has a dot") != std::string::npos, dotted.empty());
+        if (!promisesEvery && !dotted.empty()) {
+            ++partial;
+            EXPECT_EQ(HoursNamed(note), dotted);
+            EXPECT_EQ(note.find("the sun is too low for the others") != std::string::npos,
+                      highestUndotted < lowestDotted);
+        }
+        none += dotted.empty() ? 1 : 0;
+        every += promisesEvery ? 1 : 0;
+    }
+    // Each form of the note is met.
+    EXPECT_GT(partial, 0);
+    EXPECT_GT(none, 0);
+    EXPECT_GT(every, 0);
+}
+
+// Paris in December: the sun never reaches 20 degrees and only the hours
+// round noon have their dot; the note names them rather than promising one
+// at each hour.
+TEST(StickNote, ParisInDecemberNamesItsTwoDottedHours) {
+    const SampleDay sample = testing::ParisDecember();
+    const SunDay day = ComputeSunDay(sample.request);
+    RecordingCanvas canvas = RecordingCanvas::WithTextSizedFor(A4At300.resolution);
+    const SheetLayout layout = LayOutSheet(canvas, A4At300.width, A4At300.height,
+                                           A4At300.resolution, day, sample.texts, {});
+    std::string note;
+    for (const PlacedText& line : layout.stickNote)
+        note += (note.empty() ? "" : " ") + line.text;
+    EXPECT_NE(note.find("at each hour from 12:00 to 14:00 its shadow's tip touches that hour's "
+                        "dot; the sun is too low for the others."),
+              std::string::npos)
+        << note;
 }
 
 } // namespace

@@ -41,5 +41,60 @@ TEST(PreviewLayout, PlacesEachButtonByItsOwnSize) {
     EXPECT_EQ(layout.closeButton, (Point{637, 549}));
 }
 
+TEST(PreviewLayout, TheDesignedImageAndTheSmallestWindow) {
+    EXPECT_EQ(DesignedImage(), (Size{673, 497}));
+    const Size smallest = MinimumPreviewClient();
+    EXPECT_EQ(smallest, (Size{433, 379}));
+    // At the smallest window the sheet is shown at no less than the smallest
+    // scale, and both buttons stand whole inside the window, right of the
+    // panel's left edge.
+    const PreviewDesign design;
+    const PreviewLayout layout = LayOutPreview(smallest, design.button, design.button);
+    const PreviewSheet sheet =
+        SheetInImage({layout.image.width, layout.image.height}, DesignedImage());
+    EXPECT_GE(sheet.scale, SmallestSheetScale);
+    EXPECT_GE(layout.printButton.x, layout.panel.left);
+    EXPECT_GE(layout.printButton.y, layout.panel.top + layout.panel.height);
+}
+
+// At or above the designed image the sheet is laid out on the image itself;
+// below it, on the image's shape enlarged to at least the designed image both
+// ways, shown scaled down whole: never on fewer pixels than designed, where
+// the dial and then the place's name would be left off.
+TEST(PreviewLayout, BelowTheDesignedImageTheSheetIsScaledDownWhole) {
+    constexpr Size designed{673, 497};
+    const struct {
+        Size image, laidOut;
+        double scale;
+    } cases[] = {
+        {{673, 497}, {673, 497}, 1.0},
+        {{1600, 1200}, {1600, 1200}, 1.0},
+        // The small windows: 560 x 430 and 420 x 330.
+        {{531, 334}, {790, 497}, 334.0 / 497.0},
+        {{391, 234}, {830, 497}, 234.0 / 497.0},
+        // Narrow but tall, wide but short.
+        {{404, 900}, {673, 1499}, 404.0 / 673.0},
+        {{1000, 300}, {1657, 497}, 300.0 / 497.0},
+        // Half the designed image: twice its pixels again.
+        {{336, 248}, {673, 497}, 248.0 / 497.0},
+        // No area: nothing to scale.
+        {{0, 0}, {0, 0}, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.image.width) + "x" + std::to_string(c.image.height));
+        const PreviewSheet sheet = SheetInImage(c.image, designed);
+        EXPECT_EQ(sheet.laidOut, c.laidOut);
+        EXPECT_DOUBLE_EQ(sheet.scale, c.scale);
+        if (c.image.width > 0) {
+            // Laid out never smaller than designed, and shown filling the
+            // image to the pixel.
+            EXPECT_GE(sheet.laidOut.width, designed.width);
+            EXPECT_GE(sheet.laidOut.height, designed.height);
+            EXPECT_NEAR(sheet.laidOut.width * sheet.scale, c.image.width, 1.0);
+            EXPECT_NEAR(sheet.laidOut.height * sheet.scale, c.image.height, 1.0);
+        }
+    }
+}
+
 } // namespace
 } // namespace horolux

@@ -618,8 +618,11 @@ TEST(SundialModel, DrawsTheStickItIsGivenOnThePageAndOnThePreviewOfThePaper) {
             EXPECT_EQ(drawn.calls()[i].text, expected.calls()[i].text) << i;
         }
     };
-    for (const PaperKind paper : {PaperKind::A4, PaperKind::Letter}) {
-        const PaperKind other = paper == PaperKind::A4 ? PaperKind::Letter : PaperKind::A4;
+    for (const PrintedPage paper :
+         {WholePaperPage(PaperKind::A4, 600), WholePaperPage(PaperKind::Letter, 600)}) {
+        const PrintedPage other = paper == WholePaperPage(PaperKind::A4, 600)
+                                      ? WholePaperPage(PaperKind::Letter, 600)
+                                      : WholePaperPage(PaperKind::A4, 600);
         RecordingCanvas preview, expected, otherPaper;
         model.DrawPreview(preview, 673, 497, 96, paper);
         DrawDial(expected, 673, 497, 96, *day, Probe::SheetTexts(model), StickRequest{33, paper});

@@ -122,8 +122,12 @@ TEST_F(PreviewStressTest, AThousandSizesFromOnePixelTo4000By3000) {
         for (int resize = 1; resize <= Repeats; ++resize) {
             const QSize size = round[static_cast<size_t>(resize - 1) % round.size()];
             const int paintsBefore = paints.paints;
+            // A size below the window's minimum is the minimum; where that is
+            // the size the window has, nothing changes and nothing is painted.
+            const bool resized = form2_->size() != size.expandedTo(form2_->minimumSize());
             form2_->resize(size);
-            const bool painted = WaitFor([&] { return paints.paints > paintsBefore; });
+            const bool painted =
+                resized ? WaitFor([&] { return paints.paints > paintsBefore; }) : true;
             const QSize image = form2_->Image1->size();
             const QImage& bitmap = form2_->Image1->Bitmap();
             if (image.width() > 0 && image.height() > 0) {

@@ -77,7 +77,8 @@ TEST_F(UserCycleTest, ParisFromStartToExitLeavesNothingOfOursBehind) {
     EXPECT_EQ(SelectedIndex(*form1_->ComboBox3), 1);
     ASSERT_EQ(bitmapSizes.size(), std::size(previewSizes));
     for (size_t i = 0; i < bitmapSizes.size(); ++i)
-        EXPECT_EQ(bitmapSizes[i], previewSizes[i] - QSize(2 * 8 + 13, 2 * 8 + 64));
+        EXPECT_EQ(bitmapSizes[i], previewSizes[i].expandedTo(form2_->minimumSize()) -
+                                      QSize(2 * 8 + 13, 2 * 8 + 64));
     EXPECT_TRUE(previewStayedOpenAfterPrint);
     EXPECT_TRUE(previewClosed);
     EXPECT_EQ(dialogs.shown, 1);

@@ -7,7 +7,11 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "core/error.h"
+#include "dial/paper.h"
+#include "program/print/print_action.h"
 #include "win32/gdi_printer.h"
 
 namespace horolux::win32 {
@@ -87,6 +91,56 @@ TEST(GdiPrinter, LandscapeIsSetInTheKeptSettings) {
     mode->dmFields = 0; // a printer without an orientation
     GlobalUnlock(settings);
     EXPECT_FALSE(printer.SetLandscape());
+}
+
+// Prints one page through the print action, drawing nothing, and gives the
+// page it was laid out on.
+std::optional<PrintedPage> PrintedOn(GdiPrinter& printer) {
+    std::optional<PrintedPage> page;
+    PrintAction action;
+    action.Run(
+        printer, [] {}, [] {},
+        [&page](Canvas&, std::int32_t width, std::int32_t height, std::int32_t resolution) {
+            page = PrintedPage{width, height, resolution};
+        });
+    return page;
+}
+
+// The page the preview lays out is the one the next print lays the sheet out
+// on, to the dot: the default printer's paper in landscape, and after a print
+// whose dialog chose another paper, that paper. Runs on the default printer
+// (the CUPS-PDF queue under scripts/with-cups-pdf); skipped without one.
+TEST(GdiPrinter, ThePreviewsPageIsTheNextPrintsPage) {
+    GdiPrinter printer(&AcceptDefaultPrinter);
+    if (!printer.HasDefaultPrinter())
+        GTEST_SKIP() << "no default printer";
+    const std::optional<PrintedPage> previewed = printer.PreviewPage();
+    ASSERT_TRUE(previewed);
+    EXPECT_GT(previewed->width, previewed->height) << "landscape";
+    EXPECT_EQ(PrintedOn(printer), previewed);
+
+    // The user chooses the other paper in the dialog: the dialog's settings
+    // are kept for the run, and the preview follows them.
+    short chosenPaper = 0;
+    GdiPrinter choosing([&chosenPaper](PRINTDLGW& dialog) {
+        if (!AcceptDefaultPrinter(dialog))
+            return FALSE;
+        auto* mode = static_cast<DEVMODEW*>(GlobalLock(dialog.hDevMode));
+        chosenPaper = mode->dmPaperSize == DMPAPER_LETTER ? DMPAPER_A4 : DMPAPER_LETTER;
+        mode->dmPaperSize = chosenPaper;
+        mode->dmFields |= DM_PAPERSIZE;
+        const auto* names = static_cast<const DEVNAMES*>(GlobalLock(dialog.hDevNames));
+        const wchar_t* name = reinterpret_cast<const wchar_t*>(names) + names->wDeviceOffset;
+        DeleteDC(dialog.hDC);
+        dialog.hDC = CreateDCW(L"WINSPOOL", name, nullptr, mode);
+        GlobalUnlock(dialog.hDevNames);
+        GlobalUnlock(dialog.hDevMode);
+        return TRUE;
+    });
+    const std::optional<PrintedPage> chosen = PrintedOn(choosing);
+    ASSERT_TRUE(chosen);
+    EXPECT_NE(chosen, previewed) << "paper " << chosenPaper;
+    EXPECT_EQ(choosing.PreviewPage(), chosen);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "core/time_zones.h"
 #include "program/model/sundial_model.h"
 #include "program/window/main_window_design.h"
+#include "program/window/preview_layout.h"
 #include "tests/support/sundial_model_probe.h"
 #include "win32/Horolux_Unit1.h"
 #include "win32/Horolux_Unit2.h"
@@ -395,6 +396,61 @@ TEST_F(WindowsTest, PreviewKeepsItsMarginsAndItsBitmapIsTheImagesSize) {
         EXPECT_EQ(close.bottom, client.bottom - 8);
         EXPECT_EQ(Placed(form2->Button1).right, client.right - 99);
     }
+}
+
+// The preview goes no smaller than the size at which its scaled-down sheet is
+// read (MinimumPreviewClient): asked for 150 x 100 it keeps that size, with
+// both buttons whole inside it.
+TEST_F(WindowsTest, PreviewHasAMinimumSizeWithItsButtonsWhole) {
+    const Size smallest = MinimumPreviewClient();
+    for (const PreviewSize size : {PreviewSize{150, 100}, PreviewSize{420, 330}}) {
+        RECT outer{0, 0, size.clientWidth, size.clientHeight};
+        AdjustWindowRectEx(&outer, GetWindowLongW(form2->handle(), GWL_STYLE), FALSE, 0);
+        SetWindowPos(form2->handle(), nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT client{};
+        GetClientRect(form2->handle(), &client);
+        EXPECT_EQ(client.right, smallest.width);
+        EXPECT_EQ(client.bottom, smallest.height);
+        for (HWND button : {form2->Button1, form2->Button2}) {
+            const RECT placed = Placed(button);
+            EXPECT_GE(placed.left, 8);
+            EXPECT_LE(placed.right, client.right);
+            EXPECT_LE(placed.bottom, client.bottom);
+        }
+        const SIZE bitmap = form2->image().BitmapSize();
+        EXPECT_EQ(bitmap.cx, smallest.width - 29);
+        EXPECT_EQ(bitmap.cy, smallest.height - 80);
+    }
+}
+
+// After a resize the whole window and the whole panel are painted again, not
+// only the parts uncovered: the panel's bevel runs along its edges, and where
+// only the new strip was painted pieces of the old bevel stayed inside.
+TEST_F(WindowsTest, PreviewPaintsItsFrameAndPanelWholeAfterAResize) {
+    ShowWindow(form2->handle(), SW_SHOWNOACTIVATE);
+    Pump();
+    // Wider only, narrower only, taller only: each leaves old edges inside.
+    for (const PreviewSize size :
+         {PreviewSize{800, 577}, PreviewSize{702, 577}, PreviewSize{702, 640}}) {
+        SCOPED_TRACE(size.clientWidth);
+        ValidateRect(form2->handle(), nullptr);
+        ValidateRect(form2->Panel1(), nullptr);
+        RECT outer{0, 0, size.clientWidth, size.clientHeight};
+        AdjustWindowRectEx(&outer, GetWindowLongW(form2->handle(), GWL_STYLE), FALSE, 0);
+        SetWindowPos(form2->handle(), nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        for (HWND window : {form2->handle(), form2->Panel1()}) {
+            RECT client{}, update{};
+            GetClientRect(window, &client);
+            ASSERT_TRUE(GetUpdateRect(window, &update, FALSE));
+            EXPECT_TRUE(EqualRect(&update, &client))
+                << update.left << "," << update.top << " " << update.right << "," << update.bottom;
+        }
+        Pump();
+    }
+    ShowWindow(form2->handle(), SW_HIDE);
+    Pump();
 }
 
 } // namespace

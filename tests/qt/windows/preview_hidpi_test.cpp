@@ -67,7 +67,7 @@ TEST_F(HighDpiPreviewTest, TheDialIsDrawnInDevicePixelsAtTwiceTheResolution) {
         DrawDial(canvas, expected.width(), expected.height(),
                  qRound(ScreenHorizontalResolution() * Ratio),
                  *testing::SundialModelProbe::Day(model_), texts,
-                 StickRequest{std::nullopt, LocalePaper()});
+                 StickRequest{std::nullopt, form2_->Page()});
     }
     expected.setDevicePixelRatio(Ratio);
     EXPECT_TRUE(shown.bitmap == expected);

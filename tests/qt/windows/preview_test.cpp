@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "dial/draw_dial.h"
+#include "dial/sheet_layout.h"
+#include "program/window/preview_layout.h"
 #include "qt/bitmap_view.h"
 #include "qt/qt_canvas.h"
 #include "tests/support/print_dialog_counter.h"
@@ -16,18 +18,24 @@
 namespace horolux::testing {
 namespace {
 
+// The texts of the Paris example's sheet.
+DialTexts ParisJuneTexts() {
+    return {"48.867", "North",
+            "2.333",  "East",
+            "21",     "Jun",
+            "2006",   "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006"};
+}
+
 // The sheet as DrawDial draws it on a fresh bitmap of the given size, with the
 // texts and table of the last computation.
-QImage FreshDial(QSize size, const SunDay& day) {
+QImage FreshDial(QSize size, const SunDay& day, const PrintedPage& page) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QtCanvas canvas(painter, ScreenVerticalResolution());
-    // A preview of the page of the locale's paper.
+    // A preview of the page the window lays out: the printer's.
     DrawDial(canvas, size.width(), size.height(), ScreenHorizontalResolution(), day,
-             {"48.867", "North", "2.333", "East", "21", "Jun", "2006",
-              "Within 2.5 minutes of clock time (GMT+1) from 14 Jun to 28 Jun 2006"},
-             StickRequest{std::nullopt, LocalePaper()});
+             ParisJuneTexts(), StickRequest{std::nullopt, page});
     return image;
 }
 
@@ -37,7 +45,8 @@ TEST_F(PreviewTest, IsDesignedAsAHiddenSizeableWindow) {
     EXPECT_FALSE(form2_->isVisible());
     EXPECT_EQ(form2_->windowTitle(), "Sundial Preview");
     EXPECT_EQ(form2_->size(), QSize(702, 577));
-    EXPECT_EQ(form2_->minimumSize(), QSize(0, 0));
+    // Never smaller than the size at which the scaled-down sheet is read.
+    EXPECT_EQ(form2_->minimumSize(), QSize(433, 379));
     const Qt::WindowFlags flags = form2_->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
@@ -99,7 +108,8 @@ TEST_F(PreviewTest, ThePaintedBitmapIsTheDialDrawnAfreshAtTheImageSize) {
     form1_->Button3->click();
     EXPECT_EQ(imageSize, QSize(673, 497));
     ASSERT_EQ(shown.size(), imageSize);
-    EXPECT_TRUE(shown == FreshDial(imageSize, *testing::SundialModelProbe::Day(model_)));
+    EXPECT_TRUE(shown ==
+                FreshDial(imageSize, *testing::SundialModelProbe::Day(model_), form2_->Page()));
     // It is the dial, not a blank sheet.
     QImage blank(imageSize, QImage::Format_RGB32);
     blank.fill(Qt::white);
@@ -151,11 +161,73 @@ TEST_F(PreviewTest, EverySizeKeepsTheMarginsAndTheBitmapTheImagesSize) {
         }
         // The last size drawn is the dial at that size.
         QTest::qWait(50);
-        EXPECT_TRUE(form2_->Image1->Bitmap() ==
-                    FreshDial(form2_->Image1->size(), *testing::SundialModelProbe::Day(model_)));
+        EXPECT_TRUE(form2_->Image1->Bitmap() == FreshDial(form2_->Image1->size(),
+                                                          *testing::SundialModelProbe::Day(model_),
+                                                          form2_->Page()));
         form2_->Button2->click();
     });
     form1_->Button3->click();
+    EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+}
+
+// Below the designed size the sheet is laid out at the designed size or more
+// and shown scaled down whole: the dial with every full-hour label and the
+// place's name stay, where a sheet laid out on the small image lost its dial
+// at 560 x 430 and its place's name at 420 x 330. The window goes no smaller
+// than its minimum, so at 150 x 100 the buttons stay whole.
+TEST_F(PreviewTest, BelowTheDesignedSizeTheWholeSheetIsScaledDown) {
+    EnterParis(*form1_);
+    const QSize sizes[] = {{560, 430}, {420, 330}, {150, 100}};
+    std::vector<QSize> windowSizes;
+    WhenPreviewShown([&] {
+        for (const QSize& asked : sizes) {
+            SCOPED_TRACE(asked.width());
+            form2_->resize(asked);
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+            windowSizes.push_back(form2_->size());
+            for (const QPushButton* button : {form2_->Button1, form2_->Button2})
+                EXPECT_TRUE(form2_->rect().contains(button->geometry()))
+                    << button->text().toStdString();
+            // The bitmap is the sheet laid out at the size the rule gives,
+            // scaled down to the image.
+            const QSize image = form2_->Image1->size();
+            const PreviewSheet sheet =
+                SheetInImage({image.width(), image.height()}, DesignedImage());
+            ASSERT_LT(sheet.scale, 1.0);
+            const QSize laidOut(sheet.laidOut.width, sheet.laidOut.height);
+            const QImage whole =
+                FreshDial(laidOut, *testing::SundialModelProbe::Day(model_), form2_->Page());
+            QImage expected(image, QImage::Format_RGB32);
+            {
+                QPainter painter(&expected);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(QRect(QPoint(0, 0), image), whole);
+            }
+            EXPECT_TRUE(form2_->Image1->Bitmap() == expected);
+            // That sheet has its dial, every full hour's label, and its foot
+            // lines.
+            QImage scratch(laidOut, QImage::Format_RGB32);
+            QPainter painter(&scratch);
+            QtCanvas canvas(painter, ScreenVerticalResolution());
+            const SheetLayout layout =
+                LayOutSheet(canvas, laidOut.width(), laidOut.height(), ScreenHorizontalResolution(),
+                            *testing::SundialModelProbe::Day(model_), ParisJuneTexts(),
+                            StickRequest{std::nullopt, form2_->Page()});
+            EXPECT_TRUE(layout.shadowLines);
+            int fullHours = 0;
+            for (const HourLabel& label : layout.labels)
+                if (label.fullHour) {
+                    ++fullHours;
+                    EXPECT_TRUE(label.shown) << label.text;
+                }
+            EXPECT_GT(fullHours, 10);
+            EXPECT_EQ(layout.foot.lines.size(), 3u);
+        }
+        form2_->Button2->click();
+    });
+    form1_->Button3->click();
+    EXPECT_EQ(windowSizes, (std::vector<QSize>{{560, 430}, {433, 379}, {433, 379}}));
     EXPECT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
 }
 
@@ -207,7 +279,7 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
                  *testing::SundialModelProbe::Day(model_),
                  {"48.867", "North", "2.333", "East", "21", "Dec", "2006",
                   "Within 2.5 minutes of clock time (GMT+1) from 17 Dec to 25 Dec 2006"},
-                 StickRequest{std::nullopt, LocalePaper()});
+                 StickRequest{std::nullopt, form2_->Page()});
     }
     EXPECT_TRUE(shown == expected);
 }

@@ -5,17 +5,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "core/float_checks.h"
+#include "dial/paper.h"
+#include "dial/sheet_layout.h"
 #include "dial/tip_notes.h"
+#include "qt/bitmap_view.h"
+#include "qt/platform.h"
+#include "qt/qt_canvas.h"
 #include "tests/support/job_line_widths.h"
 #include "tests/support/print_dialog_counter.h"
 #include "tests/support/print_queue.h"
@@ -226,6 +233,84 @@ void Admin(const QString& tool, const QStringList& arguments) {
     ASSERT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
     ASSERT_EQ(process.exitCode(), 0)
         << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+}
+
+// The stick a text states: "Stand a stick 33 mm tall ..." gives 33; 0 for none.
+int StatedStick(const QString& text) {
+    return QRegularExpression(R"(Stand a stick (\d+) mm)").match(text).captured(1).toInt();
+}
+
+// The preview lays out the page Print prints on, not the locale's paper: with
+// the queue's paper A4 and then Letter (one of them not the locale's; the
+// test runs again under a Letter locale), the stick the preview states is the
+// one the printed page states, and the preview's page is the queue's paper in
+// landscape. Singapore and Quito were seen stating 48 and 39 mm on a Letter
+// preview while an A4 printer printed 50 and 42.
+TEST_F(PrintTest, ThePreviewStatesTheStickThePrintedPageStates) {
+    const struct Place {
+        const char *latitude, *longitude;
+        int latitudeHemisphere, longitudeHemisphere;
+    } places[] = {{"1.29", "103.85", 0, 0}, {"0.18", "78.47", 1, 1}, {"48.867", "2.333", 0, 0}};
+    const struct Queue {
+        const char* pageSize;
+        const Paper& paper;
+    } queues[] = {{"A4", A4Paper}, {"Letter", LetterPaper}};
+    // The run under a US locale does guess Letter.
+    if (qEnvironmentVariable("LC_MEASUREMENT").startsWith("en_US")) {
+        EXPECT_EQ(LocalePaper(), PaperKind::Letter);
+    }
+    int otherThanTheLocales = 0;
+    for (const Queue& queue : queues) {
+        SCOPED_TRACE(queue.pageSize);
+        Admin("lpadmin", {"-p", "PDF", "-o", QStringLiteral("PageSize=%1").arg(queue.pageSize)});
+        otherThanTheLocales += queue.paper.kind != LocalePaper();
+        for (const Place& place : places) {
+            SCOPED_TRACE(place.latitude);
+            EnterParis(*form1_);
+            form1_->Edit1->setText(QString::fromUtf8(place.latitude));
+            form1_->Edit2->setText(QString::fromUtf8(place.longitude));
+            form1_->ComboBox6->setCurrentIndex(place.latitudeHemisphere);
+            form1_->ComboBox7->setCurrentIndex(place.longitudeHemisphere);
+            int previewed = 0;
+            PrintedPage page;
+            WhenPreviewShown([&] {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(form2_.get()));
+                QCoreApplication::processEvents();
+                page = form2_->Page();
+                const QSize size = form2_->Image1->size();
+                QImage scratch(size, QImage::Format_RGB32);
+                QPainter painter(&scratch);
+                QtCanvas canvas(painter, ScreenVerticalResolution());
+                const SheetLayout layout = LayOutSheet(
+                    canvas, size.width(), size.height(), ScreenHorizontalResolution(),
+                    *SundialModelProbe::Day(model_), SundialModelProbe::SheetTexts(model_),
+                    StickRequest{std::nullopt, page});
+                previewed = layout.tips.stickMm;
+                form2_->Button2->click();
+            });
+            form1_->Button3->click();
+            // The queue's paper, landscape, less at most a centimetre a side.
+            const double widthMm = page.width * 25.4 / page.resolution;
+            const double heightMm = page.height * 25.4 / page.resolution;
+            EXPECT_LE(widthMm, queue.paper.widthMm + 0.5);
+            EXPECT_GE(widthMm, queue.paper.widthMm - 20.0);
+            EXPECT_LE(heightMm, queue.paper.heightMm + 0.5);
+            EXPECT_GE(heightMm, queue.paper.heightMm - 20.0);
+
+            const size_t sent = SentJobs().size();
+            PrintDialogCounter dialogs(*form1_, /*accept=*/true);
+            form1_->Button1->click();
+            ASSERT_TRUE(reports_.texts.isEmpty()) << reports_.texts.join('\n').toStdString();
+            const auto jobs = SentJobs();
+            ASSERT_EQ(jobs.size(), sent + 1);
+            EXPECT_NEAR(jobs.back().pageSize.width(), queue.paper.widthMm / 25.4 * 72.0, 1.0);
+            const int printed = StatedStick(jobs.back().text);
+            EXPECT_GT(printed, 0) << jobs.back().text.toStdString();
+            EXPECT_EQ(previewed, printed);
+        }
+    }
+    EXPECT_EQ(otherThanTheLocales, 1);
+    Admin("lpadmin", {"-p", "PDF", "-o", "PageSize=A4"});
 }
 
 // The page is laid out at the queue's own resolution: the CUPS-PDF queue
