@@ -296,8 +296,13 @@ TEST(SheetClearance, NoTextOverALineADotAnArcOrAnotherTextAndEveryFullHourLabell
             for (const Sheet& sheet : Sheets) {
                 SizedTextMeasure measure;
                 CommandCanvas canvas(measure, sheet.resolution);
+                // A preview lays out the page it stands for: here the whole
+                // paper, as without a printer.
+                std::optional<PrintedPage> page;
+                if (sheet.previewOf)
+                    page = WholePaperPage(*sheet.previewOf, 600);
                 DrawDial(canvas, sheet.width, sheet.height, sheet.resolution, day, texts,
-                         {std::nullopt, sheet.previewOf});
+                         {std::nullopt, page});
                 const Drawing drawing = Record(canvas.Commands());
                 std::vector<std::string> faults = Faults(drawing);
                 for (std::size_t i = 0; i < day.azimuths.size(); i += 12) {

@@ -449,7 +449,7 @@ TEST(SundialModel, TheOverheadSunAndTheYearSheetsSpanAreOnTheSheets) {
     model.SetSheet(SheetKind::Year);
     model.ComputeSunPath(polar, '.');
     RecordingCanvas canvas;
-    model.DrawPreview(canvas, 1123, 794, 96, PaperKind::A4);
+    model.DrawPreview(canvas, 1123, 794, 96, WholePaperPage(PaperKind::A4, 600));
     const auto cells = canvas.WrittenCells();
     EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](const auto& cell) {
         return cell.text.starts_with("Within 2 minutes of clock time (GMT+1) from ");
