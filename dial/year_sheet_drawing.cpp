@@ -269,27 +269,70 @@ std::vector<TextCell> YearSheetLayout::Cells() const {
     return cells;
 }
 
+namespace {
+
+// The marks the compass words keep clear of: the cross, the stick's circle,
+// and where the sheet has them every curve and date line, each step of a run
+// as a stroke in the run's pen.
+MarkMap YearMarks(const YearSheetLayout& layout, const YearSheet& sheet, std::int32_t width,
+                  std::int32_t height) {
+    const SheetLengths& s = layout.lengths;
+    MarkMap marks(width, height, s.PixelsPerCm);
+    for (const MarkStroke& stroke : CompassCross(s))
+        marks.Add(stroke);
+    marks.Add(StickCircle(s));
+    if (!layout.curves)
+        return marks;
+    const double ppmm = layout.pixelsPerMm;
+    const auto file = [&](const TipRun& run, double penMm) {
+        const std::int32_t pen = PenPixels(penMm, ppmm);
+        for (std::size_t k = 1; k < run.size(); ++k) {
+            const PixelPoint a = ToPixels(run[k - 1], s, ppmm), b = ToPixels(run[k], s, ppmm);
+            marks.Add(MarkStroke{{Round(Checked(a.x)), Round(Checked(a.y))},
+                                 {Round(Checked(b.x)), Round(Checked(b.y))},
+                                 pen});
+        }
+    };
+    // A sheet whose curves do not fit the canvas's coordinates keeps the
+    // cross's places.
+    try {
+        for (const DateLine& line : sheet.dateLines)
+            for (const TipRun& run : line.runs)
+                file(run, DateLinePenMm);
+        for (const HourCurve& curve : sheet.hours)
+            for (const auto* runs : {&curve.solid, &curve.dashed})
+                for (const TipRun& run : *runs)
+                    file(run, curve.fullHour ? FullHourPenMm : HalfHourPenMm);
+    } catch (const FloatError&) {
+    }
+    return marks;
+}
+
+} // namespace
+
 YearSheetLayout LayOutYearSheet(Canvas& canvas, std::int32_t width, std::int32_t height,
                                 std::int32_t resolution, const YearSheet& sheet,
                                 const DialTexts& texts, bool scaleToSheet) {
     YearSheetLayout layout;
     const SheetLengths s = SheetLengthsFor(width, height, resolution);
     layout.lengths = s;
-    // The curves are not filed as marks: the words keep the cross's places.
-    layout.compass = LayOutCompassLabels(canvas, s, width, height, MarkMap(width, height, 0));
+    layout.curves = s.HasRoomForShadowLines() && resolution > 0 && sheet.ellipse.semiAxisX > 0.0 &&
+                    sheet.ellipse.semiAxisY > 0.0;
+    if (layout.curves)
+        layout.pixelsPerMm =
+            scaleToSheet ? std::min(static_cast<double>(s.BaseSemiAxisX) / sheet.ellipse.semiAxisX,
+                                    static_cast<double>(s.BaseSemiAxisY) / sheet.ellipse.semiAxisY)
+                         : static_cast<double>(resolution) / MmPerInch;
+    // The compass words keep clear of the cross and of every curve and date
+    // line, moving off them as on the day sheet.
+    layout.compass = LayOutCompassLabels(canvas, s, width, height, YearMarks(layout, sheet, width, height));
     std::vector<TextCell> placed = CellsOf(layout.compass);
     const FootTexts foot{ValidityText(texts, WholeYearText(sheet.year)), texts.span, CreditText};
     layout.foot = LayOutFootLines(canvas, s, width, height, foot, placed);
     for (const TextCell& cell : CellsOf(layout.foot.lines))
         placed.push_back(cell);
-    layout.curves = s.HasRoomForShadowLines() && resolution > 0 && sheet.ellipse.semiAxisX > 0.0 &&
-                    sheet.ellipse.semiAxisY > 0.0;
     if (!layout.curves)
         return layout;
-    layout.pixelsPerMm =
-        scaleToSheet ? std::min(static_cast<double>(s.BaseSemiAxisX) / sheet.ellipse.semiAxisX,
-                                static_cast<double>(s.BaseSemiAxisY) / sheet.ellipse.semiAxisY)
-                     : static_cast<double>(resolution) / MmPerInch;
     layout.scaleBar = LayOutScaleBar(canvas, s, layout.pixelsPerMm, width, height, placed);
     if (layout.scaleBar)
         placed.push_back(layout.scaleBar->Box());
