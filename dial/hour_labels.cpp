@@ -321,6 +321,15 @@ double ShadowAngle(double azimuth) {
     return Normalize360(270.0 - azimuth) * DegreeFactor;
 }
 
+bool LinesClearOf(const SheetLengths& lengths, const SunPathTable& sunPath,
+                  const std::vector<TextCell>& obstacles) {
+    try {
+        return ObstaclesCrossed(lengths, sunPath, obstacles) == 0;
+    } catch (const FloatError&) {
+        return false;
+    }
+}
+
 LabelLayout LayOutHourLabels(Canvas& canvas, const SheetLengths& designed, std::int32_t width,
                              std::int32_t height, const SunPathTable& sunPath,
                              const std::vector<TextCell>& obstacles, const ShadowTips* tips) {

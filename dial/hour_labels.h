@@ -80,6 +80,11 @@ struct LabelLayout {
     std::vector<HourLabel> labels;
 };
 
+// Whether the lines and arcs of a sheet of these lengths keep clear of every
+// obstacle (the texts laid out before the labels).
+bool LinesClearOf(const SheetLengths& lengths, const SunPathTable& sunPath,
+                  const std::vector<TextCell>& obstacles);
+
 // Lays the labels out around the obstacles and the tips' dots (none without
 // tips). Measures the texts on the canvas (setting its font as the label's)
 // and draws nothing.

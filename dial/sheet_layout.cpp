@@ -184,20 +184,36 @@ SheetLayout LayOut(Canvas& canvas, std::int32_t width, std::int32_t height, std:
                 LayOutScaleBar(canvas, s, layout.tips.pixelsPerMm, width, height, placed);
             if (layout.scaleBar)
                 placed.push_back(layout.scaleBar->Box());
-            // The note, in the corner the dial's top may reach, keeps clear of
-            // the dots and the tip's curve as well as of the texts.
-            std::vector<TextCell> noteObstacles = placed;
-            for (const TextCell& cell : TipCells(layout.tips))
-                noteObstacles.push_back(cell);
-            layout.stickNote = LayOutStickNote(
-                canvas, s, width, height,
-                StickSentence(layout.tips.stickMm, HourDots(*day, layout.tips)), noteObstacles);
+        }
+    }
+    // The note, in the corner the dial's top may reach, keeps clear of the
+    // dots and the tip's curve as well as of the texts; where the ellipse
+    // cannot shrink far enough for its lines to clear a long note, a smaller
+    // note is tried.
+    const std::string sentence =
+        day && layout.tips.stickMm > 0
+            ? StickSentence(layout.tips.stickMm, HourDots(*day, layout.tips))
+            : std::string();
+    std::vector<TextCell> noteObstacles = placed;
+    if (!sentence.empty())
+        for (const TextCell& cell : TipCells(layout.tips))
+            noteObstacles.push_back(cell);
+    const std::vector<TextCell> beforeNote = placed;
+    LabelLayout labels;
+    for (std::int32_t points = FootPoints;; --points) {
+        placed = beforeNote;
+        if (!sentence.empty()) {
+            layout.stickNote =
+                LayOutStickNote(canvas, s, width, height, sentence, noteObstacles, points);
             for (const TextCell& cell : CellsOf(layout.stickNote))
                 placed.push_back(cell);
         }
+        labels = LayOutHourLabels(canvas, s, width, height, sunPath, placed,
+                                  day ? &layout.tips : nullptr);
+        if (sentence.empty() || points <= SmallestFootPoints ||
+            LinesClearOf(labels.lengths, sunPath, CellsOf(layout.stickNote)))
+            break;
     }
-    LabelLayout labels =
-        LayOutHourLabels(canvas, s, width, height, sunPath, placed, day ? &layout.tips : nullptr);
     layout.lengths = labels.lengths;
     layout.labels = std::move(labels.labels);
     return layout;

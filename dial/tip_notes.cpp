@@ -133,10 +133,12 @@ std::string StickSentence(std::int32_t stickMm, const std::vector<HourDot>& hour
 
 std::vector<PlacedText> LayOutStickNote(Canvas& canvas, const SheetLengths& s, std::int32_t width,
                                         std::int32_t height, const std::string& sentence,
-                                        const std::vector<TextCell>& obstacles) {
+                                        const std::vector<TextCell>& obstacles,
+                                        std::int32_t largestPoints) {
     const Length p = s.PixelsPerCm;
     const Length limit = std::min(NoteWidthCm * p, Length{width} - 2 * p);
-    for (std::int32_t points = FootPoints; points >= SmallestFootPoints; --points) {
+    for (std::int32_t points = std::min(largestPoints, FootPoints); points >= SmallestFootPoints;
+         --points) {
         canvas.SetFontSize(points);
         canvas.SetFontBold(false);
         const auto lines = WrapWords(canvas, sentence, limit);

@@ -48,12 +48,13 @@ std::optional<std::vector<std::string>> WrapWords(Canvas& canvas, std::string_vi
                                                   Length limit);
 
 // The note's lines, wrapped to at most 8 cm, each plain text of the note's
-// size (10 points, down to 6 where the sheet is narrow); none where it does
-// not fit inside the margin clear of the obstacles.
+// size (10 points, or largestPoints, down to 6 where the sheet is narrow);
+// none where it does not fit inside the margin clear of the obstacles.
 std::vector<PlacedText> LayOutStickNote(Canvas& canvas, const SheetLengths& lengths,
                                         std::int32_t width, std::int32_t height,
                                         const std::string& sentence,
-                                        const std::vector<TextCell>& obstacles);
+                                        const std::vector<TextCell>& obstacles,
+                                        std::int32_t largestPoints = FootPoints);
 
 inline constexpr double ScaleBarMm = 50.0;
 // The bar's thickness on the page (whole device pixels, at least one).

@@ -325,7 +325,8 @@ YearSheetLayout LayOutYearSheet(Canvas& canvas, std::int32_t width, std::int32_t
                          : static_cast<double>(resolution) / MmPerInch;
     // The compass words keep clear of the cross and of every curve and date
     // line, moving off them as on the day sheet.
-    layout.compass = LayOutCompassLabels(canvas, s, width, height, YearMarks(layout, sheet, width, height));
+    layout.compass =
+        LayOutCompassLabels(canvas, s, width, height, YearMarks(layout, sheet, width, height));
     std::vector<TextCell> placed = CellsOf(layout.compass);
     const FootTexts foot{ValidityText(texts, WholeYearText(sheet.year)), texts.span, CreditText};
     layout.foot = LayOutFootLines(canvas, s, width, height, foot, placed);

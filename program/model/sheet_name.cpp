@@ -41,8 +41,8 @@ std::string SheetBaseName(std::string_view placeLine, std::string_view latitude,
         std::string text = std::to_string(number);
         return std::string(text.size() < digits ? digits - text.size() : 0, '0') + text;
     };
-    return "horolux-" + (where.empty() ? std::string() : where + "-") + padded(day.year, 4) +
-           "-" + padded(day.month, 2) + "-" + padded(day.day, 2);
+    return "horolux-" + (where.empty() ? std::string() : where + "-") + padded(day.year, 4) + "-" +
+           padded(day.month, 2) + "-" + padded(day.day, 2);
 }
 
 } // namespace horolux

@@ -76,7 +76,7 @@ TEST(PreviewPage, APreviewOfThePrintersPageStatesThePrintedSticks) {
                 differsFromTheLocalesPaper +=
                     LayOutSheet(guessing, 673, 497, 96, day, sample.texts,
                                 {std::nullopt, WholePaperPage(locale, 600)})
-                            .tips.stickMm != printed;
+                        .tips.stickMm != printed;
             }
         }
     }

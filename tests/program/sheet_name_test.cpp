@@ -17,8 +17,12 @@ TEST(SheetBaseName, ThePlaceOrTheCoordinatesThenTheDay) {
         const char* expected;
     } cases[] = {
         {"Quito, Pichincha, Ecuador", {2027, 3, 20}, "horolux-quito-2027-03-20"},
-        {"New York City, New York, United States", {2026, 12, 1}, "horolux-new-york-city-2026-12-01"},
-        {"S\xC3\xA3o Paulo, S\xC3\xA3o Paulo, Brazil", {2026, 6, 21}, "horolux-s\xC3\xA3o-paulo-2026-06-21"},
+        {"New York City, New York, United States",
+         {2026, 12, 1},
+         "horolux-new-york-city-2026-12-01"},
+        {"S\xC3\xA3o Paulo, S\xC3\xA3o Paulo, Brazil",
+         {2026, 6, 21},
+         "horolux-s\xC3\xA3o-paulo-2026-06-21"},
         {"St. John's", {33, 1, 2}, "horolux-st.-john-s-0033-01-02"},
         {"", {2006, 6, 21}, "horolux-48.867n-2.333e-2006-06-21"},
         {" / ", {2006, 6, 21}, "horolux-48.867n-2.333e-2006-06-21"},
