@@ -64,9 +64,15 @@
             .input = F::Daylight, .labelledBy = "Label13") \
     CONTROL(ComboBox5, List, .box = "GroupBox2", .place = {144, 28, 58, 21}, .tabStop = 10, \
             .input = F::Month, .labelledBy = "Label10") \
-    CONTROL(Button1, Button, .place = {128, 441, 75, 25}, .caption = "Print", .tabStop = 11) \
-    CONTROL(Button2, Button, .place = {248, 441, 75, 25}, .caption = "Exit", .tabStop = 12) \
-    CONTROL(Button3, Button, .place = {8, 441, 67, 25}, .caption = "Preview", .tabStop = 13) \
+    /* The sheet's kind, beside the time zone's short row, where the date's */ \
+    /* box had room: every earlier control keeps its place. */ \
+    CONTROL(Label15, Label, .box = "GroupBox2", .place = {176, 64, 32, 13}, .caption = "Sheet:", .fitsText = true) \
+    CONTROL(ComboBox8, List, .box = "GroupBox2", .place = {213, 60, 82, 21}, \
+            .hint = "This day: the shadow's lines of the chosen day. Whole year: hour curves and date lines that read the clock on every day of the year", \
+            .tabStop = 11, .input = F::Sheet, .labelledBy = "Label15") \
+    CONTROL(Button1, Button, .place = {128, 441, 75, 25}, .caption = "Print", .tabStop = 12) \
+    CONTROL(Button2, Button, .place = {248, 441, 75, 25}, .caption = "Exit", .tabStop = 13) \
+    CONTROL(Button3, Button, .place = {8, 441, 67, 25}, .caption = "Preview", .tabStop = 14) \
     /* The explanation, black whatever the theme. */ \
     CONTROL(GroupBox3, GroupBox, .place = {8, 8, 315, 81}) \
     CONTROL(Label18, Label, .box = "GroupBox3", .place = {10, 16, 302, 13}, \

@@ -445,6 +445,41 @@ TEST(SundialModel, TheOverheadSunAndTheYearSheetsSpanAreOnTheSheets) {
     }));
 }
 
+// The window's "Sheet" list chooses the sheet each computation makes; a
+// refused computation keeps the sheet and its kind as they were.
+TEST(SundialModel, TheSheetListChoosesTheSheet) {
+    SundialModel model;
+    InputTexts inputs = testing::ParisInputTexts();
+    const auto yearSheetDrawn = [&] {
+        RecordingCanvas canvas;
+        model.DrawPreview(canvas, 1123, 794, 96, PaperKind::A4);
+        const auto cells = canvas.WrittenCells();
+        return std::any_of(cells.begin(), cells.end(), [](const auto& cell) {
+            return cell.text.find("Solid curves") != std::string::npos;
+        });
+    };
+    const struct {
+        const char* entry;
+        SheetKind kind;
+    } steps[] = {{"Whole year", SheetKind::Year},
+                 {"This day", SheetKind::Day},
+                 {"Whole year", SheetKind::Year},
+                 {"", SheetKind::Year}}; // an empty text keeps the kind set
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.entry);
+        inputs.sheet = step.entry;
+        model.ComputeSunPath(inputs, '.');
+        EXPECT_EQ(model.Sheet(), step.kind);
+        EXPECT_EQ(yearSheetDrawn(), step.kind == SheetKind::Year);
+    }
+    InputTexts refused = inputs;
+    refused.sheet = "This day";
+    refused.latitude = "north";
+    EXPECT_THROW(model.ComputeSunPath(refused, '.'), HoroluxError);
+    EXPECT_EQ(model.Sheet(), SheetKind::Year);
+    EXPECT_TRUE(yearSheetDrawn());
+}
+
 TEST(SundialModel, TheSheetNamesAFoundPlaceUntilItsCoordinatesChange) {
     // Paris's inputs as if Find had filled them in for a place of that name.
     places::PlaceFill fill;
