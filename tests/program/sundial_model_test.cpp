@@ -480,6 +480,36 @@ TEST(SundialModel, TheSheetListChoosesTheSheet) {
     EXPECT_TRUE(yearSheetDrawn());
 }
 
+// Print follows the Sheet list as Preview does: the year's sheet on the
+// printed page for "Whole year", the day's for "This day"; a sheet text
+// refused before the dialog asks for no printer.
+TEST(SundialModel, PrintPrintsTheSheetTheListChooses) {
+    const struct {
+        const char* entry;
+        bool yearSheet;
+    } cases[] = {{"Whole year", true}, {"This day", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        SundialModel model;
+        InputTexts inputs = testing::ParisInputTexts();
+        inputs.sheet = c.entry;
+        StandInPrinter printer;
+        model.Print(inputs, '.', printer);
+        const auto cells = printer.page.WrittenCells();
+        EXPECT_EQ(std::any_of(cells.begin(), cells.end(),
+                              [](const auto& cell) {
+                                  return cell.text.find("Solid curves") != std::string::npos;
+                              }),
+                  c.yearSheet);
+    }
+    SundialModel model;
+    InputTexts refused = testing::ParisInputTexts();
+    refused.sheet = "Year";
+    StandInPrinter printer;
+    EXPECT_THROW(model.Print(refused, '.', printer), InputError);
+    EXPECT_EQ(std::count(printer.steps.begin(), printer.steps.end(), "dialog"), 0);
+}
+
 TEST(SundialModel, TheSheetNamesAFoundPlaceUntilItsCoordinatesChange) {
     // Paris's inputs as if Find had filled them in for a place of that name.
     places::PlaceFill fill;
