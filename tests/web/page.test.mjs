@@ -79,6 +79,7 @@ const Paris = {
   ComboBox2: "2006",
   ComboBox3: "GMT+1",
   ComboBox4: "No",
+  ComboBox8: "This day",
 };
 
 // Find "Paris" and Enter, as a user does: the fields take Paris's
@@ -198,19 +199,19 @@ test("the Sheet list redraws the sheet as the year's and back as the user switch
   const { page } = await openPage(t);
   await typeAll(page, Paris);
   assert.deepEqual(await valuesOf(page, ["ComboBox8"]), ["This day"]);
-  const halvesNamed = async () => (await sheetTexts(page)).some((text) => text.includes("Solid curves"));
+  const yearSheetShown = async () =>
+    (await sheetTexts(page)).some((text) => text.endsWith("2.333 degrees East for the whole year 2006"));
   const screenSheet = () => page.evaluate(() => document.getElementById("Sheet").toDataURL());
-  assert.equal(await halvesNamed(), false);
+  assert.equal(await yearSheetShown(), false);
   const day = await screenSheet();
   // "W" completes to the list's "Whole year", as on the desktops.
   await type(page, "ComboBox8", "W");
   assert.deepEqual(await valuesOf(page, ["ComboBox8"]), ["Whole year"]);
   assert.equal(await messageOf(page), null);
-  assert.equal(await halvesNamed(), true);
-  assert.ok((await sheetTexts(page)).some((text) => text.startsWith("Within ") && text.includes(" from 20")));
+  assert.equal(await yearSheetShown(), true);
   assert.notEqual(await screenSheet(), day);
   await type(page, "ComboBox8", "This day");
-  assert.equal(await halvesNamed(), false);
+  assert.equal(await yearSheetShown(), false);
   assert.equal(await screenSheet(), day);
 });
 
