@@ -308,6 +308,7 @@ test("Find: Paris and Enter fill in the place, its zone and the season's dayligh
       "2026",
       "GMT+1",
       daylight,
+      "This day",
     ]);
     // The sheet names the place, as on the desktop.
     assert.ok(
