@@ -110,6 +110,10 @@ std::vector<SheetJob> PlanSheets(const CommandLineRequest& request,
         throw CommandLineError("Finding places by name is not available here");
 
     InputTexts start = StartingInputs(sources.today, sources.systemZoneNow);
+    // The window's "Sheet" list says what --sheet says.
+    for (const SheetKindWords& words : SheetKinds)
+        if (words.kind == common.sheet)
+            start.sheet = words.listEntry;
     if (request.date)
         WriteDate(*request.date, start);
     if (request.elevation)

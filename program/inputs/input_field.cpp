@@ -15,7 +15,7 @@ using F = SunPathField;
 using T = InputTexts;
 using L = InputLists;
 
-constexpr std::array<InputField, 10> Fields = {{
+constexpr std::array<InputField, 11> Fields = {{
     {F::Latitude, &T::latitude, nullptr, "--latitude"},
     {F::LatitudeHemisphere, &T::latitudeHemisphere, &L::latitudeHemisphere, "--latitude"},
     {F::Longitude, &T::longitude, nullptr, "--longitude"},
@@ -26,6 +26,7 @@ constexpr std::array<InputField, 10> Fields = {{
     {F::Year, &T::year, nullptr, "--date"},
     {F::Zone, &T::zone, &L::zone, "--zone"},
     {F::Daylight, &T::daylightSaving, &L::daylightSaving, "--dst"},
+    {F::Sheet, &T::sheet, &L::sheet, "--sheet"},
 }};
 
 // Each row where its field's number puts it.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Horolux developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's ten inputs: the one enum that names them and the one
+// The main window's eleven inputs: the one enum that names them and the one
 // table of what each is. Whatever goes through the inputs one by one (the
 // texts the page sends, a refusal's input, the command line's option for it)
 // reads this table instead of listing them again.
@@ -17,8 +17,9 @@ struct InputTexts;
 struct InputLists;
 
 // The inputs of the computation, one for each control of the main window
-// that it reads, in the order of InputTexts. The page names an input by its
-// number here (its control's "input" in the design it is given).
+// that it reads (the last, the sheet, says what is computed from the rest), in the order of
+// InputTexts. The page names an input by its number here (its control's "input" in the design it is
+// given).
 enum class SunPathField {
     Latitude,
     LatitudeHemisphere,
@@ -29,7 +30,9 @@ enum class SunPathField {
     Month,
     Year,
     Zone,
-    Daylight
+    Daylight,
+    // Which sheet: the day's or the year's (program/model/sheet_kind.h).
+    Sheet
 };
 
 struct InputField {

@@ -7,6 +7,7 @@
 #include "core/calendar.h"
 #include "core/list_words.h"
 #include "core/user_text.h"
+#include "program/model/sheet_kind.h"
 
 namespace horolux {
 namespace {
@@ -35,6 +36,8 @@ InputLists MakeInputLists() {
     for (double offset : ZoneOffsets)
         lists.zone.push_back(ZoneEntryText(offset));
     lists.daylightSaving = {std::string(NoEntry), std::string(YesEntry)};
+    for (const SheetKindWords& words : SheetKinds)
+        lists.sheet.emplace_back(words.listEntry);
     return lists;
 }
 
@@ -87,6 +90,7 @@ InputTexts StartingInputs(const CivilDate& today, const std::optional<TimeZoneFa
         EntryText(lists.zone, ZoneIndexForBias(systemZone ? std::optional<int>(systemZone->bias)
                                                           : std::nullopt));
     texts.daylightSaving = systemZone && systemZone->daylightInEffect ? YesEntry : NoEntry;
+    texts.sheet = lists.sheet.front(); // the day's sheet stays the default
     return texts;
 }
 

@@ -37,6 +37,7 @@ struct InputTexts {
     std::string year;                // ComboBox2
     std::string zone;                // ComboBox3
     std::string daylightSaving;      // ComboBox4
+    std::string sheet{};             // ComboBox8, empty: the kind already set
 
     friend bool operator==(const InputTexts&, const InputTexts&) = default;
 };
@@ -49,6 +50,7 @@ struct InputLists {
     std::vector<std::string> month;               // "Jan" ... "Dec", whatever the language
     std::vector<std::string> zone;                // one per ZoneOffsets entry: "GMT", "GMT+1", ...
     std::vector<std::string> daylightSaving;      // "No", "Yes"
+    std::vector<std::string> sheet;               // "This day", "Whole year"
 };
 const InputLists& TheInputLists();
 
@@ -84,7 +86,7 @@ std::optional<int> CompletingEntry(std::span<const std::string> entries, std::st
 // east; the day, month and year of today (a year outside YearList(today.year),
 // only before 2000, leaves the year empty); the zone whose offset is the system's base offset
 // ("GMT" when none is, or when the system could not say); daylight saving "Yes" only when the
-// system says daylight time is in effect now.
+// system says daylight time is in effect now; the day's sheet ("This day").
 InputTexts StartingInputs(const CivilDate& today, const std::optional<TimeZoneFacts>& systemZone);
 
 // --- Reading the texts.

@@ -211,4 +211,13 @@ CivilDate DialDay(const InputTexts& texts, const CivilDate& today, char decimalS
     }
 }
 
+std::optional<SheetKind> ReadSheetKind(const InputTexts& texts) {
+    const std::string text = ControlText(texts.sheet);
+    if (text.empty())
+        return std::nullopt;
+    if (const std::optional<SheetKind> kind = SheetKindOfEntry(text))
+        return kind;
+    throw InputError(F::Sheet, ChooseFromTheList(SheetKinds[0].listEntry, SheetKinds[1].listEntry));
+}
+
 } // namespace horolux

@@ -10,6 +10,7 @@
 #include "core/sun_request.h"
 #include "program/inputs/input_error.h"
 #include "program/inputs/inputs.h"
+#include "program/model/sheet_kind.h"
 
 namespace horolux {
 
@@ -30,6 +31,12 @@ namespace horolux {
 //  - daylight saving "Yes" or "No".
 // A request it returns is one the computation takes (IsWithinRange).
 SunRequest ReadSunRequest(const InputTexts& texts, char decimalSeparator);
+
+// The sheet the "Sheet" list chooses: one of its entries ("This day", "Whole
+// year"); any other text is refused with the list's two entries. An empty
+// text chooses none (nullopt), which keeps the kind already set: the command
+// line and the tests set it directly (SundialModel::SetSheet).
+std::optional<SheetKind> ReadSheetKind(const InputTexts& texts);
 
 // The dial's day: the date the day, month and year texts make, read as
 // ReadSunRequest reads them (the day text, the month entry, the year text),

@@ -14,7 +14,22 @@
 
 namespace horolux {
 void SundialModel::ComputeSunPath(const InputTexts& inputs, char decimalSeparator) {
-    ComputeSunPath(ReadSunRequest(inputs, decimalSeparator), inputs);
+    const SunRequest request = ReadSunRequest(inputs, decimalSeparator);
+    TakeSheetAndCompute(ReadSheetKind(inputs), request, inputs);
+}
+
+void SundialModel::TakeSheetAndCompute(std::optional<SheetKind> kind, const SunRequest& request,
+                                       const InputTexts& inputs) {
+    // The kind the inputs choose is kept only with the sheet it computes: a
+    // failed computation leaves both as they were.
+    const SheetKind before = sheet_;
+    sheet_ = kind.value_or(sheet_);
+    try {
+        ComputeSunPath(request, inputs);
+    } catch (...) {
+        sheet_ = before;
+        throw;
+    }
 }
 
 namespace {
@@ -122,9 +137,14 @@ void SundialModel::Preview(const InputTexts& inputs, char decimalSeparator,
 void SundialModel::Print(const InputTexts& inputs, char decimalSeparator, Printer& printer) {
     // Read once, before the dialog; computed from the same request after it.
     std::optional<SunRequest> request;
+    std::optional<SheetKind> kind;
     printAction_.Run(
-        printer, [&] { request = ReadSunRequest(inputs, decimalSeparator); },
-        [&] { ComputeSunPath(*request, inputs); },
+        printer,
+        [&] {
+            request = ReadSunRequest(inputs, decimalSeparator);
+            kind = ReadSheetKind(inputs);
+        },
+        [&] { TakeSheetAndCompute(kind, *request, inputs); },
         [this](Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution) {
             DrawDial(canvas, width, height, resolution);
         });

@@ -41,10 +41,10 @@ public:
     // True from the beginning of a print job to its end.
     bool Printing() const { return printAction_.Printing(); }
 
-    // Reads the inputs and rewrites the table. The new table is computed
-    // apart and taken only once it is whole: on an input it cannot read, or
-    // a failure part-way, the user's message is thrown and the table and the
-    // sheet's texts stay as they were, together.
+    // Reads the inputs, the sheet's kind among them, and rewrites the table. The new table is
+    // computed apart and taken only once it is whole: on an input it cannot read, or a failure
+    // part-way, the user's message is thrown and the table and the sheet's texts stay as they were,
+    // together.
     void ComputeSunPath(const InputTexts& inputs, char decimalSeparator);
 
     // The place the user last found by name (none: nullopt); the sheets
@@ -98,6 +98,10 @@ private:
 
     // The computation from a request already read from these inputs.
     void ComputeSunPath(const SunRequest& request, const InputTexts& inputs);
+    // The same, for the sheet the inputs' "Sheet" list chose (none: the kind
+    // already set), which is taken only with the sheet computed.
+    void TakeSheetAndCompute(std::optional<SheetKind> kind, const SunRequest& request,
+                             const InputTexts& inputs);
     void Draw(Canvas& canvas, std::int32_t width, std::int32_t height, std::int32_t resolution,
               std::optional<PrintedPage> previewOf) const;
 

@@ -45,7 +45,7 @@
             .input = F::LatitudeHemisphere, .labelledBy = "Label1") \
     CONTROL(ComboBox7, List, .box = "GroupBox1", .place = {216, 56, 73, 21}, .tabStop = 5, \
             .input = F::LongitudeHemisphere, .labelledBy = "Label2") \
-    CONTROL(GroupBox2, GroupBox, .place = {8, 280, 315, 137}, .caption = "Date") \
+    CONTROL(GroupBox2, GroupBox, .place = {8, 280, 315, 152}, .caption = "Date") \
     CONTROL(Label9, Label, .box = "GroupBox2", .place = {16, 32, 23, 13}, .caption = "Day:", .fitsText = true) \
     CONTROL(Label10, Label, .box = "GroupBox2", .place = {104, 32, 34, 13}, .caption = "Month:", .fitsText = true) \
     CONTROL(Label11, Label, .box = "GroupBox2", .place = {208, 32, 26, 13}, .caption = "Year:", .fitsText = true) \
@@ -64,9 +64,16 @@
             .input = F::Daylight, .labelledBy = "Label13") \
     CONTROL(ComboBox5, List, .box = "GroupBox2", .place = {144, 28, 58, 21}, .tabStop = 10, \
             .input = F::Month, .labelledBy = "Label10") \
-    CONTROL(Button1, Button, .place = {128, 441, 75, 25}, .caption = "Print", .tabStop = 11) \
-    CONTROL(Button2, Button, .place = {248, 441, 75, 25}, .caption = "Exit", .tabStop = 12) \
-    CONTROL(Button3, Button, .place = {8, 441, 67, 25}, .caption = "Preview", .tabStop = 13) \
+    /* The sheet's kind, a row of its own under daylight saving, in line */ \
+    /* with the zone's list: the date's box grows into the room above the */ \
+    /* buttons and every earlier control keeps its place. */ \
+    CONTROL(Label16, Label, .box = "GroupBox2", .place = {16, 128, 32, 13}, .caption = "Sheet:", .fitsText = true) \
+    CONTROL(ComboBox8, List, .box = "GroupBox2", .place = {74, 124, 82, 21}, \
+            .hint = "This day: the shadow's lines of the chosen day. Whole year: hour curves and date lines that read the clock on every day of the year", \
+            .tabStop = 11, .input = F::Sheet, .labelledBy = "Label16") \
+    CONTROL(Button1, Button, .place = {128, 441, 75, 25}, .caption = "Print", .tabStop = 12) \
+    CONTROL(Button2, Button, .place = {248, 441, 75, 25}, .caption = "Exit", .tabStop = 13) \
+    CONTROL(Button3, Button, .place = {8, 441, 67, 25}, .caption = "Preview", .tabStop = 14) \
     /* The explanation, black whatever the theme. */ \
     CONTROL(GroupBox3, GroupBox, .place = {8, 8, 315, 81}) \
     CONTROL(Label18, Label, .box = "GroupBox3", .place = {10, 16, 302, 13}, \

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/sun_path.h"
@@ -462,11 +463,15 @@ TEST_F(CommandLineTest, TheSheetIsTheDaysUnlessTheYearsIsAsked) {
     request.longitude = "2.333";
     request.output = "paris.pdf";
     EXPECT_EQ(Plan(request).front().sheet, SheetKind::Day);
-    for (const auto& [text, kind] :
-         {std::pair{"day", SheetKind::Day}, std::pair{"year", SheetKind::Year},
-          std::pair{"Year", SheetKind::Year}}) {
+    EXPECT_EQ(Plan(request).front().inputs.sheet, "This day");
+    // The inputs, as the window would hold them, choose the same sheet in
+    // the window's "Sheet" list.
+    for (const auto& [text, kind, entry] : {std::tuple{"day", SheetKind::Day, "This day"},
+                                            std::tuple{"year", SheetKind::Year, "Whole year"},
+                                            std::tuple{"Year", SheetKind::Year, "Whole year"}}) {
         request.sheet = text;
         EXPECT_EQ(Plan(request).front().sheet, kind) << text;
+        EXPECT_EQ(Plan(request).front().inputs.sheet, entry) << text;
     }
     for (const char* refused : {"", "years", "This day", "week"}) {
         request.sheet = refused;

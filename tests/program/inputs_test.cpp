@@ -28,7 +28,7 @@ TEST(InputFields, OneRowPerInputKeepingItsOwnTextInOrder) {
         EXPECT_EQ(&FieldOf(input.field), &input);
         TextOfInput(texts, input.field) = std::to_string(number++);
     }
-    EXPECT_EQ(texts, (InputTexts{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(texts, (InputTexts{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(AllInputs().size(), InputFields().size());
     // A list of its own for each input chosen from one, but the year's,
     // which depends on the run.
@@ -42,6 +42,7 @@ TEST(InputLists, HoldTheFixedEntriesInTheirOrder) {
     EXPECT_EQ(lists.latitudeHemisphere, (std::vector<std::string>{"North", "South"}));
     EXPECT_EQ(lists.longitudeHemisphere, (std::vector<std::string>{"East", "West"}));
     EXPECT_EQ(lists.daylightSaving, (std::vector<std::string>{"No", "Yes"}));
+    EXPECT_EQ(lists.sheet, (std::vector<std::string>{"This day", "Whole year"}));
     EXPECT_EQ(lists.month, (std::vector<std::string>{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}));
     ASSERT_EQ(lists.day.size(), 31u);
@@ -169,6 +170,7 @@ TEST(StartingInputs, ComeFromTodayAndTheSystemsZone) {
         EXPECT_EQ(texts.year, c.year);
         EXPECT_EQ(texts.zone, c.zoneText);
         EXPECT_EQ(texts.daylightSaving, c.daylight);
+        EXPECT_EQ(texts.sheet, "This day"); // the day's sheet stays the default
     }
 }
 

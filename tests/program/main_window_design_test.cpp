@@ -125,6 +125,59 @@ TEST(MainWindowDesign, EveryFieldAndListIsNamedByALabelOfItsBox) {
     EXPECT_EQ(LabelOf(ControlOfInput(SunPathField::LatitudeHemisphere))->caption, "Latitude:");
 }
 
+// The "Sheet" list came after the window's first design: it takes a row of
+// its own under daylight saving, the date's box growing into the room above
+// the buttons (beside the time zone is the note of why Find left it empty),
+// and every control designed before it keeps its place.
+TEST(MainWindowDesign, TheSheetListKeepsEveryEarlierControlInItsPlace) {
+    const struct {
+        const char* name;
+        Rect place; // on the window
+    } earlier[] = {
+        {"Label12", {24, 344, 52, 13}},
+        {"ComboBox3", {82, 340, 82, 21}},  {"Label13", {24, 376, 103, 13}},
+        {"ComboBox4", {133, 372, 68, 21}}, {"ComboBox2", {248, 308, 55, 21}},
+        {"Button3", {8, 441, 67, 25}},     {"Button1", {128, 441, 75, 25}},
+        {"Button2", {248, 441, 75, 25}},   {"Label14", {8, 481, 316, 11}},
+    };
+    for (const auto& c : earlier) {
+        const ControlDesign* control = FindControl(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(PlaceOnWindow(*control), c.place) << c.name;
+    }
+    EXPECT_EQ(MainWindowDesign().clientWidth, 331);
+    EXPECT_EQ(MainWindowDesign().clientHeight, 498);
+
+    const ControlDesign& sheet = ControlOfInput(SunPathField::Sheet);
+    EXPECT_EQ(sheet.name, "ComboBox8");
+    EXPECT_EQ(sheet.kind, ControlKind::List);
+    EXPECT_EQ(sheet.box, "GroupBox2");
+    EXPECT_EQ(PlaceOnWindow(sheet), (Rect{82, 404, 82, 21}));
+    EXPECT_EQ(LabelOf(sheet)->caption, "Sheet:");
+    EXPECT_EQ(PlaceOnWindow(*LabelOf(sheet)), (Rect{24, 408, 32, 13}));
+    // The box grows down to hold it and stays clear of the buttons.
+    const ControlDesign* date = FindControl("GroupBox2");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(PlaceOnWindow(*date), (Rect{8, 280, 315, 152}));
+    EXPECT_LT(PlaceOnWindow(*date).top + PlaceOnWindow(*date).height,
+              PlaceOnWindow(*FindControl("Button3")).top);
+    EXPECT_FALSE(sheet.hint.empty());
+    EXPECT_TRUE(std::ranges::equal(ListEntries(2031).Of(SunPathField::Sheet),
+                                   std::vector<std::string>{"This day", "Whole year"}));
+
+    // In the tab order after every other input, before the buttons.
+    const std::vector<const ControlDesign*> order = TabOrder();
+    const auto at = std::ranges::find(order, &sheet);
+    ASSERT_NE(at, order.end());
+    for (auto before = order.begin(); before != at; ++before)
+        EXPECT_TRUE((*before)->input.has_value() || (*before)->name == "Button4")
+            << (*before)->name;
+    std::vector<std::string_view> after;
+    for (auto next = at + 1; next != order.end(); ++next)
+        after.push_back((*next)->name);
+    EXPECT_EQ(after, (std::vector<std::string_view>{"Button1", "Button2", "Button3"}));
+}
+
 TEST(MainWindowDesign, ListsAreTheInputListsAndTheYearsOfTheRun) {
     const InputLists& fixed = TheInputLists();
     const ListEntries lists(2031);

@@ -452,6 +452,37 @@ TEST(ReadSunRequest, RefusesWhatWouldDrawAWrongDialAndNamesTheInput) {
     }
 }
 
+// The "Sheet" list: one of its two entries, exactly; empty keeps the kind
+// already set; anything else is refused as the list's, and the model keeps
+// its sheet and its kind.
+TEST(ReadSheetKind, TheListsEntriesOrNothing) {
+    const struct {
+        const char* text;
+        std::optional<SheetKind> kind;
+    } taken[] = {{"This day", SheetKind::Day}, {"Whole year", SheetKind::Year}, {"", std::nullopt}};
+    for (const auto& c : taken) {
+        auto in = Paris();
+        in.sheet = c.text;
+        EXPECT_EQ(ReadSheetKind(in), c.kind) << c.text;
+    }
+    for (const char* refused : {"whole year", "Year", "This day ", "Whole"}) {
+        SCOPED_TRACE(refused);
+        auto in = Paris();
+        in.sheet = refused;
+        try {
+            ReadSheetKind(in);
+            ADD_FAILURE() << "no error";
+        } catch (const InputError& e) {
+            EXPECT_STREQ(e.what(), "Choose This day or Whole year from the list");
+            EXPECT_EQ(e.field(), SunPathField::Sheet);
+        }
+        SundialModel model = testing::SundialModelProbe::WithTable(Filled(7.0));
+        EXPECT_THROW(model.ComputeSunPath(in, in.decimalSeparator), InputError);
+        EXPECT_EQ(testing::SundialModelProbe::SunPath(model), Filled(7.0));
+        EXPECT_EQ(model.Sheet(), SheetKind::Day);
+    }
+}
+
 // The edges of every range still draw a dial: every entry written, each an
 // azimuth or BelowHorizon.
 TEST(ReadSunRequest, TheEdgesOfEachRangeStillDraw) {

@@ -456,6 +456,71 @@ TEST(SundialModel, TheOverheadSunAndTheYearSheetsSpanAreOnTheSheets) {
     }));
 }
 
+// The window's "Sheet" list chooses the sheet each computation makes; a
+// refused computation keeps the sheet and its kind as they were.
+TEST(SundialModel, TheSheetListChoosesTheSheet) {
+    SundialModel model;
+    InputTexts inputs = testing::ParisInputTexts();
+    const auto yearSheetDrawn = [&] {
+        RecordingCanvas canvas;
+        model.DrawPreview(canvas, 1123, 794, 96, PaperKind::A4);
+        const auto cells = canvas.WrittenCells();
+        return std::any_of(cells.begin(), cells.end(), [](const auto& cell) {
+            return cell.text.find("Solid curves") != std::string::npos;
+        });
+    };
+    const struct {
+        const char* entry;
+        SheetKind kind;
+    } steps[] = {{"Whole year", SheetKind::Year},
+                 {"This day", SheetKind::Day},
+                 {"Whole year", SheetKind::Year},
+                 {"", SheetKind::Year}}; // an empty text keeps the kind set
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.entry);
+        inputs.sheet = step.entry;
+        model.ComputeSunPath(inputs, '.');
+        EXPECT_EQ(model.Sheet(), step.kind);
+        EXPECT_EQ(yearSheetDrawn(), step.kind == SheetKind::Year);
+    }
+    InputTexts refused = inputs;
+    refused.sheet = "This day";
+    refused.latitude = "north";
+    EXPECT_THROW(model.ComputeSunPath(refused, '.'), HoroluxError);
+    EXPECT_EQ(model.Sheet(), SheetKind::Year);
+    EXPECT_TRUE(yearSheetDrawn());
+}
+
+// Print follows the Sheet list as Preview does: the year's sheet on the
+// printed page for "Whole year", the day's for "This day"; a sheet text
+// refused before the dialog asks for no printer.
+TEST(SundialModel, PrintPrintsTheSheetTheListChooses) {
+    const struct {
+        const char* entry;
+        bool yearSheet;
+    } cases[] = {{"Whole year", true}, {"This day", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        SundialModel model;
+        InputTexts inputs = testing::ParisInputTexts();
+        inputs.sheet = c.entry;
+        StandInPrinter printer;
+        model.Print(inputs, '.', printer);
+        const auto cells = printer.page.WrittenCells();
+        EXPECT_EQ(std::any_of(cells.begin(), cells.end(),
+                              [](const auto& cell) {
+                                  return cell.text.find("Solid curves") != std::string::npos;
+                              }),
+                  c.yearSheet);
+    }
+    SundialModel model;
+    InputTexts refused = testing::ParisInputTexts();
+    refused.sheet = "Year";
+    StandInPrinter printer;
+    EXPECT_THROW(model.Print(refused, '.', printer), InputError);
+    EXPECT_EQ(std::count(printer.steps.begin(), printer.steps.end(), "dialog"), 0);
+}
+
 TEST(SundialModel, TheSheetNamesAFoundPlaceUntilItsCoordinatesChange) {
     // Paris's inputs as if Find had filled them in for a place of that name.
     places::PlaceFill fill;

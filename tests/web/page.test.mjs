@@ -80,6 +80,7 @@ const Paris = {
   ComboBox2: "2006",
   ComboBox3: "GMT+1",
   ComboBox4: "No",
+  ComboBox8: "This day",
 };
 
 // Find "Paris" and Enter, as a user does: the fields take Paris's
@@ -269,6 +270,26 @@ test("Paris typed in gives its sheet, redrawn as the user types on", async (t) =
   assert.equal(placesFetches(), fetchesBefore, "the places table is fetched only for a search");
 });
 
+test("the Sheet list redraws the sheet as the year's and back as the user switches", async (t) => {
+  const { page } = await openPage(t);
+  await typeAll(page, Paris);
+  assert.deepEqual(await valuesOf(page, ["ComboBox8"]), ["This day"]);
+  const yearSheetShown = async () =>
+    (await sheetTexts(page)).some((text) => text.endsWith("2.333 degrees East for the whole year 2006"));
+  const screenSheet = () => page.evaluate(() => document.getElementById("Sheet").toDataURL());
+  assert.equal(await yearSheetShown(), false);
+  const day = await screenSheet();
+  // "W" completes to the list's "Whole year", as on the desktops.
+  await type(page, "ComboBox8", "W");
+  assert.deepEqual(await valuesOf(page, ["ComboBox8"]), ["Whole year"]);
+  assert.equal(await messageOf(page), null);
+  assert.equal(await yearSheetShown(), true);
+  assert.notEqual(await screenSheet(), day);
+  await type(page, "ComboBox8", "This day");
+  assert.equal(await yearSheetShown(), false);
+  assert.equal(await screenSheet(), day);
+});
+
 // The desktop's rows (tests/qt/windows/input_focus_test.cpp): the message,
 // beside the field it is about, the field focused with its text selected.
 const Mistyped = [
@@ -287,6 +308,7 @@ const Mistyped = [
   ["ComboBox3", "UTC", "Choose a time zone from the list."],
   ["ComboBox2", "1e7", "The year must be a whole number from 1 to 9999."],
   ["ComboBox4", "maybe", "Choose Yes or No from the list."],
+  ["ComboBox8", "Year", "Choose This day or Whole year from the list."],
 ];
 
 test("every mistyped input gives the desktop's message at its field", async (t) => {
@@ -361,6 +383,7 @@ test("Find: Paris and Enter fill in the place, its zone and the season's dayligh
       "2026",
       "GMT+1",
       daylight,
+      "This day",
     ]);
     // The sheet names the place, as on the desktop.
     assert.ok(

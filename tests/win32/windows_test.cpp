@@ -200,7 +200,8 @@ TEST_F(WindowsTest, EachFieldComesRightAfterTheLabelThatNamesIt) {
                                        {form1->ComboBox5, form1->Label10},
                                        {form1->ComboBox2, form1->Label11},
                                        {form1->ComboBox3, form1->Label12},
-                                       {form1->ComboBox4, form1->Label13}})
+                                       {form1->ComboBox4, form1->Label13},
+                                       {form1->ComboBox8, form1->Label16}})
         EXPECT_EQ(GetWindow(field, GW_HWNDPREV), label) << WindowText(label);
 }
 
@@ -306,6 +307,24 @@ TEST_F(WindowsTest, PreviewComputesThenShowsTheWindow) {
     EXPECT_EQ(testing::SundialModelProbe::SheetTexts(*model).latitude, "48.867");
 }
 
+// The Sheet list chooses the sheet Preview computes: the year's for "Whole
+// year", the day's again for "This day".
+TEST_F(WindowsTest, PreviewMakesTheSheetTheSheetListChooses) {
+    SetWindowTextW(form1->Edit1, L"48.867");
+    SetWindowTextW(form1->Edit2, L"2.333");
+    SetWindowTextW(form1->ComboBox2, L"2006");
+    SetWindowTextW(form1->ComboBox5, L"Jun");
+    EXPECT_EQ(WindowText(form1->ComboBox8), "This day");
+    for (const auto& [entry, kind] :
+         {std::pair{1, SheetKind::Year}, std::pair{0, SheetKind::Day}}) {
+        SendMessageW(form1->ComboBox8, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+        const int before = previews;
+        SendMessageW(form1->Button3, BM_CLICK, 0, 0);
+        EXPECT_EQ(previews, before + 1);
+        EXPECT_EQ(model->Sheet(), kind) << WindowText(form1->ComboBox8);
+    }
+}
+
 // After the report of a refused input, its control has the focus and its
 // whole text selected, so that typing replaces it; other errors move nothing.
 TEST_F(WindowsTest, ARefusedInputTakesTheFocusWithItsTextSelected) {
@@ -324,6 +343,7 @@ TEST_F(WindowsTest, ARefusedInputTakesTheFocusWithItsTextSelected) {
         {SunPathField::Year, &TForm1::ComboBox2, L"2005.5"},
         {SunPathField::Zone, &TForm1::ComboBox3, L"UTC"},
         {SunPathField::Daylight, &TForm1::ComboBox4, L"maybe"},
+        {SunPathField::Sheet, &TForm1::ComboBox8, L"Year"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.field));

@@ -65,6 +65,8 @@ const FocusCase Cases[] = {
      "The year must be a whole number from 1 to 9999."},
     {"daylight saving", [](TForm1& f) -> QWidget* { return f.ComboBox4; }, "maybe",
      "Choose Yes or No from the list."},
+    {"sheet", [](TForm1& f) -> QWidget* { return f.ComboBox8; }, "Year",
+     "Choose This day or Whole year from the list."},
 };
 
 void ExpectFocusedWithTextSelected(QWidget* control, const QString& text) {

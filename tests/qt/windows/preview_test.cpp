@@ -6,12 +6,16 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <string>
+
 #include "dial/draw_dial.h"
 #include "dial/sheet_layout.h"
 #include "program/window/preview_layout.h"
 #include "qt/bitmap_view.h"
 #include "qt/qt_canvas.h"
 #include "tests/support/print_dialog_counter.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/sundial_model_probe.h"
 #include "tests/support/windows_fixture.h"
 
@@ -282,6 +286,59 @@ TEST_F(PreviewTest, ReopeningShowsTheDialOfTheCurrentInputs) {
                  StickRequest{std::nullopt, form2_->Page()});
     }
     EXPECT_TRUE(shown == expected);
+}
+
+// The Sheet list chooses what Preview shows: "Whole year" the year sheet
+// (its note on the curves' two halves among its texts), "This day" the day's
+// sheet again.
+TEST_F(PreviewTest, TheSheetListChoosesTheSheetPreviewShows) {
+    EnterParis(*form1_);
+    const auto previewShown = [&] {
+        QImage shown;
+        WhenPreviewShown([&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form2_.get()));
+            QCoreApplication::processEvents();
+            shown = form2_->Image1->Bitmap().copy();
+            form2_->Button2->click();
+        });
+        form1_->Button3->click();
+        return shown;
+    };
+    const auto drawnByTheModel = [&](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtCanvas canvas(painter, ScreenVerticalResolution());
+        model_.DrawPreview(canvas, size.width(), size.height(), ScreenHorizontalResolution(),
+                           LocalePaper());
+        return image;
+    };
+    const auto namesTheHalves = [&] {
+        RecordingCanvas canvas;
+        model_.DrawPreview(canvas, 1123, 794, 96, LocalePaper());
+        const auto cells = canvas.WrittenCells();
+        return std::ranges::any_of(cells, [](const auto& cell) {
+            return cell.text.find("Solid curves") != std::string::npos;
+        });
+    };
+
+    EXPECT_EQ(form1_->ComboBox8->currentText(), "This day");
+    const QImage day = previewShown();
+    EXPECT_EQ(model_.Sheet(), SheetKind::Day);
+    EXPECT_FALSE(namesTheHalves());
+
+    form1_->ComboBox8->setCurrentIndex(1);
+    ASSERT_EQ(form1_->ComboBox8->currentText(), "Whole year");
+    const QImage year = previewShown();
+    EXPECT_EQ(model_.Sheet(), SheetKind::Year);
+    EXPECT_TRUE(namesTheHalves());
+    ASSERT_EQ(year.size(), day.size());
+    EXPECT_TRUE(year == drawnByTheModel(year.size()));
+    EXPECT_FALSE(year == day);
+
+    form1_->ComboBox8->setCurrentIndex(0);
+    EXPECT_TRUE(previewShown() == day);
+    EXPECT_EQ(model_.Sheet(), SheetKind::Day);
 }
 
 TEST_F(PreviewTest, PrintRunsTheMainWindowsPrintActionAndStaysOpen) {
