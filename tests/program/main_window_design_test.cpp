@@ -134,11 +134,11 @@ TEST(MainWindowDesign, TheSheetListKeepsEveryEarlierControlInItsPlace) {
         const char* name;
         Rect place; // on the window
     } earlier[] = {
-        {"Label12", {24, 344, 52, 13}},
-        {"ComboBox3", {82, 340, 82, 21}},  {"Label13", {24, 376, 103, 13}},
-        {"ComboBox4", {133, 372, 68, 21}}, {"ComboBox2", {248, 308, 55, 21}},
-        {"Button3", {8, 441, 67, 25}},     {"Button1", {128, 441, 75, 25}},
-        {"Button2", {248, 441, 75, 25}},   {"Label14", {8, 481, 316, 11}},
+        {"Label12", {24, 344, 52, 13}},    {"ComboBox3", {82, 340, 82, 21}},
+        {"Label13", {24, 376, 103, 13}},   {"ComboBox4", {133, 372, 68, 21}},
+        {"ComboBox2", {248, 308, 55, 21}}, {"Button3", {8, 441, 67, 25}},
+        {"Button1", {128, 441, 75, 25}},   {"Button2", {248, 441, 75, 25}},
+        {"Label14", {8, 481, 316, 11}},
     };
     for (const auto& c : earlier) {
         const ControlDesign* control = FindControl(c.name);

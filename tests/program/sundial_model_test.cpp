@@ -463,7 +463,7 @@ TEST(SundialModel, TheSheetListChoosesTheSheet) {
     InputTexts inputs = testing::ParisInputTexts();
     const auto yearSheetDrawn = [&] {
         RecordingCanvas canvas;
-        model.DrawPreview(canvas, 1123, 794, 96, PaperKind::A4);
+        model.DrawPreview(canvas, 1123, 794, 96, WholePaperPage(PaperKind::A4, 600));
         const auto cells = canvas.WrittenCells();
         return std::any_of(cells.begin(), cells.end(), [](const auto& cell) {
             return cell.text.find("Solid curves") != std::string::npos;

@@ -309,13 +309,15 @@ TEST_F(PreviewTest, TheSheetListChoosesTheSheetPreviewShows) {
         image.fill(Qt::white);
         QPainter painter(&image);
         QtCanvas canvas(painter, ScreenVerticalResolution());
+        // The page the preview laid out: the printer's, or the locale's
+        // paper without one.
         model_.DrawPreview(canvas, size.width(), size.height(), ScreenHorizontalResolution(),
-                           LocalePaper());
+                           form2_->Page());
         return image;
     };
     const auto namesTheHalves = [&] {
         RecordingCanvas canvas;
-        model_.DrawPreview(canvas, 1123, 794, 96, LocalePaper());
+        model_.DrawPreview(canvas, 1123, 794, 96, form2_->Page());
         const auto cells = canvas.WrittenCells();
         return std::ranges::any_of(cells, [](const auto& cell) {
             return cell.text.find("Solid curves") != std::string::npos;
