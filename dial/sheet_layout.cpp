@@ -27,7 +27,8 @@ constexpr std::int32_t CompassPoints = FootPoints;
 // far enough in that no arc's pen reaches it: there only the lines' inner
 // ends may run, and they are the same on the shrunk ellipse.
 bool InsideArcs(const TextCell& cell, const SheetLengths& s, Length clearance) {
-    const double reach = static_cast<double>(s.InnerRadius + s.PixelsPerCm / 2 - clearance - 2);
+    const Length reachPixels = s.InnerRadius + s.PixelsPerCm / 2 - clearance - 2;
+    const auto reach = static_cast<double>(reachPixels);
     for (const Length x : {cell.left, cell.right})
         for (const Length y : {cell.top, cell.bottom})
             if (std::hypot(static_cast<double>(x - s.CentreX), static_cast<double>(y - s.CentreY)) >

@@ -123,7 +123,8 @@ std::vector<MarkStroke> ArcPieces(const MarkArc& arc) {
     std::vector<MarkStroke> pieces;
     // An arc whose ellipse reaches beyond the canvas's coordinates is never
     // drawn (the drawing fails on its box first): nothing to keep clear of.
-    const double limit = std::numeric_limits<std::int32_t>::max() / 2;
+    constexpr std::int32_t halfRange = std::numeric_limits<std::int32_t>::max() / 2;
+    const double limit = halfRange;
     if (!(a > 0.0 && b > 0.0) || std::abs(cx) + a > limit || std::abs(cy) + b > limit)
         return pieces;
     const double from = std::atan2(arc.start.y - cy, arc.start.x - cx);

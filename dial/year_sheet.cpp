@@ -305,12 +305,13 @@ std::vector<OverheadDay> OverheadDays(const YearSun& sun) {
 std::optional<OverheadDay> OverheadOn(const SunRequest& request) {
     try {
         std::array<std::optional<Culmination>, 3> noons;
-        for (int k = -1; k <= 1; ++k) {
+        // The day before, the day, and the day after.
+        for (std::size_t i = 0; i < noons.size(); ++i) {
             SunRequest other = request;
-            other.date = AddDays(request.date, k);
+            other.date = AddDays(request.date, static_cast<int>(i) - 1);
             if (!IsWithinRange(other))
                 return std::nullopt;
-            noons[static_cast<std::size_t>(k + 1)] = CulminationOf(DayOrNight(other));
+            noons[i] = CulminationOf(DayOrNight(other));
         }
         // Named, not bound: Clang before 16 (the browser build's) cannot
         // capture a structured binding in a lambda.

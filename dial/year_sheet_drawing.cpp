@@ -143,8 +143,8 @@ std::vector<PlacedText> LayOutHourCurveLabels(Canvas& canvas, const YearSheetLay
         std::optional<TextCell> best, fallback;
         for (std::size_t i = 0; i < points.size() && !best; i += stride) {
             const double distance = std::hypot(points[i].x, points[i].y);
-            const double reach =
-                static_cast<double>(s.LabelGap + std::max(w, h) / 2) / layout.pixelsPerMm;
+            const Length reachPixels = s.LabelGap + std::max(w, h) / 2;
+            const double reach = static_cast<double>(reachPixels) / layout.pixelsPerMm;
             const double f = distance > 0.0 ? (distance + reach) / distance : 1.0;
             const TextCell cell = CellAround(
                 ToPixels({points[i].x * f, points[i].y * f}, s, layout.pixelsPerMm), w, h);

@@ -61,9 +61,9 @@ std::vector<std::string> YearSheetNotes(const YearSheet& sheet) {
     notes.push_back("Stand a stick " + std::to_string(sheet.stickMm) +
                     " mm tall at the centre: its shadow's tip shows the time on the hour "
                     "curves, between the date lines of the day. Print at 100 %.");
-    notes.push_back("Solid curves: 21 Dec to 21 Jun; dashed: 21 Jun to 21 Dec.");
+    notes.emplace_back("Solid curves: 21 Dec to 21 Jun; dashed: 21 Jun to 21 Dec.");
     if (sheet.daylightSaving)
-        notes.push_back("In summer time add an hour: the 12:00 curve reads 13:00.");
+        notes.emplace_back("In summer time add an hour: the 12:00 curve reads 13:00.");
     if (!sheet.overhead.empty())
         notes.push_back(OverheadSentence(sheet.overhead) + ".");
     if (sheet.lowSun)

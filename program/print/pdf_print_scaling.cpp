@@ -44,7 +44,7 @@ std::string Padded(long long value, int digits) {
 } // namespace
 
 std::string WithoutPrintScaling(std::string_view pdf) {
-    const std::string unchanged(pdf);
+    std::string unchanged(pdf);
     // The last: an update of the catalog comes after the first.
     const std::size_t catalog = pdf.rfind("/Type /Catalog");
     if (catalog == std::string_view::npos)

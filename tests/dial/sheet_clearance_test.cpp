@@ -212,7 +212,6 @@ Drawing Record(const std::vector<DrawCommand>& commands) {
         }
         case DrawOp::SetFontSize:
         case DrawOp::SetFontBold:
-            break;
         case DrawOp::SetBrushColor:
         case DrawOp::SetPenColor:
         case DrawOp::SetPenStyle:
