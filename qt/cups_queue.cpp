@@ -93,17 +93,24 @@ std::optional<std::int32_t> UserDefaultResolution(const cups_dest_t& dest) {
     return std::nullopt;
 }
 
-// The queue's printer-resolution-default, asked for alone: the full set of
-// the queue's capabilities would cost a dozen milliseconds a print.
-std::optional<std::int32_t> AttributeDefaultResolution(const cups_dest_t& dest) {
+// One attribute of the queue, asked for alone: the full set of the queue's
+// capabilities would cost a dozen milliseconds a print. Null where the queue
+// has no address or does not answer.
+IppPtr AskQueueAttribute(const cups_dest_t& dest, const char* name) {
     const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
     if (!uri)
-        return std::nullopt;
+        return IppPtr(nullptr);
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-resolution-default");
-    const IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")); // frees request
+                 name);
+    return IppPtr(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")); // frees request
+}
+
+// The queue's printer-resolution-default, asked for alone: the full set of
+// the queue's capabilities would cost a dozen milliseconds a print.
+std::optional<std::int32_t> AttributeDefaultResolution(const cups_dest_t& dest) {
+    const IppPtr response = AskQueueAttribute(dest, "printer-resolution-default");
     if (!response)
         return std::nullopt;
     ipp_attribute_t* attribute =
@@ -209,14 +216,7 @@ std::optional<MediaSizeMm> MediaNamed(const char* name) {
 
 // The queue's media-default, asked for alone.
 std::optional<MediaSizeMm> AttributeDefaultMedia(const cups_dest_t& dest) {
-    const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
-    if (!uri)
-        return std::nullopt;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "media-default");
-    const IppPtr response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")); // frees request
+    const IppPtr response = AskQueueAttribute(dest, "media-default");
     if (!response)
         return std::nullopt;
     ipp_attribute_t* attribute = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO);
